@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian package the two builds and the tests need.
+# Idempotent: when everything is present it only checks and returns.
+set -euo pipefail
+
+packages=(
+  cmake make g++ libgtest-dev googletest libbenchmark-dev
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+  wine wine64 xvfb xauth x11-utils xdotool imagemagick python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The MinGW compilers come in two threading flavours; the posix one gives std::thread.
+for tool in x86_64-w64-mingw32-g++ x86_64-w64-mingw32-gcc; do
+  if [ -x "/usr/bin/${tool}-posix" ] && [ "$(readlink -f /usr/bin/$tool)" != "/usr/bin/${tool}-posix" ]; then
+    $([ "$(id -u)" -ne 0 ] && echo sudo) update-alternatives --set "$tool" "/usr/bin/${tool}-posix" >/dev/null
+  fi
+done

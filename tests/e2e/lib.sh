@@ -1,0 +1,44 @@
+# Shared set-up of the end-to-end tests; source it first thing:
+#   . "$(dirname "$0")/lib.sh"
+# It gives each test a throw-away Wine prefix and, when no display is there,
+# its own Xvfb; everything is torn down when the script exits.
+set -euo pipefail
+
+E2E_SOURCE=${TEMPORA_SOURCE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+E2E_BUILD=${TEMPORA_BUILD:-$E2E_SOURCE/build/windows}
+E2E_WORK=$(mktemp -d /tmp/tempora-e2e.XXXXXX)
+export WINEPREFIX=$E2E_WORK/prefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+_e2e_xvfb_pid=""
+
+e2e_cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  [ -n "$_e2e_xvfb_pid" ] && kill "$_e2e_xvfb_pid" >/dev/null 2>&1 || true
+  if [ -z "${E2E_KEEP:-}" ]; then rm -rf "$E2E_WORK"; else echo "e2e: kept $E2E_WORK"; fi
+}
+trap e2e_cleanup EXIT
+
+# A display: the caller's, or a fresh Xvfb of 1280x1024.
+e2e_start_display() {
+  if [ -n "${DISPLAY:-}" ] && [ -z "${CI:-}" ] && xdpyinfo >/dev/null 2>&1; then return; fi
+  local fd_file=$E2E_WORK/display
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+  _e2e_xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$fd_file")"
+}
+
+# A new 64-bit prefix; about ten seconds.
+e2e_start_wine() {
+  e2e_start_display
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+}
+
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+e2e_check() { # e2e_check "what" command...
+  local what=$1; shift
+  if "$@"; then echo "ok: $what"; else e2e_fail "$what"; fi
+}
