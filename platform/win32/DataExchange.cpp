@@ -1,0 +1,61 @@
+#include "platform/win32/DataExchange.h"
+
+#include "app/IntegerField.h"
+#include "platform/win32/ModulePath.h"
+
+namespace tempora {
+
+namespace {
+
+std::string WindowText(HWND window) {
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(window, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+void DataExchange::Int(int id, int& value) {
+    if (failed_) return;
+    HWND field = GetDlgItem(dialog_, id);
+    if (!field) return;
+    if (!saving_) {
+        SetWindowTextA(field, std::to_string(value).c_str());
+        return;
+    }
+    int parsed = 0;
+    if (ParseIntegerField(WindowText(field), parsed))
+        value = parsed;
+    else
+        Fail(id, "Please enter an integer.");
+}
+
+void DataExchange::Text(int id, std::string& value) {
+    if (failed_) return;
+    HWND control = GetDlgItem(dialog_, id);
+    if (!control) return;
+    if (saving_)
+        value = WindowText(control);
+    else
+        SetWindowTextA(control, value.c_str());
+}
+
+void DataExchange::Check(int id, int& value) {
+    if (failed_) return;
+    HWND box = GetDlgItem(dialog_, id);
+    if (!box) return;
+    if (saving_)
+        value = static_cast<int>(SendMessageA(box, BM_GETCHECK, 0, 0));
+    else
+        SendMessageA(box, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+}
+
+void DataExchange::Fail(int id, const char* message) {
+    failed_ = true;
+    MessageBoxA(dialog_, message, ExecutableBaseName().c_str(), MB_OK | MB_ICONEXCLAMATION);
+    HWND field = GetDlgItem(dialog_, id);
+    SetFocus(field);
+    SendMessageA(field, EM_SETSEL, 0, -1);
+}
+
+}  // namespace tempora

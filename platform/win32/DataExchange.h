@@ -1,0 +1,31 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace tempora {
+
+// Moves values between a dialog's controls and its members, one typed call per
+// control, in one direction: into the controls (loading) or out of them
+// (saving). When a field does not hold a valid value the user is told, the
+// field gets the focus and every later call of this exchange does nothing.
+class DataExchange {
+public:
+    DataExchange(HWND dialog, bool saving) : dialog_(dialog), saving_(saving) {}
+
+    bool Saving() const { return saving_; }
+    bool Failed() const { return failed_; }
+
+    void Int(int id, int& value);                 // an edit field holding an integer
+    void Text(int id, std::string& value);        // any control's window text
+    void Check(int id, int& value);               // check box: 0, 1 or 2 (indeterminate)
+
+private:
+    void Fail(int id, const char* message);
+
+    HWND dialog_;
+    bool saving_;
+    bool failed_ = false;
+};
+
+}  // namespace tempora

@@ -1,0 +1,141 @@
+#include "platform/win32/Dialog.h"
+
+#include "platform/win32/DataExchange.h"
+#include "platform/win32/OwnerDrawButton.h"
+
+namespace tempora {
+
+Dialog::Dialog(int templateId, HWND parent) : templateId_(templateId), parent_(parent) {}
+
+Dialog::~Dialog() {
+    if (hwnd_ && !modal_) {
+        HWND hwnd = hwnd_;
+        DestroyWindow(hwnd);
+    }
+}
+
+INT_PTR Dialog::DoModal() {
+    modal_ = true;
+    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), parent_,
+                           DialogProc, reinterpret_cast<LPARAM>(this));
+}
+
+bool Dialog::Create(HWND parent) {
+    modal_ = false;
+    parent_ = parent;
+    return CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), parent,
+                              DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
+}
+
+void Dialog::EndDialog(INT_PTR result) {
+    if (!hwnd_) return;
+    if (modal_)
+        ::EndDialog(hwnd_, result);
+    else
+        DestroyWindow(hwnd_);
+}
+
+Dialog* Dialog::FromHandle(HWND hwnd) {
+    return reinterpret_cast<Dialog*>(GetWindowLongPtrA(hwnd, DWLP_USER));
+}
+
+INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Dialog* dialog = nullptr;
+    if (message == WM_INITDIALOG) {
+        dialog = reinterpret_cast<Dialog*>(lParam);
+        dialog->hwnd_ = hwnd;
+        SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
+    } else {
+        dialog = FromHandle(hwnd);
+    }
+    // Messages that come before WM_INITDIALOG (WM_SETFONT, WM_NCCREATE...)
+    // get the default handling.
+    if (!dialog) return FALSE;
+    INT_PTR result = dialog->OnMessage(message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+        dialog->hwnd_ = nullptr;
+    }
+    return result;
+}
+
+INT_PTR Dialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        UpdateData(false);
+        return OnInitDialog() ? TRUE : FALSE;
+    case WM_COMMAND: {
+        int id = LOWORD(wParam);
+        int code = HIWORD(wParam);
+        if (OnCommand(id, code)) return TRUE;
+        if (id == IDOK && code == BN_CLICKED) {
+            OnOK();
+            return TRUE;
+        }
+        if (id == IDCANCEL && code == BN_CLICKED) {
+            OnCancel();
+            return TRUE;
+        }
+        return FALSE;
+    }
+    case WM_DRAWITEM: {
+        auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item->CtlType != ODT_BUTTON) return FALSE;
+        OwnerDrawButton* button = OwnerDrawButton::FromHandle(item->hwndItem);
+        if (!button) return FALSE;
+        button->Draw(*item);
+        return TRUE;
+    }
+    case WM_DESTROY:
+        OnDestroy();
+        return FALSE;
+    }
+    return FALSE;
+}
+
+bool Dialog::OnCommand(int, int) { return false; }
+
+void Dialog::OnOK() {
+    if (UpdateData(true)) EndDialog(IDOK);
+}
+
+void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void Dialog::DoDataExchange(DataExchange&) {}
+
+bool Dialog::UpdateData(bool save) {
+    DataExchange exchange(hwnd_, save);
+    DoDataExchange(exchange);
+    return !exchange.Failed();
+}
+
+INT_PTR Dialog::SetResult(LRESULT result) {
+    SetWindowLongPtrA(hwnd_, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+std::string Dialog::ItemText(int id) const {
+    HWND item = Item(id);
+    if (!item) return std::string();
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(item)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(item, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+void Dialog::SetItemText(int id, const std::string& text) { SetDlgItemTextA(hwnd_, id, text.c_str()); }
+
+bool Dialog::IsChecked(int id) const { return IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; }
+
+void Dialog::SetChecked(int id, bool checked) {
+    CheckDlgButton(hwnd_, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void Dialog::MoveItem(int id, int x, int y) {
+    SetWindowPos(Item(id), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Dialog::Show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
+
+void Dialog::Invalidate(bool erase) { InvalidateRect(hwnd_, nullptr, erase ? TRUE : FALSE); }
+
+}  // namespace tempora

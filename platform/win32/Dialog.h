@@ -1,0 +1,82 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace tempora {
+
+class DataExchange;
+
+// A dialog built from its template in the resources, as a modal dialog or as a
+// modeless (child) window. All its messages go through one virtual dispatch,
+// OnMessage; the common ones are turned into the small On... handlers below.
+// The object outlives its window: the owner deletes it after the window is gone
+// (or the destructor destroys a window that is still there).
+class Dialog {
+public:
+    Dialog(int templateId, HWND parent);
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    // Runs the dialog modally and returns the value given to EndDialog (-1 when
+    // the template cannot be loaded).
+    INT_PTR DoModal();
+    // Creates the dialog as a modeless window; with a parent and a template of
+    // style WS_CHILD it is a child window of that parent. False when it fails.
+    bool Create(HWND parent);
+    // Ends a modal dialog with the result, or destroys a modeless one.
+    void EndDialog(INT_PTR result);
+
+    HWND Handle() const { return hwnd_; }
+    int TemplateId() const { return templateId_; }
+    HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
+
+    // Copies the members into the controls (save false) or the controls into
+    // the members (save true). False when a field holds no valid value: the
+    // user has been told, the field has the focus and the members that follow
+    // it keep their values.
+    bool UpdateData(bool save);
+
+    std::string ItemText(int id) const;
+    void SetItemText(int id, const std::string& text);
+    bool IsChecked(int id) const;
+    void SetChecked(int id, bool checked);
+    void MoveItem(int id, int x, int y);          // keeps size and Z order
+    void Show(bool visible);
+    void Invalidate(bool erase = true);
+
+    static Dialog* FromHandle(HWND hwnd);
+
+protected:
+    // The one dispatch: every message of the dialog comes here first. Returns
+    // what a dialog procedure returns (FALSE = default handling). Derived
+    // dialogs handle their own messages and pass the rest to this base.
+    virtual INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // After the controls have been filled from the members. True lets the
+    // system give the focus to the first control.
+    virtual bool OnInitDialog() { return true; }
+    // A command from a control or an accelerator; true when handled. IDOK and
+    // IDCANCEL that are not handled here go to OnOK and OnCancel.
+    virtual bool OnCommand(int id, int code);
+    virtual void OnOK();                          // exchanges data, then ends with IDOK
+    virtual void OnCancel();                      // ends with IDCANCEL
+    virtual void OnDestroy() {}
+    // The control values of this dialog, one typed call per control.
+    virtual void DoDataExchange(DataExchange& exchange);
+
+    // For handlers of messages whose answer goes into DWLP_MSGRESULT.
+    INT_PTR SetResult(LRESULT result);
+    HWND Parent() const { return parent_; }
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    int templateId_;
+    HWND parent_;
+    HWND hwnd_ = nullptr;
+    bool modal_ = false;
+};
+
+}  // namespace tempora
