@@ -1,0 +1,22 @@
+#include "coaching/BuildOrder.h"
+
+#include <algorithm>
+
+namespace tempora {
+
+bool BuildOrder::Matches(const Matchup& matchup) const {
+    if (playerRace != matchup.player) return false;
+    return opponentRace == Race::Any || matchup.opponent == Race::Any ||
+           opponentRace == matchup.opponent;
+}
+
+int TimelineEnd(const BuildOrder& buildOrder) {
+    int end = 0;
+    for (const Goal& goal : buildOrder.goals) {
+        // A duration of 0 or below stands for none and must not pull the end back.
+        end = std::max(end, goal.time + (goal.hasDuration ? goal.duration : 0));
+    }
+    return end;
+}
+
+}  // namespace tempora

@@ -1,0 +1,320 @@
+// The reader of training and results files: line pieces, sections, keys and goals.
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/FileSystem.h"
+#include "app/Folders.h"
+#include "coaching/RecordPaths.h"
+#include "coaching/TextCompare.h"
+#include "coaching/TrainingFile.h"
+
+namespace tempora {
+namespace {
+
+// A line is read in pieces of at most this many characters; a longer line
+// becomes several lines.
+constexpr size_t kPieceLength = 254;
+
+// A piece of text that is not copied: the reader's lines, keys and values.
+struct Span {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+
+    size_t size() const { return static_cast<size_t>(end - begin); }
+    bool empty() const { return begin == end; }
+    std::string str() const { return std::string(begin, end); }
+    bool Is(const char* word) const {
+        size_t length = std::strlen(word);
+        if (size() != length) return false;
+        for (size_t i = 0; i < length; ++i) {
+            if (std::tolower(static_cast<unsigned char>(begin[i])) != word[i]) return false;
+        }
+        return true;
+    }
+};
+
+// The decimal number that begins the text: optional blanks and sign, then
+// digits up to the first other character; no digits give 0. Unlike atoi it
+// cannot overflow: a value beyond int is held at the limit.
+int LeadingNumber(const char* text, const char* end) {
+    const char* p = text;
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r')) ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    long long value = 0;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        if (value <= INT_MAX) value = value * 10 + (*p - '0');
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+bool InMinuteRange(int value) { return value >= 0 && value <= 59; }
+
+class Reader {
+public:
+    explicit Reader(TrainingFile& file) : file_(file) {}
+
+    int Run(const char* data, size_t size, int& line) {
+        const char* end = data + size;
+        const char* next = data;
+        int number = 0;
+        while (result_ == kReadOk && next < end) {
+            Span piece = NextPiece(next, end);
+            next = piece.end;
+            Span text = CutAtLineEnd(piece);
+            if (text.empty()) continue;
+            ++number;
+            HandleLine(text);
+        }
+        FileCurrentBuildOrder();
+        line = number;
+        return result_;
+    }
+
+private:
+    // Up to kPieceLength characters, up to and including a line feed.
+    static Span NextPiece(const char* from, const char* end) {
+        size_t room = static_cast<size_t>(end - from);
+        if (room > kPieceLength) room = kPieceLength;
+        const char* feed = static_cast<const char*>(std::memchr(from, '\n', room));
+        return Span{from, feed ? feed + 1 : from + room};
+    }
+
+    // The piece up to its first CR or LF (a NUL ends it too, as it ends a C string).
+    static Span CutAtLineEnd(Span piece) {
+        const char* p = piece.begin;
+        while (p < piece.end && *p != '\r' && *p != '\n' && *p != '\0') ++p;
+        return Span{piece.begin, p};
+    }
+
+    void HandleLine(Span line) {
+        while (!line.empty() && *line.begin == ' ') ++line.begin;
+        if (line.empty() || *line.begin == ';') return;
+        if (*line.begin == '[') return HandleHeader(line);
+
+        Span key, value;
+        if (strategyMode_) {
+            value = line;
+        } else {
+            while (!line.empty() && *line.begin == '=') ++line.begin;
+            if (line.empty()) return;
+            const char* equals = static_cast<const char*>(std::memchr(line.begin, '=', line.size()));
+            key = Span{line.begin, equals ? equals : line.end};
+            value = Span{equals ? equals + 1 : line.end, line.end};
+        }
+        if (section_.empty()) return;
+        result_ = HandleSectionLine(key, value);
+        newSection_ = false;
+    }
+
+    // "[name]": anything after the last "]" is ignored. Without a "]" the
+    // line ends the current section and nothing counts until the next header.
+    void HandleHeader(Span line) {
+        const char* close = nullptr;
+        for (const char* p = line.end; p > line.begin + 1;) {
+            if (*--p == ']') {
+                close = p;
+                break;
+            }
+        }
+        strategyMode_ = false;
+        if (!close) {
+            section_.clear();
+            return;
+        }
+        section_.assign(line.begin + 1, close);
+        newSection_ = true;
+        strategyMode_ = EqualsIgnoringCase(section_, "strategy");
+    }
+
+    int HandleSectionLine(Span key, Span value) {
+        if (EqualsIgnoringCase(section_, "main")) return HandleMainKey(key, value);
+        if (strategyMode_) {
+            if (!file_.strategy.empty()) file_.strategy += "\r\n";
+            file_.strategy.append(value.begin, value.end);
+            return kReadOk;
+        }
+        return HandleBuildOrderKey(key, value);
+    }
+
+    int HandleMainKey(Span key, Span value) {
+        if (key.Is("title")) file_.title = value.str();
+        else if (key.Is("author")) file_.author = value.str();
+        else if (key.Is("description")) file_.description = value.str();
+        else if (key.Is("date")) file_.date = value.str();
+        else if (key.Is("player")) file_.player = value.str();
+        else if (key.Is("trfile")) file_.trfile = value.str();
+        else if (key.Is("apm")) file_.apm = LeadingNumber(value.begin, value.end);
+        else return kUnknownMainKey;
+        return kReadOk;
+    }
+
+    int HandleBuildOrderKey(Span key, Span value) {
+        if (newSection_ || !hasCurrent_) {
+            FileCurrentBuildOrder();
+            current_ = BuildOrder();
+            current_.title = section_;
+            hasCurrent_ = true;
+        }
+        if (key.Is("matchup")) return ReadMatchup(value);
+        if (key.Is("at")) return ReadGoal(value);
+        if (key.Is("author")) current_.author = value.str();
+        else if (key.Is("description")) current_.description = value.str();
+        else if (key.Is("date")) current_.date = value.str();
+        else return kUnknownBuildOrderKey;
+        return kReadOk;
+    }
+
+    int ReadMatchup(Span value) {
+        while (!value.empty() && *value.begin == ' ') ++value.begin;
+        Race player, opponent;
+        if (value.size() < 3 || !RaceFromLetter(value.begin[0], player) ||
+            !RaceFromLetter(value.begin[2], opponent)) {
+            return kBadMatchup;
+        }
+        current_.playerRace = player;
+        current_.opponentRace = opponent;
+        return kReadOk;
+    }
+
+    // at=TIME,TEXT[,SOUND]: empty fields are skipped, fields after the third ignored.
+    int ReadGoal(Span value) {
+        Span fields[3];
+        int count = 0;
+        for (const char* p = value.begin; p < value.end && count < 3;) {
+            const char* comma = static_cast<const char*>(std::memchr(p, ',', value.end - p));
+            const char* fieldEnd = comma ? comma : value.end;
+            if (fieldEnd > p) fields[count++] = Span{p, fieldEnd};
+            p = fieldEnd + 1;
+        }
+        if (count == 0) return kGoalWithoutField;
+        if (count == 1) return kGoalWithoutTextOrBadTime;
+
+        Goal goal;
+        const Span& time = fields[0];
+        if (time.size() != 5 && time.size() != 11) return kGoalWithoutTextOrBadTime;
+        int minutes = LeadingNumber(time.begin, time.end);
+        if (!InMinuteRange(minutes)) return kBadMinutes;
+        int seconds = LeadingNumber(time.begin + 3, time.end);
+        if (!InMinuteRange(seconds)) return kBadSeconds;
+        goal.time = goal.nextDue = minutes * 60 + seconds;
+        if (time.size() == 11) {
+            int repeatMinutes = LeadingNumber(time.begin + 6, time.end);
+            if (!InMinuteRange(repeatMinutes)) return kBadRepeatMinutes;
+            int repeatSeconds = LeadingNumber(time.begin + 9, time.end);
+            if (!InMinuteRange(repeatSeconds)) return kBadRepeatSeconds;
+            goal.repeat = repeatMinutes * 60 + repeatSeconds;
+        }
+
+        const Span& text = fields[1];
+        const char* bracket = static_cast<const char*>(std::memchr(text.begin, '[', text.size()));
+        goal.text.assign(text.begin, bracket ? bracket : text.end);
+        if (bracket) {
+            goal.duration = LeadingNumber(bracket + 1, text.end);
+            if (goal.duration == -1) return kBadDuration;
+            goal.hasDuration = goal.duration > 0;
+        }
+        goal.kind = GoalKindOf(goal.text);
+
+        if (count == 3) goal.sound = ExistingSound(fields[2]);
+        current_.goals.push_back(std::move(goal));
+        return kReadOk;
+    }
+
+    // The sound's file name (".wav" added when it has no dot) when that file
+    // is in the sounds folder now; empty otherwise.
+    std::string ExistingSound(Span field) {
+        std::string name = field.str();
+        if (name.find('.') == std::string::npos) name += ".wav";
+        if (soundsFolder_.empty()) soundsFolder_ = SoundsFolder();
+        return FileExists(soundsFolder_ + name) ? name : std::string();
+    }
+
+    // Common build orders and the others go to their own lists.
+    void FileCurrentBuildOrder() {
+        if (!hasCurrent_) return;
+        auto& list = EqualsIgnoringCase(current_.title, "common") ? file_.commonBuildOrders
+                                                                  : file_.buildOrders;
+        list.push_back(std::move(current_));
+        hasCurrent_ = false;
+    }
+
+    TrainingFile& file_;
+    std::string section_;
+    std::string soundsFolder_;
+    bool strategyMode_ = false;
+    bool newSection_ = false;
+    bool hasCurrent_ = false;
+    BuildOrder current_;
+    int result_ = kReadOk;
+};
+
+// Everything after the last folder separator (either kind on Windows).
+std::string NameAfterFolder(const std::string& path) {
+    size_t last = path.find_last_of(kPathSeparator == '\\' ? "\\/" : "/");
+    return last == std::string::npos ? path : path.substr(last + 1);
+}
+
+}  // namespace
+
+int TrainingFile::Read(const std::string& subfolder, const std::string& name, int& line) {
+    folder = subfolder;
+    fileName = name;
+    return ReadFile(RecordPath(*this, false), line);
+}
+
+int TrainingFile::ReadPath(const std::string& fullPath, int& line) {
+    fileName = NameAfterFolder(fullPath);
+    return ReadFile(fullPath, line);
+}
+
+int TrainingFile::ReadText(const std::string& text, int& line) {
+    return Reader(*this).Run(text.data(), text.size(), line);
+}
+
+int TrainingFile::ReadFile(const std::string& path, int& line) {
+    std::string content;
+    if (!ReadWholeFile(path, content)) return kCannotOpen;
+    return ReadText(content, line);
+}
+
+LoadedFile LoadTrainingFile(const std::string& folder, const std::string& fileName, bool off) {
+    LoadedFile loaded;
+    loaded.file = std::make_unique<TrainingFile>(off, FileKind::Training);
+    loaded.code = loaded.file->Read(folder, fileName, loaded.line);
+    if (loaded.code == kCannotOpen) loaded.file.reset();
+    return loaded;
+}
+
+std::string SyntaxErrorText(int code, const std::string& folder, const std::string& fileName,
+                            int line) {
+    return "Syntax error " + std::to_string(code) + " in file /" + folder + "/" + fileName +
+           " at line " + std::to_string(line);
+}
+
+const char* ReadCodeExplanation(int code) {
+    switch (code) {
+    case kReadOk: return "ok";
+    case kUnknownMainKey: return "unknown key in the main section";
+    case kBadMatchup: return "matchup value whose first or third character is no race letter";
+    case kUnknownBuildOrderKey: return "unknown key in a build-order section";
+    case kGoalWithoutField: return "goal line without any field";
+    case kGoalWithoutTextOrBadTime:
+        return "goal line without a text field, or a time that is not 5 or 11 characters long";
+    case kBadMinutes: return "minutes of the time outside 0 to 59";
+    case kBadSeconds: return "seconds of the time outside 0 to 59";
+    case kBadRepeatMinutes: return "minutes of the repeat interval outside 0 to 59";
+    case kBadRepeatSeconds: return "seconds of the repeat interval outside 0 to 59";
+    case kBadDuration: return "duration written as [-1]";
+    case kCannotOpen: return "the file cannot be opened";
+    case kCannotWriteConfig: return "tempora.cfg cannot be written";
+    default: return "unknown error";
+    }
+}
+
+}  // namespace tempora
