@@ -1,0 +1,67 @@
+#include "coaching/GameResults.h"
+
+#include <cstring>
+
+#include "coaching/BuildOrderWriter.h"
+#include "coaching/ProfileFile.h"
+#include "coaching/RecordPaths.h"
+
+namespace tempora {
+namespace {
+
+std::string Formatted(const char* format, const std::tm& time) {
+    char text[64];
+    size_t length = std::strftime(text, sizeof text, format, &time);
+    return std::string(text, length);
+}
+
+std::tm LocalNow() {
+    std::time_t now = std::time(nullptr);
+    return *std::localtime(&now);
+}
+
+}  // namespace
+
+int GameResults::Write(int gameApm, const BuildOrder& plannedBuildOrder) {
+    return Write(gameApm, plannedBuildOrder, LocalNow());
+}
+
+int GameResults::Write(int gameApm, const BuildOrder& plannedBuildOrder, const std::tm& now) {
+    buildOrders.push_back(plannedBuildOrder);
+    apm = gameApm;
+    date = Formatted("%d/%m/%Y", now);
+    // However the name was made, the file stays inside the results folder.
+    fileName = SafeFileName(fileName);
+    std::string path = RecordPath(*this, true);
+
+    bool written = WriteProfileStrings(path, "main",
+                                       {{"player", player},
+                                        {"trfile", trfile},
+                                        {"apm", std::to_string(apm)},
+                                        {"date", date}});
+    // Only the player's build order and the planned one go to the file.
+    for (size_t i = 0; written && i < buildOrders.size() && i < 2; ++i) {
+        written = WriteBuildOrderSection(buildOrders[i], path);
+    }
+    return written ? kReadOk : kCannotOpen;
+}
+
+int GameResults::Load(const std::string& fullPath) {
+    int line = 0;
+    loadResult = ReadPath(fullPath, line);
+    return loadResult;
+}
+
+std::string ResultsFileName(const std::string& player, const std::tm& firstConfirmation) {
+    return SafeFileName(player + "-" + Formatted("%y%m%d-%H%M", firstConfirmation) + ".res");
+}
+
+std::string SafeFileName(const std::string& name) {
+    std::string safe = name;
+    for (char& c : safe) {
+        if (static_cast<unsigned char>(c) < 32 || c == 127 || std::strchr("\\/:*?\"<>|", c)) c = '_';
+    }
+    return safe;
+}
+
+}  // namespace tempora

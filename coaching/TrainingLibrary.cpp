@@ -1,0 +1,171 @@
+#include "coaching/TrainingLibrary.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/FileSystem.h"
+#include "app/Folders.h"
+#include "coaching/TextCompare.h"
+
+namespace tempora {
+namespace {
+
+constexpr const char* kConfigName = "tempora.cfg";
+// tempora.cfg is read in pieces of this many characters, like a training file.
+constexpr size_t kPieceLength = 254;
+
+// A name in tempora.cfg must name a file of the folder itself: one holding a
+// folder separator, a drive colon or ".." would lead the library elsewhere.
+bool StaysInFolder(const std::string& name) {
+    return name.find_first_of("\\/:") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+struct ConfigLine {
+    bool off;
+    std::string fileName;
+};
+
+// The "<number>=<file name>" lines of tempora.cfg; empty lines, comments and
+// lines without "=" or without a name yield nothing.
+std::vector<ConfigLine> ParseConfig(const std::string& content) {
+    std::vector<ConfigLine> lines;
+    const char* next = content.data();
+    const char* end = next + content.size();
+    while (next < end) {
+        size_t room = std::min(static_cast<size_t>(end - next), kPieceLength);
+        const char* feed = static_cast<const char*>(std::memchr(next, '\n', room));
+        const char* pieceEnd = feed ? feed + 1 : next + room;
+        std::string line(next, pieceEnd);
+        next = pieceEnd;
+        line.resize(std::min(line.find_first_of("\r\n"), line.size()));
+        size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos || line[start] == ';') continue;
+        size_t equals = line.find('=', start);
+        if (equals == std::string::npos || equals + 1 >= line.size()) continue;
+        bool off = std::atoi(line.substr(start, equals - start).c_str()) != 0;
+        lines.push_back(ConfigLine{off, line.substr(equals + 1)});
+    }
+    return lines;
+}
+
+}  // namespace
+
+void TrainingLibrary::LoadFolder(const std::string& name) {
+    folder = name;
+    std::string subfolderPath = ProgramFolder() + "training" + kPathSeparator;
+    if (name != ".") subfolderPath += name + kPathSeparator;
+    configPath = subfolderPath + kConfigName;
+    files.clear();
+
+    bool rewrite = ReadConfig();
+    int newFiles = 0;
+    for (const std::string& found : FilesWithExtension(subfolderPath, ".trn")) {
+        bool known = false;
+        for (const auto& file : files) known = known || EqualsIgnoringCase(file->fileName, found);
+        if (known) continue;
+        int code = 0;
+        if (Load(found, false, &code) && code == kReadOk) ++newFiles;
+    }
+    if (newFiles > 0 || rewrite) WriteConfig();
+}
+
+// Loads the files tempora.cfg lists; true when one of them is missing, so
+// that tempora.cfg must be written again.
+bool TrainingLibrary::ReadConfig() {
+    std::string content;
+    if (!ReadWholeFile(configPath, content)) return false;
+    bool missing = false;
+    for (const ConfigLine& line : ParseConfig(content)) {
+        if (!StaysInFolder(line.fileName) || !Load(line.fileName, line.off, nullptr)) missing = true;
+    }
+    return missing;
+}
+
+bool TrainingLibrary::Load(const std::string& fileName, bool off, int* code) {
+    LoadedFile loaded = LoadTrainingFile(folder, fileName, off);
+    if (code) *code = loaded.code;
+    if (!loaded.file) return false;
+    files.push_back(std::move(loaded.file));
+    if (loaded.code != kReadOk) {
+        TrainingFile& faulty = *files.back();
+        faulty.off = true;
+        messages_.Show(SyntaxErrorText(loaded.code, folder, fileName, loaded.line), "Tempora");
+    }
+    return true;
+}
+
+int TrainingLibrary::WriteConfig() const {
+    std::FILE* config = std::fopen(configPath.c_str(), "wb");
+    if (!config) return kCannotWriteConfig;
+    for (const auto& file : files) {
+        std::fprintf(config, "%d=%s\r\n", file->off ? 1 : 0, file->fileName.c_str());
+    }
+    std::fclose(config);
+    return kReadOk;
+}
+
+TrainingFile* TrainingLibrary::CurrentFile() {
+    if (currentFile < 0 || currentFile >= static_cast<int>(files.size())) return nullptr;
+    return files[currentFile].get();
+}
+
+const TrainingFile* TrainingLibrary::CurrentFile() const {
+    return const_cast<TrainingLibrary*>(this)->CurrentFile();
+}
+
+void TrainingLibrary::SelectFile(int index) {
+    if (files.empty()) return;
+    currentFile = index;
+    if (TrainingFile* file = CurrentFile()) file->SelectBuildOrder(matchup, 0);
+}
+
+void TrainingLibrary::SetFileAndMatchup(int index, const Matchup& newMatchup) {
+    if (files.empty()) return;
+    currentFile = index;
+    matchup = newMatchup;
+    if (TrainingFile* file = CurrentFile()) file->SelectBuildOrder(matchup, 0);
+}
+
+void TrainingLibrary::SetMatchup(const Matchup& newMatchup, int now) {
+    if (files.empty()) return;
+    matchup = newMatchup;
+    if (TrainingFile* file = CurrentFile()) file->SelectBuildOrder(matchup, now);
+}
+
+bool TrainingLibrary::CycleMatchup(int now, bool withPlayer) {
+    if (!matchup.Next(withPlayer)) return false;
+    if (TrainingFile* file = CurrentFile()) file->SelectBuildOrder(matchup, now);
+    return true;
+}
+
+bool TrainingLibrary::NextBuildOrder(int now) {
+    TrainingFile* file = CurrentFile();
+    return file && file->NextBuildOrder(matchup, now);
+}
+
+bool TrainingLibrary::NextFile() {
+    int count = static_cast<int>(files.size());
+    if (count == 0) return false;
+    int start = ((currentFile % count) + count) % count;
+    for (int step = 1; step <= count; ++step) {
+        int index = (start + step) % count;
+        if (files[index]->off) continue;
+        SelectFile(index);
+        return true;
+    }
+    return false;
+}
+
+std::string TrainingLibrary::BuildOrderLabel() const {
+    const TrainingFile* file = CurrentFile();
+    if (!file) return "<no file>";
+    const BuildOrder* buildOrder = file->CurrentBuildOrderRef();
+    if (!buildOrder) return "<no BO for match up>";
+    int place = 0;
+    int count = file->CountMatching(matchup, place);
+    return std::to_string(place + 1) + "/" + std::to_string(count) + " " + buildOrder->title;
+}
+
+}  // namespace tempora
