@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+
+namespace tempora {
+
+class AlertMonitor;
+class GameResults;
+class TrainingLibrary;
+
+// Identifier of the Charts page, as the main window's page buttons know it.
+constexpr int kChartsPageId = 1021;
+
+// What the game loop reads from and tells the main window's pages. Options are
+// asked at the moment of use, so a change made during a game takes effect at
+// once. The pages never call into the game loop.
+class GamePages {
+public:
+    virtual ~GamePages() = default;
+
+    // Reads the main window's controls into their members.
+    virtual void ReadControls() = 0;
+
+    // Live Alerts page.
+    virtual bool ShowApm() = 0;
+    virtual bool ShowTimer() = 0;
+    virtual bool AlertsEnabled() = 0;
+    // The six monitors, by index in their kind order (0 to 5).
+    virtual AlertMonitor& Monitor(int index) = 0;
+
+    // Coaching page.
+    virtual bool CoachingEnabled() = 0;
+    virtual bool WaitForF9() = 0;
+    virtual int AnnounceAhead() = 0;
+    virtual int SelectedFileIndex() = 0;
+    virtual void ShowFileSelection(int index) = 0;
+    virtual TrainingLibrary& Library() = 0;
+
+    // Charts page: takes ownership, puts the results first, redraws.
+    virtual void AddResults(std::unique_ptr<GameResults> results) = 0;
+
+    // Main window: shows the page of that identifier.
+    virtual void SelectPage(int pageId) = 0;
+};
+
+}  // namespace tempora
