@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "alerts/AlertMonitors.h"
+#include "app/Folders.h"
+#include "fakes/Recorders.h"
+#include "gamelink/TimedMessage.h"
+#include "platform/MemoryProfile.h"
+
+namespace tempora {
+namespace {
+
+class AlertMonitorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetSoundsFolder(std::string("snd") + kPathSeparator);
+        alertSoundsOn = true;
+        monitors = MakeAlertMonitors(profile, sounds);
+    }
+    void TearDown() override {
+        SetSoundsFolder("");
+        alertSoundsOn = true;
+    }
+
+    AlertMonitor& Monitor(AlertKind kind) { return *monitors[static_cast<int>(kind)]; }
+    std::string SoundPath(const std::string& name) const {
+        return std::string("snd") + kPathSeparator + name;
+    }
+    // Evaluates once a second from `from` for `count` seconds; returns the
+    // numbers (from 1) of the evaluations on which a sound was played.
+    std::vector<int> SoundsOver(AlertMonitor& monitor, int value, std::uint32_t from, int count) {
+        std::vector<int> played;
+        for (int i = 0; i < count; ++i) {
+            const size_t before = sounds.played.size();
+            monitor.Evaluate(value, from + i, message);
+            if (sounds.played.size() > before) played.push_back(i + 1);
+        }
+        return played;
+    }
+
+    MemoryProfile profile;
+    RecordingSoundPlayer sounds;
+    TimedMessage message;
+    std::vector<std::unique_ptr<AlertMonitor>> monitors;
+};
+
+TEST_F(AlertMonitorTest, NewMonitorsComeInKindOrderWithTheirDefaults) {
+    struct Case {
+        AlertKind kind;
+        const char* prefix;
+        const char* title;
+        const char* sound;
+        const char* text;
+        int limit, beepFreq, enable, useText, useSound, timeMin, timeMax;
+    } cases[] = {
+        {AlertKind::ApmLow, "apm", "APM Too Low", "apmlow.wav", "APM too low! Move it, move it!", 50, 5, 1, 1, 1, 2, 9999},
+        {AlertKind::MineralLow, "minlow", "Min Too Low", "minlow.wav", "You are low on MINERAL!", 100, 10, 1, 1, 0, 4, 9999},
+        {AlertKind::MineralHigh, "minhi", "Min Too High", "minhigh.wav", "Use more MINERAL!", 1500, 10, 1, 1, 0, 4, 45},
+        {AlertKind::GasLow, "gaslow", "Gas Too Low", "gaslow.wav", "You are low on GAS!", 100, 10, 1, 1, 0, 4, 9999},
+        {AlertKind::GasHigh, "gashi", "Gas Too High", "gashigh.wav", "Use more GAS!", 1500, 10, 1, 1, 0, 4, 45},
+        {AlertKind::SupplyLow, "sply", "Supply Too Low", "supplylow.wav", "Supply needed !", 8, 10, 1, 1, 0, 5, 60},
+    };
+    ASSERT_EQ(monitors.size(), 6u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        const AlertMonitor& m = Monitor(c.kind);
+        EXPECT_STREQ(AlertKeyPrefix(c.kind), c.prefix);
+        EXPECT_STREQ(AlertTitle(c.kind), c.title);
+        EXPECT_EQ(m.countdown, -1);
+        EXPECT_EQ(m.sound, c.sound);
+        EXPECT_EQ(m.text, c.text);
+        EXPECT_EQ(m.limit, c.limit);
+        EXPECT_EQ(m.beepFreq, c.beepFreq);
+        EXPECT_EQ(m.enable, c.enable);
+        EXPECT_EQ(m.useText, c.useText);
+        EXPECT_EQ(m.useSound, c.useSound);
+        EXPECT_EQ(m.timeMin, c.timeMin);
+        EXPECT_EQ(m.timeMax, c.timeMax);
+    }
+}
+
+TEST_F(AlertMonitorTest, SettingsAreSavedAndLoadedUnderPrefixAndSuffix) {
+    AlertMonitor& gasHigh = Monitor(AlertKind::GasHigh);
+    gasHigh.limit = 900;
+    gasHigh.sound = "horn.wav";
+    gasHigh.timeMax = -1;
+    gasHigh.Persist(false);
+    const char* suffixes[] = {"sound", "text", "limit", "beepFreq", "enable",
+                              "useText", "useSound", "timeMin", "timeMax"};
+    for (const char* suffix : suffixes)
+        EXPECT_TRUE(profile.Has("MEASURE", std::string("gashi") + suffix)) << suffix;
+    EXPECT_EQ(profile.GetInt("measure", "GASHILIMIT", 0), 900);
+    EXPECT_FALSE(profile.Has("MEASURE", "splylimit")) << "only the saved monitor wrote";
+
+    // Values are taken as they are, without range checks.
+    profile.WriteInt("MEASURE", "splylimit", -20);
+    profile.WriteString("MEASURE", "splysound", "");
+    auto reloaded = MakeAlertMonitors(profile, sounds);
+    EXPECT_EQ(reloaded[4]->limit, 900);
+    EXPECT_EQ(reloaded[4]->sound, "horn.wav");
+    EXPECT_EQ(reloaded[4]->timeMax, -1);
+    EXPECT_EQ(reloaded[5]->limit, -20);
+    EXPECT_EQ(reloaded[5]->sound, "");
+}
+
+TEST_F(AlertMonitorTest, ThresholdsAreStrictInTheKindsDirection) {
+    struct Case { AlertKind kind; int below, at, above; bool firesBelow, firesAbove; } cases[] = {
+        {AlertKind::ApmLow, 49, 50, 51, true, false},
+        {AlertKind::MineralLow, 99, 100, 101, true, false},
+        {AlertKind::MineralHigh, 1499, 1500, 1501, false, true},
+        {AlertKind::GasLow, 99, 100, 101, true, false},
+        {AlertKind::GasHigh, 1499, 1500, 1501, false, true},
+        {AlertKind::SupplyLow, 7, 8, 9, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(AlertKeyPrefix(c.kind));
+        AlertMonitor& m = Monitor(c.kind);
+        EXPECT_EQ(m.IsTriggered(c.below), c.firesBelow);
+        EXPECT_FALSE(m.IsTriggered(c.at)) << "a value equal to the limit never fires";
+        EXPECT_EQ(m.IsTriggered(c.above), c.firesAbove);
+        EXPECT_EQ(m.Evaluate(c.at, 600, message), false);
+        EXPECT_EQ(m.Evaluate(c.firesBelow ? c.below : c.above, 600, message), true);
+    }
+    // Used supply above the maximum: a negative available supply fires.
+    EXPECT_TRUE(Monitor(AlertKind::SupplyLow).Evaluate(-3, 600, message));
+}
+
+TEST_F(AlertMonitorTest, TimeWindowComparesUnsigned) {
+    struct Case { int timeMin, timeMax; std::uint32_t second; bool fires; } cases[] = {
+        {2, 9999, 120, false},   // up to and including timeMin x 60 stays silent
+        {2, 9999, 121, true},
+        {4, 45, 2699, true},
+        {4, 45, 2700, false},    // from timeMax x 60 on silent
+        {4, 45, 5000, false},
+        {-1, 9999, 600, false},  // a negative start never lets it fire
+        {-1, 9999, 4000000000u, false},
+        {0, -1, 1, true},        // a negative end sets no end
+        {0, -1, 4000000000u, true},
+        {0, 9999, 0, false},
+    };
+    for (const auto& c : cases) {
+        AlertMonitor& m = Monitor(AlertKind::MineralLow);
+        m.timeMin = c.timeMin;
+        m.timeMax = c.timeMax;
+        EXPECT_EQ(m.Evaluate(0, c.second, message), c.fires)
+            << c.timeMin << ".." << c.timeMax << " at " << c.second;
+    }
+}
+
+TEST_F(AlertMonitorTest, SoundRepeatsEveryFourTimesBeepFreqPlusOneEvaluations) {
+    struct Case { int beepFreq; std::vector<int> played; } cases[] = {
+        {5, {1, 22, 43}},                     // the ApmLow default: every 21 evaluations
+        {10, {1, 42}},                        // the others' default: every 41
+        {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, // every evaluation
+        {-2, {1}},                            // once per episode
+    };
+    for (const auto& c : cases) {
+        AlertMonitor& m = Monitor(AlertKind::ApmLow);
+        m.Reset();
+        m.beepFreq = c.beepFreq;
+        sounds.played.clear();
+        const int count = c.beepFreq == 0 ? 10 : 50;
+        EXPECT_EQ(SoundsOver(m, 10, 200, count), c.played) << "beepFreq " << c.beepFreq;
+        EXPECT_EQ(sounds.played.front(), SoundPath("apmlow.wav"));
+    }
+}
+
+TEST_F(AlertMonitorTest, EpisodeEndsWhenTheAlertStopsHolding) {
+    AlertMonitor& m = Monitor(AlertKind::ApmLow);
+    EXPECT_EQ(SoundsOver(m, 10, 200, 3), std::vector<int>{1});
+    EXPECT_EQ(m.countdown, 18);
+
+    EXPECT_FALSE(m.Evaluate(60, 203, message));
+    EXPECT_EQ(m.countdown, -1);
+    EXPECT_EQ(SoundsOver(m, 10, 204, 2), std::vector<int>{1}) << "a new episode sounds at once";
+
+    m.enable = 0;
+    EXPECT_FALSE(m.Evaluate(10, 206, message));
+    EXPECT_EQ(m.countdown, -1);
+
+    m.enable = 1;
+    SoundsOver(m, 10, 207, 3);
+    m.Reset();
+    EXPECT_EQ(m.countdown, -1);
+    EXPECT_EQ(SoundsOver(m, 10, 210, 1), std::vector<int>{1});
+}
+
+TEST_F(AlertMonitorTest, SoundsOffLetTheCountdownRunItsCycle) {
+    AlertMonitor& m = Monitor(AlertKind::ApmLow);  // beepFreq 5
+    alertSoundsOn = false;
+    EXPECT_TRUE(SoundsOver(m, 10, 200, 5).empty());
+    EXPECT_EQ(m.countdown, 16) << "the first evaluation set 20 although nothing played";
+    alertSoundsOn = true;
+    // Not at once: at the next evaluation on which the countdown reaches 0.
+    EXPECT_EQ(SoundsOver(m, 10, 205, 20), std::vector<int>{17});
+}
+
+TEST_F(AlertMonitorTest, WithoutSoundTheCountdownIsLeftAlone) {
+    AlertMonitor& m = Monitor(AlertKind::MineralLow);  // useSound 0
+    EXPECT_TRUE(m.Evaluate(10, 600, message));
+    EXPECT_EQ(m.countdown, -1);
+    EXPECT_TRUE(sounds.played.empty());
+
+    // An empty sound file name plays nothing but the countdown runs as if it had.
+    m.useSound = 1;
+    m.sound.clear();
+    EXPECT_TRUE(m.Evaluate(10, 601, message));
+    EXPECT_EQ(m.countdown, 40);
+    EXPECT_TRUE(sounds.played.empty());
+}
+
+TEST_F(AlertMonitorTest, TextsShareOneMessageAndTheLastKindWins) {
+    AlertMonitor& low = Monitor(AlertKind::MineralLow);
+    AlertMonitor& high = Monitor(AlertKind::MineralHigh);
+    low.limit = 100;
+    high.limit = 50;
+    EXPECT_TRUE(low.Evaluate(70, 600, message));
+    EXPECT_STREQ(message.text, "You are low on MINERAL!");
+    EXPECT_TRUE(high.Evaluate(70, 600, message));
+    EXPECT_STREQ(message.text, "Use more MINERAL!");
+    EXPECT_EQ(message.ticks, 8);
+
+    // Text switched on but empty: the message stays as it was.
+    message.ticks = 3;
+    low.text.clear();
+    EXPECT_TRUE(low.Evaluate(70, 601, message));
+    EXPECT_STREQ(message.text, "Use more MINERAL!");
+    EXPECT_EQ(message.ticks, 3);
+
+    // Text switched off: same.
+    high.useText = 0;
+    EXPECT_TRUE(high.Evaluate(70, 601, message));
+    EXPECT_EQ(message.ticks, 3);
+
+    // A text longer than the message line is cut to 127 characters.
+    low.text = std::string(300, 'x');
+    low.Evaluate(70, 602, message);
+    EXPECT_EQ(std::string(message.text), std::string(127, 'x'));
+}
+
+TEST_F(AlertMonitorTest, ListenPlaysTheSoundWhateverTheSwitchesSay) {
+    AlertMonitor& m = Monitor(AlertKind::GasHigh);  // useSound 0
+    alertSoundsOn = false;
+    m.PlayAlertSound();
+    ASSERT_EQ(sounds.played.size(), 1u);
+    EXPECT_EQ(sounds.played[0], SoundPath("gashigh.wav"));
+    m.sound.clear();
+    m.PlayAlertSound();
+    EXPECT_EQ(sounds.played.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tempora
