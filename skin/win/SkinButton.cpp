@@ -165,9 +165,12 @@ LRESULT CSkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_ENABLE:
         if (!wParam) {
-            // Only a button that holds the focus hands it on, so that disabling
-            // it from elsewhere does not pull the focus out of another control.
-            if (GetFocus() == Handle()) {
+            // Only the focus this button held is handed on: the system has
+            // already dropped it (no focus left) by the time WM_ENABLE comes.
+            // Focus in another control, or a window that is not active, stays
+            // untouched, so disabling a button never pulls the focus elsewhere.
+            HWND focus = GetFocus();
+            if ((!focus || focus == Handle()) && GetActiveWindow() == GetAncestor(Handle(), GA_ROOT)) {
                 HWND parent = GetParent(Handle());
                 HWND next = GetNextDlgTabItem(parent, Handle(), FALSE);
                 SetFocus(next && next != Handle() ? next : parent);

@@ -1,0 +1,177 @@
+#include "coaching/CoachingEngine.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "app/Folders.h"
+#include "coaching/RecordPaths.h"
+#include "coaching/TrainingFile.h"
+#include "coaching/TrainingLibrary.h"
+#include "gamelink/InGameText.h"
+#include "platform/SoundPlayer.h"
+
+namespace tempora {
+
+namespace {
+
+int announceAhead = 5;
+
+std::tm LocalTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    return *std::localtime(&now);
+}
+
+std::string ToDoText(const TrainingFile* file) {
+    if (file == nullptr || file->pendingGoals.empty()) return "";
+    std::string text = "To do :";
+    for (size_t i = 0; i < file->pendingGoals.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += file->pendingGoals[i]->text;
+    }
+    return text;
+}
+
+}  // namespace
+
+int AnnounceAhead() { return announceAhead; }
+
+void SetAnnounceAhead(int seconds) { announceAhead = seconds; }
+
+CoachingEngine::CoachingEngine(SoundPlayer& sounds, std::function<std::tm()> localTime)
+    : sounds_(sounds), localTime_(localTime ? std::move(localTime) : LocalTimeNow) {}
+
+bool CoachingEngine::IsDue(Goal& goal, int now) {
+    if (goal.status != GoalStatus::Waiting) return false;
+    // Wide sums: the announce-ahead setting and the goal times are not range checked.
+    if (int64_t{now} + announceAhead < goal.nextDue) return false;
+    goal.status = goal.duration > 0 ? GoalStatus::Running : GoalStatus::Done;
+    if (goal.repeat > 0) {
+        // At least one interval on, so that a goal announced ahead of its time
+        // falls due once per interval; then past `now` when the game is later.
+        int64_t steps = 1;
+        if (goal.nextDue <= now) steps = (int64_t{now} - goal.nextDue) / goal.repeat + 1;
+        const int64_t next = goal.nextDue + steps * goal.repeat;
+        goal.nextDue = next > INT_MAX ? INT_MAX : static_cast<int>(next);
+        goal.status = GoalStatus::Waiting;
+    }
+    return true;
+}
+
+Goal* CoachingEngine::CheckBuildOrder(BuildOrder& buildOrder, int now, Race race) {
+    const bool hasMatchup = buildOrder.playerRace != Race::Any || buildOrder.opponentRace != Race::Any;
+    // The opponent's race is not compared.
+    if (hasMatchup && buildOrder.playerRace != race) return nullptr;
+    for (Goal& goal : buildOrder.goals) {
+        if (IsDue(goal, now)) return &goal;
+    }
+    return nullptr;
+}
+
+Goal* CoachingEngine::FindDueGoal(TrainingFile& file, int now, Race race) {
+    if (file.off) return nullptr;
+    for (BuildOrder& common : file.commonBuildOrders) {
+        if (Goal* goal = CheckBuildOrder(common, now, race)) return goal;
+    }
+    if (BuildOrder* inUse = file.CurrentBuildOrderRef()) return CheckBuildOrder(*inUse, now, race);
+    return nullptr;
+}
+
+Goal* CoachingEngine::PopPendingGoal(TrainingFile& file) {
+    if (file.pendingGoals.empty()) return nullptr;
+    Goal* goal = file.pendingGoals.front();
+    file.pendingGoals.erase(file.pendingGoals.begin());
+    goal->status = GoalStatus::Confirmed;
+    return goal;
+}
+
+void CoachingEngine::PlayGoalSound(const Goal& goal) {
+    sounds_.PlayFile(goal.sound.empty() ? DefaultSoundPath() : GoalSoundPath(goal));
+}
+
+std::string CoachingEngine::StatusLine(const TrainingLibrary& library) {
+    constexpr size_t kMaxLength = kStatusLineSize - 1;
+    static const std::string kConfirmKey = " (F9)";
+    std::string line = MatchupLabel(library.matchup) + " (F7) " + library.BuildOrderLabel() + " (F8) ";
+    const std::string toDo = ToDoText(library.CurrentFile());
+    if (toDo.empty()) {
+        if (line.size() > kMaxLength) line.resize(kMaxLength);
+        return line;
+    }
+    line += toDo;
+    if (line.size() + kConfirmKey.size() > kMaxLength) line.resize(kMaxLength - kConfirmKey.size());
+    return line + kConfirmKey;
+}
+
+BuildOrder CoachingEngine::PlayerBuildOrder(Race race) {
+    BuildOrder buildOrder;
+    buildOrder.title = kPlayerBuildOrderTitle;
+    buildOrder.author = "<unknown>";
+    buildOrder.description = "<no desc>";
+    buildOrder.playerRace = race;
+    return buildOrder;
+}
+
+std::unique_ptr<GameResults> CoachingEngine::StartRecording(const std::string& playerName,
+                                                            const TrainingFile& file,
+                                                            const BuildOrder& playerBuildOrder) {
+    auto recording = std::make_unique<GameResults>();
+    recording->title = file.title;
+    recording->author = file.author;
+    recording->description = file.description;
+    recording->date = file.date;
+    recording->apm = file.apm;
+    recording->player = playerName;
+    recording->trfile = file.fileName;
+    recording->fileName = ResultsFileName(playerName, localTime_());
+    recording->buildOrders.push_back(playerBuildOrder);
+    return recording;
+}
+
+void CoachingEngine::RecordGoal(GameResults& recording, const Goal& goal, int now) {
+    if (recording.buildOrders.empty()) return;
+    recording.buildOrders.front().goals.push_back(goal.WithTimeAndRepeat(now, now - goal.time));
+}
+
+bool CoachingEngine::CoachingCheck(TrainingLibrary& library, int now, Race race, bool waitForF9,
+                                   bool replay, InGameText& text) {
+    TrainingFile* file = library.CurrentFile();
+    if (file == nullptr) return false;
+    Goal* goal = FindDueGoal(*file, now, race);
+    if (goal == nullptr) return false;
+    if (goal->duration > 0 && waitForF9 && !replay) file->pendingGoals.push_back(goal);
+    text.Announce(goal->text.substr(0, goal->text.find('[')));
+    PlayGoalSound(*goal);
+    return true;
+}
+
+bool CoachingEngine::Confirm(TrainingLibrary& library, int now, std::unique_ptr<GameResults>& recording,
+                             const std::string& playerName, Race race, bool waitForF9) {
+    TrainingFile* file = library.CurrentFile();
+    if (!waitForF9 || file == nullptr) return false;
+    Goal* goal = PopPendingGoal(*file);
+    if (goal == nullptr) return false;
+    if (!recording) {
+        // Without a build order in use there is nothing to compare with later.
+        if (file->CurrentBuildOrderRef() == nullptr) return true;
+        recording = StartRecording(playerName, *file, PlayerBuildOrder(race));
+    }
+    RecordGoal(*recording, *goal, now);
+    return true;
+}
+
+int CoachingEngine::Complete(GameResults& recording, const TrainingLibrary& library, int apm) {
+    const TrainingFile* file = library.CurrentFile();
+    const BuildOrder* inUse = file != nullptr ? file->CurrentBuildOrderRef() : nullptr;
+    BuildOrder planned;
+    if (inUse != nullptr) {
+        planned = *inUse;
+    } else {
+        planned.title = kNoPlannedTitle;
+        planned.playerRace = library.matchup.player;
+        planned.opponentRace = library.matchup.opponent;
+    }
+    if (!recording.buildOrders.empty()) recording.buildOrders.front().opponentRace = library.matchup.opponent;
+    return recording.Write(apm, planned, localTime_());
+}
+
+}  // namespace tempora

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/Folders.h"
+#include "coaching/CoachingEngine.h"
+#include "coaching/TrainingLibrary.h"
+#include "fakes/Recorders.h"
+#include "fakes/SimulatedGame.h"
+#include "gamelink/GameMemory.h"
+#include "gamelink/InGameText.h"
+#include "platform/UserMessages.h"
+
+namespace tempora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IgnoredMessages : public UserMessages {
+public:
+    void Show(const std::string&, const std::string&) override {}
+};
+
+// 15 December 2026, 14:07 local time.
+std::tm FixedTime() {
+    std::tm time{};
+    time.tm_year = 126;
+    time.tm_mon = 11;
+    time.tm_mday = 15;
+    time.tm_hour = 14;
+    time.tm_min = 7;
+    return time;
+}
+
+const char* const kTwoGates =
+    "[main]\r\ntitle=Gates\r\nauthor=Coach\r\ndescription=Two gates\r\ndate=01/12/2026\r\napm=120\r\n"
+    "[two gates]\r\nmatchup=PvZ\r\n"
+    "at=00:18,Build Pylon[10]\r\n"
+    "at=01:00,Build Gateway[20]\r\n"
+    "at=01:30,Train Zealot\r\n"
+    "[terran gates]\r\nmatchup=TvZ\r\nat=00:10,Build Supply Depot\r\n";
+
+class CoachingEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("tempora-coaching-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "sounds");
+        std::ofstream(folder / "sounds" / "75.wav") << "RIFF";
+        SetExecutablePath((folder / "tempora.exe").string());
+        SetSoundsFolder("");
+        SetAnnounceAhead(5);
+        text.Attach(&memory, SimulatedGame::kWindow);
+    }
+    void TearDown() override {
+        SetAnnounceAhead(5);
+        SetExecutablePath("");
+        fs::remove_all(folder);
+    }
+
+    // A library holding one file read from `content`, chosen for `matchup` at time 0.
+    void Load(const std::string& content, Matchup matchup = {Race::Protoss, Race::Zerg}) {
+        auto file = std::make_unique<TrainingFile>(false, FileKind::Training);
+        int line = 0;
+        ASSERT_EQ(file->ReadText(content, line), 0) << "line " << line;
+        file->fileName = "gates.trn";
+        library.files.push_back(std::move(file));
+        library.SetFileAndMatchup(0, matchup);
+    }
+    TrainingFile& File() { return *library.CurrentFile(); }
+    Goal& PlannedGoal(int index) { return File().CurrentBuildOrderRef()->goals.at(index); }
+    std::string Sound(const std::string& name) const { return SoundsFolder() + name; }
+    // Runs the coaching check once a second; returns the seconds at which a goal was announced.
+    std::vector<int> CheckSeconds(int from, int to, Race race = Race::Protoss) {
+        std::vector<int> announced;
+        for (int now = from; now <= to; ++now) {
+            if (engine.CoachingCheck(library, now, race, true, false, text)) announced.push_back(now);
+        }
+        return announced;
+    }
+
+    fs::path folder;
+    IgnoredMessages messages;
+    TrainingLibrary library{messages};
+    RecordingSoundPlayer sounds;
+    CoachingEngine engine{sounds, FixedTime};
+    VirtualClock clock;
+    SimulatedGame game{clock};
+    SimulatedDesktop desktop{game};
+    std::unique_ptr<GameProcess> process = game.Open();
+    GameMemory memory{*process};
+    InGameText text{desktop, clock};
+};
+
+TEST(CoachingIsDue, FallsDueAnnounceAheadBeforeItsTimeAndTakesItsStatus) {
+    struct Case {
+        int time, repeat, duration, ahead, now;
+        GoalStatus before;
+        bool due;
+        GoalStatus after;
+        int nextDue;
+    } cases[] = {
+        {60, 0, 0, 5, 54, GoalStatus::Waiting, false, GoalStatus::Waiting, 60},
+        {60, 0, 0, 5, 55, GoalStatus::Waiting, true, GoalStatus::Done, 60},
+        {60, 0, 20, 5, 55, GoalStatus::Waiting, true, GoalStatus::Running, 60},
+        {60, 0, 0, 0, 59, GoalStatus::Waiting, false, GoalStatus::Waiting, 60},
+        {60, 0, 0, 0, 500, GoalStatus::Waiting, true, GoalStatus::Done, 60},
+        {60, 0, 20, 5, 70, GoalStatus::Running, false, GoalStatus::Running, 60},
+        {60, 0, 0, 5, 70, GoalStatus::Done, false, GoalStatus::Done, 60},
+        {60, 30, 0, 5, 70, GoalStatus::Confirmed, false, GoalStatus::Confirmed, 60},
+        // A repeating goal goes back to Waiting, its next time at least one interval on.
+        {60, 30, 20, 5, 55, GoalStatus::Waiting, true, GoalStatus::Waiting, 90},
+        {60, 30, 0, 0, 60, GoalStatus::Waiting, true, GoalStatus::Waiting, 90},
+        {60, 30, 0, 5, 300, GoalStatus::Waiting, true, GoalStatus::Waiting, 330},
+        {60, 30, 0, 5, 299, GoalStatus::Waiting, true, GoalStatus::Waiting, 300},
+    };
+    for (const auto& c : cases) {
+        SetAnnounceAhead(c.ahead);
+        Goal goal;
+        goal.time = goal.nextDue = c.time;
+        goal.repeat = c.repeat;
+        goal.duration = c.duration;
+        goal.hasDuration = c.duration > 0;
+        goal.status = c.before;
+        EXPECT_EQ(CoachingEngine::IsDue(goal, c.now), c.due) << c.time << " at " << c.now;
+        EXPECT_EQ(goal.status, c.after) << c.time << " at " << c.now;
+        EXPECT_EQ(goal.nextDue, c.nextDue) << c.time << " at " << c.now;
+    }
+    SetAnnounceAhead(5);
+    EXPECT_EQ(AnnounceAhead(), 5);
+}
+
+TEST_F(CoachingEngineTest, RepeatingGoalIsAnnouncedOncePerInterval) {
+    Load("[common]\r\nat=01:00+00:30,Train Probe\r\n");
+    EXPECT_EQ(CheckSeconds(0, 200), (std::vector<int>{55, 85, 115, 145, 175}));
+}
+
+TEST_F(CoachingEngineTest, GoalsSharingATimeComeOnePerCheckInFileOrder) {
+    Load("[b]\r\nmatchup=PvZ\r\nat=01:00,Build Pylon\r\nat=01:00,Build Gateway\r\nat=01:00,Build Forge\r\n");
+    EXPECT_EQ(CheckSeconds(50, 60), (std::vector<int>{55, 56, 57}));
+    EXPECT_EQ(game.ChatLine(0), "Tempora: Build Pylon");
+    EXPECT_EQ(game.ChatLine(1), "Tempora: Build Gateway");
+    EXPECT_EQ(game.ChatLine(2), "Tempora: Build Forge");
+}
+
+TEST_F(CoachingEngineTest, CommonAndChosenGoalsDueTogetherAreEachAnnounced) {
+    Load(std::string(kTwoGates) + "[common]\r\nat=00:20,Train Probe\r\n");
+    // Both "Build Pylon" (00:18) and "Train Probe" (00:20) are due at second 15.
+    Goal* first = CoachingEngine::FindDueGoal(File(), 15, Race::Protoss);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text, "Train Probe");
+    EXPECT_EQ(PlannedGoal(0).status, GoalStatus::Waiting) << "not marked without being announced";
+    Goal* second = CoachingEngine::FindDueGoal(File(), 16, Race::Protoss);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text, "Build Pylon");
+    EXPECT_EQ(CoachingEngine::FindDueGoal(File(), 17, Race::Protoss), nullptr);
+}
+
+TEST_F(CoachingEngineTest, BuildOrderWithAMatchupServesOnlyItsPlayerRace) {
+    struct Case { const char* matchup; Race race; bool announces; } cases[] = {
+        {"", Race::Zerg, true},            // no matchup line: every game
+        {"matchup=PvZ\r\n", Race::Protoss, true},
+        {"matchup=PvT\r\n", Race::Protoss, true},  // the opponent is not compared
+        {"matchup=PvZ\r\n", Race::Terran, false},
+        {"matchup=*vZ\r\n", Race::Protoss, false},
+    };
+    for (const auto& c : cases) {
+        auto file = std::make_unique<TrainingFile>(false, FileKind::Training);
+        int line = 0;
+        ASSERT_EQ(file->ReadText(std::string("[common]\r\n") + c.matchup + "at=00:10,Build Pylon\r\n", line), 0);
+        EXPECT_EQ(CoachingEngine::FindDueGoal(*file, 10, c.race) != nullptr, c.announces) << c.matchup;
+    }
+    // A file that is switched off announces nothing.
+    Load("[common]\r\nat=00:10,Build Pylon\r\n");
+    File().off = true;
+    EXPECT_EQ(CoachingEngine::FindDueGoal(File(), 10, Race::Protoss), nullptr);
+}
+
+TEST_F(CoachingEngineTest, AnnouncedGoalGoesToTheChatWithItsSoundAndWaitsForF9) {
+    Load(std::string(kTwoGates) + "[common]\r\nat=00:30,Build Assimilator,75\r\n");
+    EXPECT_EQ(CheckSeconds(0, 60), (std::vector<int>{13, 25, 55}));
+    EXPECT_EQ(game.ChatLine(0), "Tempora: Build Pylon");
+    EXPECT_EQ(game.ChatLine(1), "Tempora: Build Assimilator");
+    EXPECT_EQ(game.ChatLine(2), "Tempora: Build Gateway");
+    // message.wav for a goal without a sound of its own, else its own file.
+    EXPECT_EQ(sounds.played,
+              (std::vector<std::string>{Sound("message.wav"), Sound("75.wav"), Sound("message.wav")}));
+
+    // Only the goals with a duration wait for F9, oldest first.
+    ASSERT_EQ(File().pendingGoals.size(), 2u);
+    EXPECT_EQ(File().pendingGoals[0]->text, "Build Pylon");
+    EXPECT_EQ(File().pendingGoals[1]->text, "Build Gateway");
+    EXPECT_EQ(File().pendingGoals[1]->status, GoalStatus::Running);
+    EXPECT_EQ(CheckSeconds(61, 90), std::vector<int>{85});
+    EXPECT_EQ(game.ChatLine(3), "Tempora: Train Zealot");
+    EXPECT_EQ(File().pendingGoals.size(), 2u);
+}
+
+TEST_F(CoachingEngineTest, NothingIsListedWithoutF9OrInAReplay) {
+    Load(kTwoGates);
+    struct Case { bool waitForF9, replay; } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        library.SetMatchup({Race::Protoss, Race::Zerg}, 0);
+        EXPECT_TRUE(engine.CoachingCheck(library, 13, Race::Protoss, c.waitForF9, c.replay, text));
+        EXPECT_TRUE(File().pendingGoals.empty());
+    }
+    // Without a current file nothing happens.
+    TrainingLibrary empty{messages};
+    EXPECT_FALSE(engine.CoachingCheck(empty, 100, Race::Protoss, true, false, text));
+}
+
+TEST_F(CoachingEngineTest, StatusLineShowsMatchupBuildOrderAndToDoList) {
+    TrainingLibrary empty{messages};
+    empty.matchup = {Race::Protoss, Race::Zerg};
+    EXPECT_EQ(CoachingEngine::StatusLine(empty), "PvZ (F7) <no file> (F8) ");
+
+    Load(kTwoGates);
+    EXPECT_EQ(CoachingEngine::StatusLine(library), "PvZ (F7) 1/1 two gates (F8) ");
+    CheckSeconds(13, 55);
+    EXPECT_EQ(CoachingEngine::StatusLine(library),
+              "PvZ (F7) 1/1 two gates (F8) To do :Build Pylon, Build Gateway (F9)");
+
+    // A list too long for the line is cut, and the line still ends with the key.
+    for (int i = 0; i < 40; ++i) File().pendingGoals.push_back(&PlannedGoal(1));
+    const std::string line = CoachingEngine::StatusLine(library);
+    EXPECT_EQ(line.size(), 255u);
+    EXPECT_EQ(line.substr(line.size() - 5), " (F9)");
+    EXPECT_EQ(line.substr(0, 43), "PvZ (F7) 1/1 two gates (F8) To do :Build Py");
+}
+
+TEST_F(CoachingEngineTest, F9RecordsTheOldestGoalWithItsActualTimeAndDelay) {
+    Load(kTwoGates);
+    std::unique_ptr<GameResults> recording;
+    EXPECT_FALSE(engine.Confirm(library, 10, recording, "Kerrigan", Race::Protoss, true))
+        << "an empty to-do list changes nothing";
+    EXPECT_EQ(recording, nullptr);
+
+    CheckSeconds(13, 55);  // Build Pylon at 13, Build Gateway at 55
+    EXPECT_FALSE(engine.Confirm(library, 56, recording, "Kerrigan", Race::Protoss, false))
+        << "F9 does nothing without the wait-for-F9 option";
+    EXPECT_EQ(File().pendingGoals.size(), 2u);
+
+    ASSERT_TRUE(engine.Confirm(library, 57, recording, "Kerrigan", Race::Protoss, true));
+    ASSERT_TRUE(engine.Confirm(library, 72, recording, "Kerrigan", Race::Protoss, true));
+    EXPECT_TRUE(File().pendingGoals.empty());
+    EXPECT_EQ(PlannedGoal(1).status, GoalStatus::Confirmed);
+
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->title, "Gates");
+    EXPECT_EQ(recording->author, "Coach");
+    EXPECT_EQ(recording->description, "Two gates");
+    EXPECT_EQ(recording->apm, 120);
+    EXPECT_EQ(recording->player, "Kerrigan");
+    EXPECT_EQ(recording->trfile, "gates.trn");
+    EXPECT_EQ(recording->fileName, "Kerrigan-261215-1407.res");
+    ASSERT_EQ(recording->buildOrders.size(), 1u);
+    const BuildOrder& player = recording->buildOrders[0];
+    EXPECT_EQ(player.title, "PLAYERBO");
+    EXPECT_EQ(player.author, "<unknown>");
+    EXPECT_EQ(player.description, "<no desc>");
+    EXPECT_EQ(player.playerRace, Race::Protoss);
+    ASSERT_EQ(player.goals.size(), 2u);
+    struct Recorded { const char* text; int time, repeat, duration; } expected[] = {
+        {"Build Pylon", 57, 39, 10},     // planned 00:18
+        {"Build Gateway", 72, 12, 20},  // planned 01:00
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(player.goals[i].text, expected[i].text);
+        EXPECT_EQ(player.goals[i].time, expected[i].time);
+        EXPECT_EQ(player.goals[i].repeat, expected[i].repeat);
+        EXPECT_EQ(player.goals[i].duration, expected[i].duration);
+    }
+}
+
+TEST_F(CoachingEngineTest, ConfirmationAheadOfThePlannedTimeHasANegativeDelay) {
+    Load(kTwoGates);
+    library.SetMatchup({Race::Protoss, Race::Zerg}, 50);  // Build Pylon has passed
+    EXPECT_EQ(CheckSeconds(50, 55), std::vector<int>{55});
+    std::unique_ptr<GameResults> recording;
+    ASSERT_TRUE(engine.Confirm(library, 57, recording, "Kerrigan", Race::Protoss, true));
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->buildOrders[0].goals.at(0).time, 57);
+    EXPECT_EQ(recording->buildOrders[0].goals.at(0).repeat, -3);
+}
+
+TEST_F(CoachingEngineTest, WithoutABuildOrderInUseAConfirmationIsNotRecorded) {
+    Load(std::string(kTwoGates) + "[common]\r\nat=00:20,Build Pylon[10]\r\n", {Race::Zerg, Race::Zerg});
+    ASSERT_EQ(File().CurrentBuildOrderRef(), nullptr);
+    CheckSeconds(15, 15);
+    std::unique_ptr<GameResults> recording;
+    EXPECT_TRUE(engine.Confirm(library, 30, recording, "Kerrigan", Race::Zerg, true));
+    EXPECT_TRUE(File().pendingGoals.empty());
+    EXPECT_EQ(recording, nullptr);
+}
+
+TEST_F(CoachingEngineTest, CompletionWritesAResultsFileWithBothBuildOrders) {
+    Load(kTwoGates);
+    library.SetMatchup({Race::Protoss, Race::Zerg}, 50);  // Build Pylon has passed
+    EXPECT_EQ(CheckSeconds(50, 55), std::vector<int>{55});
+    std::unique_ptr<GameResults> recording;
+    ASSERT_TRUE(engine.Confirm(library, 72, recording, "Kerrigan", Race::Protoss, true));
+    ASSERT_EQ(engine.Complete(*recording, library, 143), 0);
+
+    const fs::path written = folder / "results" / "Kerrigan-261215-1407.res";
+    ASSERT_TRUE(fs::exists(written));
+    GameResults back;
+    ASSERT_EQ(back.Load(written.string()), 0);
+    EXPECT_EQ(back.player, "Kerrigan");
+    EXPECT_EQ(back.apm, 143);
+    EXPECT_EQ(back.date, "15/12/2026");
+    ASSERT_EQ(back.buildOrders.size(), 2u);
+    EXPECT_EQ(back.buildOrders[0].title, "PLAYERBO");
+    EXPECT_EQ(back.buildOrders[0].playerRace, Race::Protoss);
+    EXPECT_EQ(back.buildOrders[0].opponentRace, Race::Zerg);
+    ASSERT_EQ(back.buildOrders[0].goals.size(), 1u);
+    EXPECT_EQ(back.buildOrders[0].goals[0].time, 72);
+    EXPECT_EQ(back.buildOrders[0].goals[0].repeat, 12);
+    EXPECT_EQ(back.buildOrders[1].title, "two gates");
+    EXPECT_EQ(back.buildOrders[1].goals.size(), 3u);
+    EXPECT_EQ(back.buildOrders[1].goals[1].time, 60);
+}
+
+TEST_F(CoachingEngineTest, GameEndingWithoutABuildOrderForTheMatchupStillKeepsTheConfirmations) {
+    Load(kTwoGates);
+    library.SetMatchup({Race::Protoss, Race::Zerg}, 50);  // Build Pylon has passed
+    EXPECT_EQ(CheckSeconds(50, 55), std::vector<int>{55});
+    std::unique_ptr<GameResults> recording;
+    ASSERT_TRUE(engine.Confirm(library, 72, recording, "Kerrigan", Race::Protoss, true));
+    // F7 to a matchup without a build order before the game ends.
+    library.SetMatchup({Race::Protoss, Race::Protoss}, 80);
+    ASSERT_EQ(File().CurrentBuildOrderRef(), nullptr);
+    ASSERT_EQ(engine.Complete(*recording, library, 90), 0);
+
+    GameResults back;
+    ASSERT_EQ(back.Load((folder / "results" / "Kerrigan-261215-1407.res").string()), 0);
+    ASSERT_EQ(back.buildOrders.size(), 2u);
+    EXPECT_EQ(back.buildOrders[0].opponentRace, Race::Protoss);
+    ASSERT_EQ(back.buildOrders[0].goals.size(), 1u);
+    EXPECT_EQ(back.buildOrders[0].goals[0].text, "Build Gateway");
+    EXPECT_EQ(back.buildOrders[1].title, CoachingEngine::kNoPlannedTitle);
+    EXPECT_TRUE(back.buildOrders[1].goals.empty());
+}
+
+}  // namespace
+}  // namespace tempora

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "coaching/TrainingFile.h"
+#include "fakes/TempProgramFolder.h"
+
+namespace tempora {
+namespace {
+
+struct ReadOutcome {
+    int code;
+    int line;
+};
+
+ReadOutcome ReadInto(TrainingFile& file, const std::string& text) {
+    int line = -99;
+    int code = file.ReadText(text, line);
+    return {code, line};
+}
+
+TEST(TrainingReader, ReportsTheFirstFaultyLineWithItsCode) {
+    struct Case {
+        const char* text;
+        int code;
+        int line;
+    } cases[] = {
+        {"", 0, 0},
+        {"; only a comment\r\n\r\n   ; another\r\n", 0, 2},
+        {"[main]\r\ntitle=x\r\nversion=2\r\n", -2, 3},
+        {"[main]\r\nTITLE=x\r\nApm=12\r\n", 0, 3},
+        {"[B]\r\nmatchup=P\r\n", -3, 2},
+        {"[B]\r\nmatchup=Pv\r\n", -3, 2},
+        {"[B]\r\nmatchup=QvZ\r\n", -3, 2},
+        {"[B]\r\nmatchup=PvQ\r\n", -3, 2},
+        {"[B]\r\nmatchup=\r\n", -3, 2},
+        {"[B]\r\ntitle=x\r\n", -4, 2},
+        {"[B]\r\nat = 01:00,Build Pylon\r\n", -4, 2},
+        {"[B]\r\nat=\r\n", -5, 2},
+        {"[B]\r\nat=,,,\r\n", -5, 2},
+        {"[B]\r\nat=01:30\r\n", -6, 2},
+        {"[B]\r\nat=1:30,Build Pylon\r\n", -6, 2},
+        {"[B]\r\nat=001:30,Build Pylon\r\n", -6, 2},
+        {"[B]\r\nat=60:00,Build Pylon\r\n", -7, 2},
+        {"[B]\r\nat=-1:00,Build Pylon\r\n", -7, 2},
+        {"[B]\r\nat=00:60,Build Pylon\r\n", -8, 2},
+        {"[B]\r\nat=02:00+60:00,Train Zealot\r\n", -9, 2},
+        {"[B]\r\nat=02:00+00:60,Train Zealot\r\n", -10, 2},
+        {"[B]\r\nat=00:18,Build Pylon[-1]\r\n", -11, 2},
+        {"[B]\r\nat=00:18,Build Pylon[-5]\r\n", 0, 2},
+        // Empty lines are not counted, comments and headers are.
+        {"\r\n\n[B]\n; note\nat=00:61,Build Pylon\n", -8, 3},
+        {"\r\n\r\n[B]\r\n\r\nat=00:18,Build Pylon\r\n; c\r\nat=60:00,X\r\n", -7, 4},
+        // A CR alone does not end a piece: the rest of that piece is cut away.
+        {"[B]\rat=60:00,X\r\n", 0, 1},
+        // Lines before the first header, and under a header without "]", are ignored.
+        {"foo=1\r\n[B\r\nanything=1\r\n[C]\r\nbar=1\r\n", -4, 5},
+        // Only blanks are skipped before a line, so a tab makes an unknown key.
+        {"[B]\r\n\tat=00:18,Build Pylon\r\n", -4, 2},
+        // A line made only of "=" is skipped; leading "=" before a key are dropped.
+        {"[B]\r\n===\r\n==at=00:18,Build Pylon\r\n", 0, 3},
+        // A strategy section takes every line, until the next header.
+        {"[strategy]\r\n<p>a=b</p>\r\nanything\r\n[main]\r\nx=1\r\n", -2, 5},
+    };
+    for (const Case& c : cases) {
+        TrainingFile file(false, FileKind::Training);
+        ReadOutcome outcome = ReadInto(file, c.text);
+        EXPECT_EQ(outcome.code, c.code) << c.text;
+        EXPECT_EQ(outcome.line, c.line) << c.text;
+    }
+}
+
+TEST(TrainingReader, ReadsTheFieldsOfGoalLines) {
+    struct Case {
+        const char* value;
+        int time, repeat, duration;
+        bool hasDuration;
+        const char* text;
+        GoalKind kind;
+    } cases[] = {
+        {"00:18,Build Pylon[26]", 18, 0, 26, true, "Build Pylon", GoalKind::Structure},
+        {"02:00+01:30,Train Zealot", 120, 90, 0, false, "Train Zealot", GoalKind::Unit},
+        {"02:00+00:00,Train Zealot", 120, 0, 0, false, "Train Zealot", GoalKind::Unit},
+        {"05:00,Research Storm[0]", 300, 0, 0, false, "Research Storm", GoalKind::Research},
+        {"05:00,Research Storm[abc]", 300, 0, 0, false, "Research Storm", GoalKind::Research},
+        {"05:00,Hatch Drone[-5]", 300, 0, -5, false, "Hatch Drone", GoalKind::Unit},
+        {"05:00,Build Pylon[26", 300, 0, 26, true, "Build Pylon", GoalKind::Structure},
+        // The separators are not examined; the text keeps its leading blanks.
+        {"01x05,  Scout", 65, 0, 0, false, "  Scout", GoalKind::Other},
+        {"59:59,,Check the minimap,,", 3599, 0, 0, false, "Check the minimap", GoalKind::Other},
+    };
+    for (const Case& c : cases) {
+        TrainingFile file(false, FileKind::Training);
+        ASSERT_EQ(ReadInto(file, std::string("[B]\r\nat=") + c.value + "\r\n").code, 0) << c.value;
+        ASSERT_EQ(file.buildOrders.size(), 1u);
+        ASSERT_EQ(file.buildOrders[0].goals.size(), 1u) << c.value;
+        const Goal& goal = file.buildOrders[0].goals[0];
+        EXPECT_EQ(goal.time, c.time) << c.value;
+        EXPECT_EQ(goal.nextDue, c.time) << c.value;
+        EXPECT_EQ(goal.repeat, c.repeat) << c.value;
+        EXPECT_EQ(goal.duration, c.duration) << c.value;
+        EXPECT_EQ(goal.hasDuration, c.hasDuration) << c.value;
+        EXPECT_EQ(goal.text, c.text) << c.value;
+        EXPECT_EQ(goal.kind, c.kind) << c.value;
+        EXPECT_EQ(goal.status, GoalStatus::Waiting) << c.value;
+        EXPECT_EQ(goal.sound, "") << c.value;
+    }
+}
+
+TEST(TrainingReader, KeepsASoundOnlyWhenItsFileIsInTheSoundsFolder) {
+    TempProgramFolder program;
+    program.Write("sounds/75.wav", "RIFF");
+    program.Write("sounds/voice.ogg", "OggS");
+    struct Case {
+        const char* field;
+        const char* sound;
+    } cases[] = {
+        {"75", "75.wav"},
+        {"75.wav", "75.wav"},
+        {"voice.ogg", "voice.ogg"},
+        {"78", ""},
+        {"voice", ""},
+    };
+    for (const Case& c : cases) {
+        TrainingFile file(false, FileKind::Training);
+        std::string text = std::string("[B]\r\nat=00:18,Build Pylon[26],") + c.field + ",ignored\r\n";
+        ASSERT_EQ(ReadInto(file, text).code, 0) << c.field;
+        EXPECT_EQ(file.buildOrders[0].goals[0].sound, c.sound) << c.field;
+    }
+}
+
+TEST(TrainingReader, ReadsMatchupsIgnoringCaseAndTheMiddleCharacter) {
+    struct Case {
+        const char* value;
+        Race player, opponent;
+    } cases[] = {
+        {"PvT", Race::Protoss, Race::Terran}, {"pvt", Race::Protoss, Race::Terran},
+        {"Z T", Race::Zerg, Race::Terran},    {"  TvZ", Race::Terran, Race::Zerg},
+        {"*vP", Race::Any, Race::Protoss},    {"xvx", Race::Any, Race::Any},
+    };
+    for (const Case& c : cases) {
+        TrainingFile file(false, FileKind::Training);
+        ASSERT_EQ(ReadInto(file, std::string("[B]\r\nmatchup=") + c.value + "\r\n").code, 0) << c.value;
+        EXPECT_EQ(file.buildOrders[0].playerRace, c.player) << c.value;
+        EXPECT_EQ(file.buildOrders[0].opponentRace, c.opponent) << c.value;
+    }
+}
+
+TEST(TrainingReader, SortsSectionsIntoMainStrategyCommonAndBuildOrders) {
+    TrainingFile file(false, FileKind::Training);
+    const char* text =
+        "; build orders for Protoss\r\n"
+        "[main]\r\n"
+        "title=Two gates\r\n"
+        "author=Somebody\r\n"
+        "description=Early = pressure\r\n"
+        "date=01/05/2004\r\n"
+        "[PvZ two gates]\r\n"
+        "matchup=PvZ\r\n"
+        "author=Coach\r\n"
+        "at=00:18,Build Pylon[26]\r\n"
+        "[strategy]\r\n"
+        "<h1>Plan</h1>\r\n"
+        "   <p>key=value is text here</p>\r\n"
+        "[Common] trailing text\r\n"
+        "at=05:00,Check the minimap\r\n"
+        "[ main ]\r\n"
+        "at=06:00,Expand\r\n"
+        "[empty]\r\n"
+        "[main]\r\n"
+        "title=Two gates, revised\r\n"
+        "apm=142 or so\r\n"
+        "[PvZ two gates]\r\n"
+        "date=today\r\n"
+        "[COMMON]\r\n"
+        "at=07:00,Scout\r\n"
+        "[strategy]\r\n"
+        "<p>more</p>\r\n";
+    ReadOutcome outcome = ReadInto(file, text);
+    ASSERT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.line, 27);
+    EXPECT_EQ(file.title, "Two gates, revised");
+    EXPECT_EQ(file.author, "Somebody");
+    EXPECT_EQ(file.description, "Early = pressure");
+    EXPECT_EQ(file.date, "01/05/2004");
+    EXPECT_EQ(file.apm, 142);
+    EXPECT_EQ(file.strategy, "<h1>Plan</h1>\r\n<p>key=value is text here</p>\r\n<p>more</p>");
+
+    ASSERT_EQ(file.buildOrders.size(), 3u);
+    EXPECT_EQ(file.buildOrders[0].title, "PvZ two gates");
+    EXPECT_EQ(file.buildOrders[0].author, "Coach");
+    EXPECT_EQ(file.buildOrders[0].description, "<no desc>");
+    EXPECT_EQ(file.buildOrders[0].goals.size(), 1u);
+    EXPECT_EQ(file.buildOrders[1].title, " main ");
+    EXPECT_EQ(file.buildOrders[1].playerRace, Race::Any);
+    // A second section of the same name is a second build order.
+    EXPECT_EQ(file.buildOrders[2].title, "PvZ two gates");
+    EXPECT_EQ(file.buildOrders[2].date, "today");
+    EXPECT_TRUE(file.buildOrders[2].goals.empty());
+
+    ASSERT_EQ(file.commonBuildOrders.size(), 2u);
+    EXPECT_EQ(file.commonBuildOrders[0].goals[0].text, "Check the minimap");
+    EXPECT_EQ(file.commonBuildOrders[1].title, "COMMON");
+}
+
+TEST(TrainingReader, KeepsWhatWasReadBeforeTheFaultyLine) {
+    TrainingFile file(false, FileKind::Training);
+    const char* text =
+        "[main]\r\ntitle=T\r\n"
+        "[A]\r\nmatchup=PvZ\r\nat=00:10,Build Pylon\r\n"
+        "[B]\r\nmatchup=TvZ\r\nat=00:20,Build Supply Depot\r\nat=00:77,Broken\r\nat=00:30,Never read\r\n";
+    ReadOutcome outcome = ReadInto(file, text);
+    EXPECT_EQ(outcome.code, -8);
+    EXPECT_EQ(outcome.line, 9);
+    EXPECT_EQ(file.title, "T");
+    ASSERT_EQ(file.buildOrders.size(), 2u);
+    EXPECT_EQ(file.buildOrders[1].title, "B");
+    ASSERT_EQ(file.buildOrders[1].goals.size(), 1u);
+    EXPECT_EQ(file.buildOrders[1].goals[0].text, "Build Supply Depot");
+}
+
+TEST(TrainingReader, SplitsLongLinesIntoPiecesOf254Characters) {
+    // 254 characters of the goal line, then the 46 that are left over
+    // come as a line of their own: "description=..." continues the section.
+    std::string goal = "at=00:18," + std::string(245, 'x');
+    ASSERT_EQ(goal.size(), 254u);
+    std::string tail = "description=" + std::string(34, 'y');
+    ASSERT_EQ(goal.size() + tail.size(), 300u);
+    TrainingFile file(false, FileKind::Training);
+    ReadOutcome outcome = ReadInto(file, "[B]\r\n" + goal + tail + "\r\nat=00:70,late\r\n");
+    EXPECT_EQ(outcome.code, -8);
+    EXPECT_EQ(outcome.line, 4);
+    ASSERT_EQ(file.buildOrders.size(), 1u);
+    EXPECT_EQ(file.buildOrders[0].goals[0].text, std::string(245, 'x'));
+    EXPECT_EQ(file.buildOrders[0].description, std::string(34, 'y'));
+
+    // A continuation that is not a key line of its own is an unknown key.
+    TrainingFile other(false, FileKind::Training);
+    outcome = ReadInto(other, "[B]\r\n" + goal + "zz\r\n");
+    EXPECT_EQ(outcome.code, -4);
+    EXPECT_EQ(outcome.line, 3);
+}
+
+TEST(TrainingReader, ReadsFilesFromTheTrainingFolderAndByFullPath) {
+    TempProgramFolder program;
+    program.Write("training/pvz.trn", "[B]\nmatchup=PvZ\nat=00:18,Build Pylon\n");
+    program.Write("training/zerg/zvt.trn", "\n\n[B]\nat=60:00,Hatch Drone\n");
+
+    TrainingFile top(false, FileKind::Training);
+    int line = -1;
+    EXPECT_EQ(top.Read(".", "pvz.trn", line), 0);
+    EXPECT_EQ(line, 3);
+    EXPECT_EQ(top.folder, ".");
+    EXPECT_EQ(top.fileName, "pvz.trn");
+    EXPECT_EQ(top.buildOrders.size(), 1u);
+
+    TrainingFile sub(false, FileKind::Training);
+    EXPECT_EQ(sub.Read("zerg", "zvt.trn", line), -7);
+    EXPECT_EQ(line, 2);
+
+    TrainingFile missing(false, FileKind::Training);
+    line = 77;
+    EXPECT_EQ(missing.Read(".", "nothing.trn", line), -30);
+    EXPECT_EQ(line, 77);
+
+    TrainingFile byPath(false, FileKind::Results);
+    EXPECT_EQ(byPath.ReadPath(program.Native("training/pvz.trn"), line), 0);
+    EXPECT_EQ(byPath.fileName, "pvz.trn");
+    EXPECT_EQ(byPath.folder, "");
+    EXPECT_EQ(byPath.kindFolder, "results");
+}
+
+TEST(TrainingReader, LoadingGivesNoRecordForAFileThatCannotBeOpened) {
+    TempProgramFolder program;
+    program.Write("training/bad.trn", "[B]\r\nat=00:61,x\r\n");
+    LoadedFile missing = LoadTrainingFile(".", "none.trn", false);
+    EXPECT_EQ(missing.code, -30);
+    EXPECT_EQ(missing.file, nullptr);
+
+    LoadedFile bad = LoadTrainingFile(".", "bad.trn", false);
+    EXPECT_EQ(bad.code, -8);
+    ASSERT_NE(bad.file, nullptr);
+    EXPECT_EQ(SyntaxErrorText(bad.code, ".", "bad.trn", bad.line),
+              "Syntax error -8 in file /./bad.trn at line 2");
+}
+
+}  // namespace
+}  // namespace tempora

@@ -1,0 +1,63 @@
+#include "fakes/TempProgramFolder.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Folders.h"
+
+namespace tempora {
+namespace fs = std::filesystem;
+
+TempProgramFolder::TempProgramFolder() {
+    static std::atomic<int> serial{0};
+    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    fs::path folder = fs::temp_directory_path() /
+                      ("tempora-test-" + std::to_string(stamp) + "-" + std::to_string(serial++));
+    fs::create_directories(folder / "training");
+    fs::create_directories(folder / "sounds");
+    path_ = folder.string() + kPathSeparator;
+    SetExecutablePath(path_ + "tempora.exe");
+    SetSoundsFolder("");
+}
+
+TempProgramFolder::~TempProgramFolder() {
+    std::error_code error;
+    fs::remove_all(fs::path(path_), error);
+    SetExecutablePath("");
+    SetSoundsFolder("");
+}
+
+std::string TempProgramFolder::Native(const std::string& relativePath) const {
+    std::string path = path_ + relativePath;
+    for (char& c : path) {
+        if (c == '/') c = kPathSeparator;
+    }
+    return path;
+}
+
+std::string TempProgramFolder::Write(const std::string& relativePath, const std::string& content) const {
+    std::string path = Native(relativePath);
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+std::string TempProgramFolder::Read(const std::string& relativePath) const {
+    std::ifstream in(Native(relativePath), std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool TempProgramFolder::Exists(const std::string& relativePath) const {
+    return fs::exists(Native(relativePath));
+}
+
+void TempProgramFolder::Remove(const std::string& relativePath) const {
+    fs::remove(Native(relativePath));
+}
+
+}  // namespace tempora
