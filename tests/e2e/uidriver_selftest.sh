@@ -4,8 +4,8 @@
 # cross-process drivers before (list texts, list views, popups, busy windows).
 . "$(dirname "$0")/lib.sh"
 
-DRIVER=$E2E_BUILD/tools/uidriver/uidriver.exe
-TESTWIN=$E2E_BUILD/tools/uidriver/testwin/uidriver_testwin.exe
+DRIVER=$E2E_BUILD/uidriver.exe
+TESTWIN=$E2E_BUILD/uidriver_testwin.exe
 [ -f "$DRIVER" ] && [ -f "$TESTWIN" ] || e2e_fail "build uidriver and uidriver_testwin first"
 
 drive() { wine "$DRIVER" --title "UI driver" "$@"; }
