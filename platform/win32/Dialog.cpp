@@ -95,11 +95,19 @@ INT_PTR Dialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool Dialog::OnCommand(int, int) { return false; }
 
+// A child dialog (a page) is part of its parent's window and never ends on
+// its own; Enter and Esc belong to the top-level dialog.
 void Dialog::OnOK() {
+    if (IsChildWindow()) return;
     if (UpdateData(true)) EndDialog(IDOK);
 }
 
-void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+void Dialog::OnCancel() {
+    if (IsChildWindow()) return;
+    EndDialog(IDCANCEL);
+}
+
+bool Dialog::IsChildWindow() const { return (GetWindowLongPtrA(hwnd_, GWL_STYLE) & WS_CHILD) != 0; }
 
 void Dialog::DoDataExchange(DataExchange&) {}
 

@@ -62,6 +62,7 @@ protected:
     virtual bool OnCommand(int id, int code);
     virtual void OnOK();                          // exchanges data, then ends with IDOK
     virtual void OnCancel();                      // ends with IDCANCEL
+    bool IsChildWindow() const;
     virtual void OnDestroy() {}
     // The control values of this dialog, one typed call per control.
     virtual void DoDataExchange(DataExchange& exchange);

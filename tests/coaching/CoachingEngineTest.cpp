@@ -161,6 +161,16 @@ TEST_F(CoachingEngineTest, CommonAndChosenGoalsDueTogetherAreEachAnnounced) {
     EXPECT_EQ(CoachingEngine::FindDueGoal(File(), 17, Race::Protoss), nullptr);
 }
 
+TEST_F(CoachingEngineTest, BuildOrderChosenLateSkipsPassedGoalsUnlessChosenAtTimeZero) {
+    Load(kTwoGates);
+    // F7 at 05:00 chooses at the game time: the passed goals are never announced.
+    library.SetMatchup({Race::Protoss, Race::Zerg}, 300);
+    EXPECT_EQ(CheckSeconds(300, 310), std::vector<int>{});
+    // F6 chooses the new file's build order at time 0: they come one per check.
+    library.SetMatchup({Race::Protoss, Race::Zerg}, 0);
+    EXPECT_EQ(CheckSeconds(300, 310), (std::vector<int>{300, 301, 302}));
+}
+
 TEST_F(CoachingEngineTest, BuildOrderWithAMatchupServesOnlyItsPlayerRace) {
     struct Case { const char* matchup; Race race; bool announces; } cases[] = {
         {"", Race::Zerg, true},            // no matchup line: every game

@@ -1,0 +1,9 @@
+#include "about/win/AboutPage.h"
+
+#include "res/resource.h"
+
+namespace tempora {
+
+CAboutPage::CAboutPage(Profile& profile) : Dialog(IDD_ABOUT_PAGE, nullptr), profile_(profile) {}
+
+}  // namespace tempora

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/win32/Dialog.h"
+
+namespace tempora {
+
+class Profile;
+
+// The About page: version, credits, the web site, the sounds folder and the update check.
+// A child dialog of the main window, shown when its page button is selected.
+class CAboutPage : public Dialog {
+public:
+    explicit CAboutPage(Profile& profile);
+
+private:
+    Profile& profile_;
+};
+
+}  // namespace tempora

@@ -1,0 +1,9 @@
+#include "alerts/win/AlertsPage.h"
+
+#include "res/resource.h"
+
+namespace tempora {
+
+CAlertsPage::CAlertsPage(Profile& profile) : Dialog(IDD_ALERTS_PAGE, nullptr), profile_(profile) {}
+
+}  // namespace tempora

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/win32/Dialog.h"
+
+namespace tempora {
+
+class Profile;
+
+// The Live Alerts page: the six alert monitors' switches and thresholds and the three display switches.
+// A child dialog of the main window, shown when its page button is selected.
+class CAlertsPage : public Dialog {
+public:
+    explicit CAlertsPage(Profile& profile);
+
+private:
+    Profile& profile_;
+};
+
+}  // namespace tempora

@@ -1,0 +1,9 @@
+#include "charts/win/ChartsPage.h"
+
+#include "res/resource.h"
+
+namespace tempora {
+
+CChartsPage::CChartsPage(Profile& profile) : Dialog(IDD_CHARTS_PAGE, nullptr), profile_(profile) {}
+
+}  // namespace tempora

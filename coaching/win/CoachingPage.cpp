@@ -1,0 +1,9 @@
+#include "coaching/win/CoachingPage.h"
+
+#include "res/resource.h"
+
+namespace tempora {
+
+CCoachingPage::CCoachingPage(Profile& profile) : Dialog(IDD_COACHING_PAGE, nullptr), profile_(profile) {}
+
+}  // namespace tempora

@@ -1,0 +1,95 @@
+// Resource identifiers of Tempora: dialog templates, icons, the logo, and the
+// controls. Control IDs are shared between dialogs (the same number can name
+// different controls on different pages); the string table holds each control
+// ID's tool tip under the same number.
+#pragma once
+
+// Dialog templates
+#define IDD_ABOUT_PAGE       100
+#define IDD_MAIN             102
+#define IDD_ALERTS_PAGE      103
+#define IDD_COACHING_PAGE    104
+#define IDD_CHARTS_PAGE      107
+
+// Icons and bitmaps
+#define IDI_TEMPORA          128
+#define IDB_LOGO             140
+#define IDI_FILE_OFF         141
+#define IDI_FILE_ON          142
+#define IDI_FOLDER           144
+
+// Main window (102)
+#define IDC_START            1000
+#define IDC_LOG              1001
+#define IDC_EXIT             1002
+#define IDC_AUTOSTART        1008
+#define IDC_PAGE_ALERTS      1019
+#define IDC_PAGE_COACHING    1020
+#define IDC_PAGE_CHARTS      1021
+#define IDC_PAGE_ABOUT       1022
+#define IDC_GAME_STARTED     1053
+#define IDC_HELP_PAGE        1072
+
+// Live Alerts page (103)
+#define IDC_APM_LIMIT        1009
+#define IDC_MINLOW_LIMIT     1011
+#define IDC_MINHI_LIMIT      1012
+#define IDC_SHOW_APM         1015
+#define IDC_APM_ENABLE       1016
+#define IDC_SHOW_TIMER       1017
+#define IDC_ENABLE_ALERTS    1018
+#define IDC_GASLOW_LIMIT     1020
+#define IDC_MINLOW_ENABLE    1021
+#define IDC_MINHI_ENABLE     1022
+#define IDC_OTHER_GROUP      1023
+#define IDC_APM_GROUP        1024
+#define IDC_MINERAL_GROUP    1025
+#define IDC_GASHI_LIMIT      1026
+#define IDC_SUPPLY_LIMIT     1027
+#define IDC_GAS_GROUP        1031
+#define IDC_GASLOW_ENABLE    1032
+#define IDC_GASHI_ENABLE     1033
+#define IDC_SUPPLY_ENABLE    1034
+#define IDC_MINLOW_OPTIONS   1066
+#define IDC_APM_OPTIONS      1067
+#define IDC_MINHI_OPTIONS    1068
+#define IDC_GASLOW_OPTIONS   1069
+#define IDC_GASHI_OPTIONS    1070
+#define IDC_SUPPLY_OPTIONS   1071
+
+// Coaching page (104)
+#define IDC_DESCRIPTION_GROUP 1025
+#define IDC_FILE_MATCHUPS    1026
+#define IDC_FILE_NAME        1027
+#define IDC_FILE_DESCRIPTION 1029
+#define IDC_OPTIONS_GROUP    1030
+#define IDC_MOVE_TOP         1031
+#define IDC_MOVE_UP          1032
+#define IDC_MOVE_DOWN        1033
+#define IDC_MOVE_BOTTOM      1034
+#define IDC_ON_OFF           1035
+#define IDC_TRAINING_LIST    1036
+#define IDC_ENABLE_COACHING  1037
+#define IDC_EDIT_FILE        1038
+#define IDC_SAVE_ORDER       1039
+#define IDC_REFRESH          1040
+#define IDC_SIMULATE         1041
+#define IDC_BUILD_ORDERS     1052
+#define IDC_WAIT_KEY         1057
+#define IDC_ADVANCE          1058
+#define IDC_STRATEGY         1060
+#define IDC_FOLDER_LIST      1062
+
+// Charts page (107)
+#define IDC_ADD_RESULTS      1054
+#define IDC_CLEAR_CHARTS     1055
+#define IDC_WHEEL_HINT       1067
+
+// About page (100)
+#define IDC_VERSION          1004
+#define IDC_CHOOSE_SOUNDS    1007
+#define IDC_WEB_SITE         1022
+#define IDC_UPDATES_LABEL    1023
+#define IDC_CHECK_UPDATE     1056
+#define IDC_SOUNDS_FOLDER    1073
+#define IDC_SOUNDS_DETAILS   1076

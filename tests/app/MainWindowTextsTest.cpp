@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "app/AutoStart.h"
+#include "app/EventLogLine.h"
+#include "app/WebAddresses.h"
+#include "platform/MemoryProfile.h"
+
+using namespace tempora;
+
+TEST(EventLogLine, StampsTheTimeAndCutsAt131Characters) {
+    EXPECT_EQ(FormatEventLogLine(9, 5, 7, "Please start BW"), "09:05:07 Please start BW");
+    EXPECT_EQ(FormatEventLogLine(23, 59, 0, ""), "23:59:00 ");
+    EXPECT_EQ(FormatEventLogLine(1, 2, 3, "100% %s %d"), "01:02:03 100% %s %d") << "the text is no format";
+
+    std::string longText(200, 'x');
+    std::string line = FormatEventLogLine(12, 0, 0, longText);
+    EXPECT_EQ(line.size(), 131u);
+    EXPECT_EQ(line, "12:00:00 " + std::string(122, 'x'));
+    EXPECT_EQ(FormatEventLogLine(12, 0, 0, std::string(122, 'y')).size(), 131u) << "exactly full";
+}
+
+TEST(AutoStart, CommandIsThePathWithAutoAndQuotesAPathWithBlanks) {
+    struct Case { const char* path; const char* command; } cases[] = {
+        {"C:\\Apps\\Tempora\\tempora.exe", "C:\\Apps\\Tempora\\tempora.exe -auto"},
+        {"C:\\Program Files\\Tempora\\tempora.exe", "\"C:\\Program Files\\Tempora\\tempora.exe\" -auto"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AutoStartCommand(c.path), c.command) << c.path;
+}
+
+TEST(AutoStart, MinimisedStartWhenAnArgumentHoldsAuto) {
+    struct Case { const char* commandLine; bool minimised; } cases[] = {
+        {"C:\\Apps\\tempora.exe -auto", true},
+        {"\"C:\\Program Files\\Tempora\\tempora.exe\" -auto", true},
+        {"tempora.exe /x -autostart", true},         // "anywhere" in the arguments
+        {"tempora.exe", false},
+        {"C:\\my-autos\\tempora.exe", false},          // the program's own path does not count
+        {"\"C:\\x -auto\\tempora.exe\"", false},
+        {"\"C:\\x -auto\\tempora.exe\" -auto", true},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsAutoStartCommandLine(c.commandLine), c.minimised) << c.commandLine;
+}
+
+TEST(WebAddresses, DefaultsLieOnTheExampleDomainAndOnlyWebAddressesAreTaken) {
+    MemoryProfile profile;
+    EXPECT_EQ(WebAddressOf(profile, WebAddress::HelpPage), "http://www.example.com/us/tempora.php");
+    EXPECT_EQ(WebAddressOf(profile, WebAddress::UpdateScript), "http://www.example.com/download.js");
+    EXPECT_EQ(WebAddressOf(profile, WebAddress::WebSite), "http://www.example.com");
+
+    struct Case { const char* stored; const char* used; } cases[] = {
+        {"https://help.example.org/us/tempora.php", "https://help.example.org/us/tempora.php"},
+        {"HTTP://EXAMPLE.NET/x", "HTTP://EXAMPLE.NET/x"},
+        {"calc.exe", "http://www.example.com/us/tempora.php"},
+        {"file:///C:/Windows/system32/calc.exe", "http://www.example.com/us/tempora.php"},
+        {"http://", "http://www.example.com/us/tempora.php"},
+        {"http:///path", "http://www.example.com/us/tempora.php"},
+    };
+    for (const auto& c : cases) {
+        profile.WriteString("OPTIONS", "HELPPAGE", c.stored);
+        EXPECT_EQ(WebAddressOf(profile, WebAddress::HelpPage), c.used) << c.stored;
+    }
+}
+
+TEST(WebAddresses, HostIsTheNameBetweenSchemeAndPath) {
+    EXPECT_EQ(HostOf("http://www.example.com"), "www.example.com");
+    EXPECT_EQ(HostOf("https://www.example.com/us/tempora.php"), "www.example.com");
+    EXPECT_EQ(HostOf("http://127.0.0.1:8080/download.js"), "127.0.0.1");
+    EXPECT_EQ(HostOf("www.example.com"), "");
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# tempora-cli.exe under Wine gives the same answers as the native tool: check
+# and dump on the example training folder, a faulty file, a missing file and a
+# results file, with the same exit codes.
+. "$(dirname "$0")/lib.sh"
+
+native=$E2E_SOURCE/build/native/tools/cli/tempora-cli
+exe=$E2E_BUILD/tools/cli/tempora-cli.exe
+[ -x "$native" ] || e2e_fail "the native tool is missing: build the native build first ($native)"
+[ -f "$exe" ] || e2e_fail "tempora-cli.exe is missing ($exe)"
+e2e_start_wine
+
+work=$E2E_WORK/files
+mkdir -p "$work/sounds"
+cp -r "$E2E_SOURCE/training" "$work/training"
+printf 'RIFF' >"$work/sounds/75.wav"
+printf 'RIFF' >"$work/sounds/78.wav"
+printf '[main]\r\ntitle=bad\r\n\r\n[PvZ]\r\nat=00:18,Build Pylon[26],75\r\nat=00:61,Build Gateway\r\n' >"$work/bad.trn"
+printf '[main]\r\nplayer=Player1\r\ntrfile=protoss.trn\r\napm=142\r\ndate=05/06/2004\r\n[PLAYERBO]\r\nmatchup=PvZ\r\nat=00:21+00:03,Build Pylon[26],75.wav\r\n[PvZ two gates]\r\nmatchup=PvZ\r\nat=00:18,Build Pylon[26],75.wav\r\n' >"$work/Player1-040605-2107.res"
+cd "$work"
+
+# Runs one command both ways; the outputs must match once the Windows line
+# ends (and, for check, the path separators) are made native.
+same_both_ways() { # same_both_ways expected-exit args...
+  local expected=$1; shift
+  local native_rc=0 wine_rc=0
+  "$native" "$@" >native.out 2>/dev/null || native_rc=$?
+  wine "$exe" "$@" >wine.raw 2>/dev/null || wine_rc=$?
+  # check prints paths, with the platform's separator; dump prints none.
+  if [ "$1" = check ]; then tr -d '\r' <wine.raw | tr '\\' '/' >wine.out; else tr -d '\r' <wine.raw >wine.out; fi
+  [ "$native_rc" -eq "$expected" ] || { echo "native exit $native_rc, expected $expected for: $*"; return 1; }
+  [ "$wine_rc" -eq "$expected" ] || { echo "wine exit $wine_rc, expected $expected for: $*"; return 1; }
+  diff -u native.out wine.out || return 1
+}
+
+e2e_check "check of the example folder" same_both_ways 0 check training
+grep -qx 'training/protoss.trn: ok' native.out || e2e_fail "protoss.trn not reported ok"
+[ "$(wc -l <native.out)" -eq 3 ] || e2e_fail "expected one line per example file"
+
+e2e_check "check of a faulty and a missing file" same_both_ways 2 check --sounds sounds bad.trn training/zerg.trn missing.trn
+grep -qx 'bad.trn:5: error -8: seconds of the time outside 0 to 59' native.out || e2e_fail "faulty line not reported: $(cat native.out)"
+grep -qx 'missing.trn: error -30: the file cannot be opened' native.out || e2e_fail "missing file not reported"
+e2e_check "a syntax error alone exits 1" same_both_ways 1 check bad.trn
+
+for file in training/protoss.trn training/terran.trn training/zerg.trn; do
+  e2e_check "dump of $file" same_both_ways 0 dump --sounds sounds "$file"
+done
+e2e_check "dump of the faulty file keeps what was read" same_both_ways 1 dump --sounds sounds bad.trn
+grep -q '"sound": "75.wav"' native.out || e2e_fail "sound of the first goal not found in the sounds folder"
+grep -q '"line": 5' native.out || e2e_fail "line of the faulty goal missing from the dump"
+e2e_check "dump of a results file" same_both_ways 0 dump --sounds sounds Player1-040605-2107.res
+grep -q '"kindFolder": "results"' native.out || e2e_fail "results file not read as results"
+grep -q '"repeat": 3' native.out || e2e_fail "delay of the recorded goal missing"
+echo "cli: all checks passed"

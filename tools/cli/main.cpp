@@ -1,0 +1,37 @@
+// tempora-cli: checks and shows training and results files for their authors
+// and for our own tests. Its output is stable; see each command's file.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CommandTable.h"
+#include "app/Folders.h"
+
+using namespace tempora;
+
+namespace {
+
+int Usage() {
+    std::vector<cli::Command> commands = cli::Commands();
+    std::sort(commands.begin(), commands.end(),
+              [](const cli::Command& a, const cli::Command& b) { return std::string(a.name) < b.name; });
+    std::fprintf(stderr, "usage:\n");
+    for (const cli::Command& command : commands) std::fprintf(stderr, "  tempora-cli %s\n", command.usage);
+    return cli::kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The tool's own folder stands for the program folder: its "sounds"
+    // folder is where goal sounds are looked for unless --sounds says otherwise.
+    SetExecutablePath(argc > 0 ? argv[0] : "");
+    if (argc < 2) return Usage();
+    std::string name = argv[1];
+    for (const cli::Command& command : cli::Commands()) {
+        if (name == command.name) return command.run(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    std::fprintf(stderr, "tempora-cli: unknown command \"%s\"\n", name.c_str());
+    return Usage();
+}
