@@ -102,7 +102,9 @@ expect "the n-th line containing a text" "pressed 2" drive --count 2 wait-log pr
 expect_exit "too few such lines: exit 1" 1 drive --count 9 --timeout 300 wait-log pressed
 grep -q "the log reads:" "$E2E_WORK/stderr" || e2e_fail "a failed wait-log shows the log"
 echo "ok: a failed wait-log shows the log"
+expect_exit "a control that stays hidden: exit 1" 1 drive --timeout 300 wait-visible 109
 drive click 106
+expect "a control that is shown a second later" "1" drive --timeout 5000 wait-visible 109
 expect "a line that comes a second later" "later" drive --timeout 5000 wait-log later
 expect "a control's text" "option 1" drive wait-text 111 option
 expect "a check box's state" "1" drive wait-check 103 1
