@@ -1,7 +1,8 @@
 #include "coaching/GoalKind.h"
 
-#include <cctype>
 #include <cstring>
+
+#include "coaching/TextCompare.h"
 
 namespace tempora {
 namespace {
@@ -10,7 +11,7 @@ bool BeginsWith(const std::string& text, const char* verb) {
     size_t length = std::strlen(verb);
     if (text.size() < length) return false;
     for (size_t i = 0; i < length; ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != verb[i]) return false;
+        if (AsciiLower(text[i]) != verb[i]) return false;
     }
     return true;
 }

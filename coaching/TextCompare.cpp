@@ -1,13 +1,17 @@
 #include "coaching/TextCompare.h"
 
-#include <cctype>
-
 namespace tempora {
 namespace {
 
-int Lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
+int Lower(char c) { return static_cast<unsigned char>(AsciiLower(c)); }
 
 }  // namespace
+
+std::string FoldedCase(const std::string& text) {
+    std::string folded = text;
+    for (char& c : folded) c = AsciiLower(c);
+    return folded;
+}
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;

@@ -5,6 +5,7 @@
 
 #include "coaching/BuildOrder.h"
 #include "coaching/Matchup.h"
+#include "coaching/SoundLookup.h"
 
 namespace tempora {
 
@@ -40,12 +41,15 @@ public:
 
     // Reads the training file `fileName` of the training subfolder `folder`
     // ("." for the training folder itself). Returns 0 or an error code; `line`
-    // receives the number of the last line counted (untouched for -30).
-    int Read(const std::string& folder, const std::string& fileName, int& line);
+    // receives the number of the last line counted (untouched for -30). Goal
+    // sounds are looked up in the sounds folder through `sounds`, or afresh
+    // when none is given.
+    int Read(const std::string& folder, const std::string& fileName, int& line,
+             SoundLookup* sounds = nullptr);
     // The same for a file named by its full path (results files); `folder` stays empty.
-    int ReadPath(const std::string& fullPath, int& line);
+    int ReadPath(const std::string& fullPath, int& line, SoundLookup* sounds = nullptr);
     // The same for text already in memory.
-    int ReadText(const std::string& text, int& line);
+    int ReadText(const std::string& text, int& line, SoundLookup* sounds = nullptr);
 
     // Empties the to-do list, resets every goal and chooses the first build
     // order for the matchup; at a game time above 0 its goals planned before
@@ -73,7 +77,7 @@ public:
     bool off = false;                           // switched off in the library
 
 private:
-    int ReadFile(const std::string& path, int& line);
+    int ReadFile(const std::string& path, int& line, SoundLookup* sounds);
     void MarkPassedGoals(int now);
 };
 
@@ -83,7 +87,8 @@ struct LoadedFile {
     int code = 0;
     int line = 0;
 };
-LoadedFile LoadTrainingFile(const std::string& folder, const std::string& fileName, bool off);
+LoadedFile LoadTrainingFile(const std::string& folder, const std::string& fileName, bool off,
+                            SoundLookup* sounds = nullptr);
 
 // "Syntax error -7 in file /./pvz.trn at line 12"
 std::string SyntaxErrorText(int code, const std::string& folder, const std::string& fileName,

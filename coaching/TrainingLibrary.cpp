@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 #include "app/FileSystem.h"
 #include "app/Folders.h"
@@ -59,32 +60,33 @@ void TrainingLibrary::LoadFolder(const std::string& name) {
     configPath = subfolderPath + kConfigName;
     files.clear();
 
-    bool rewrite = ReadConfig();
+    SoundLookup sounds;
+    bool rewrite = ReadConfig(sounds);
+    std::unordered_set<std::string> known;  // names loaded so far, folded
+    for (const auto& file : files) known.insert(FoldedCase(file->fileName));
     int newFiles = 0;
     for (const std::string& found : FilesWithExtension(subfolderPath, ".trn")) {
-        bool known = false;
-        for (const auto& file : files) known = known || EqualsIgnoringCase(file->fileName, found);
-        if (known) continue;
+        if (!known.insert(FoldedCase(found)).second) continue;
         int code = 0;
-        if (Load(found, false, &code) && code == kReadOk) ++newFiles;
+        if (Load(found, false, sounds, &code) && code == kReadOk) ++newFiles;
     }
     if (newFiles > 0 || rewrite) WriteConfig();
 }
 
 // Loads the files tempora.cfg lists; true when one of them is missing, so
 // that tempora.cfg must be written again.
-bool TrainingLibrary::ReadConfig() {
+bool TrainingLibrary::ReadConfig(SoundLookup& sounds) {
     std::string content;
     if (!ReadWholeFile(configPath, content)) return false;
     bool missing = false;
     for (const ConfigLine& line : ParseConfig(content)) {
-        if (!StaysInFolder(line.fileName) || !Load(line.fileName, line.off, nullptr)) missing = true;
+        if (!StaysInFolder(line.fileName) || !Load(line.fileName, line.off, sounds, nullptr)) missing = true;
     }
     return missing;
 }
 
-bool TrainingLibrary::Load(const std::string& fileName, bool off, int* code) {
-    LoadedFile loaded = LoadTrainingFile(folder, fileName, off);
+bool TrainingLibrary::Load(const std::string& fileName, bool off, SoundLookup& sounds, int* code) {
+    LoadedFile loaded = LoadTrainingFile(folder, fileName, off, &sounds);
     if (code) *code = loaded.code;
     if (!loaded.file) return false;
     files.push_back(std::move(loaded.file));

@@ -44,8 +44,8 @@ public:
 
 private:
     // Loads and appends one file; false when it cannot be opened.
-    bool Load(const std::string& fileName, bool off, int* code);
-    bool ReadConfig();
+    bool Load(const std::string& fileName, bool off, SoundLookup& sounds, int* code);
+    bool ReadConfig(SoundLookup& sounds);
 
     UserMessages& messages_;
 };

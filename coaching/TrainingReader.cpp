@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
-#include "app/FileSystem.h"
 #include "app/Folders.h"
+#include "coaching/SoundLookup.h"
 #include "coaching/RecordPaths.h"
 #include "coaching/TextCompare.h"
 #include "coaching/TrainingFile.h"
@@ -29,7 +30,7 @@ struct Span {
         size_t length = std::strlen(word);
         if (size() != length) return false;
         for (size_t i = 0; i < length; ++i) {
-            if (std::tolower(static_cast<unsigned char>(begin[i])) != word[i]) return false;
+            if (AsciiLower(begin[i]) != word[i]) return false;
         }
         return true;
     }
@@ -57,22 +58,32 @@ bool InMinuteRange(int value) { return value >= 0 && value <= 59; }
 
 class Reader {
 public:
-    explicit Reader(TrainingFile& file) : file_(file) {}
+    Reader(TrainingFile& file, SoundLookup& sounds) : file_(file), sounds_(sounds) {}
 
-    int Run(const char* data, size_t size, int& line) {
+    // Handles the whole pieces of `data` and returns how many bytes they took.
+    // Unless `atEnd`, a last piece that might still grow (no line feed yet and
+    // shorter than a full piece) is left for the next call.
+    size_t Consume(const char* data, size_t size, bool atEnd) {
         const char* end = data + size;
         const char* next = data;
-        int number = 0;
         while (result_ == kReadOk && next < end) {
             Span piece = NextPiece(next, end);
+            bool complete = piece.end[-1] == '\n' || piece.size() == kPieceLength;
+            if (!complete && !atEnd) break;
             next = piece.end;
             Span text = CutAtLineEnd(piece);
             if (text.empty()) continue;
-            ++number;
+            ++lineNumber_;
             HandleLine(text);
         }
+        return static_cast<size_t>(next - data);
+    }
+
+    bool Failed() const { return result_ != kReadOk; }
+
+    int Finish(int& line) {
         FileCurrentBuildOrder();
-        line = number;
+        line = lineNumber_;
         return result_;
     }
 
@@ -123,6 +134,7 @@ private:
             }
         }
         strategyMode_ = false;
+        mainSection_ = false;
         if (!close) {
             section_.clear();
             return;
@@ -130,10 +142,11 @@ private:
         section_.assign(line.begin + 1, close);
         newSection_ = true;
         strategyMode_ = EqualsIgnoringCase(section_, "strategy");
+        mainSection_ = EqualsIgnoringCase(section_, "main");
     }
 
     int HandleSectionLine(Span key, Span value) {
-        if (EqualsIgnoringCase(section_, "main")) return HandleMainKey(key, value);
+        if (mainSection_) return HandleMainKey(key, value);
         if (strategyMode_) {
             if (!file_.strategy.empty()) file_.strategy += "\r\n";
             file_.strategy.append(value.begin, value.end);
@@ -231,8 +244,7 @@ private:
     std::string ExistingSound(Span field) {
         std::string name = field.str();
         if (name.find('.') == std::string::npos) name += ".wav";
-        if (soundsFolder_.empty()) soundsFolder_ = SoundsFolder();
-        return FileExists(soundsFolder_ + name) ? name : std::string();
+        return sounds_.Exists(name) ? name : std::string();
     }
 
     // Common build orders and the others go to their own lists.
@@ -245,11 +257,13 @@ private:
     }
 
     TrainingFile& file_;
+    SoundLookup& sounds_;
     std::string section_;
-    std::string soundsFolder_;
     bool strategyMode_ = false;
+    bool mainSection_ = false;
     bool newSection_ = false;
     bool hasCurrent_ = false;
+    int lineNumber_ = 0;
     BuildOrder current_;
     int result_ = kReadOk;
 };
@@ -262,31 +276,53 @@ std::string NameAfterFolder(const std::string& path) {
 
 }  // namespace
 
-int TrainingFile::Read(const std::string& subfolder, const std::string& name, int& line) {
+int TrainingFile::Read(const std::string& subfolder, const std::string& name, int& line,
+                       SoundLookup* sounds) {
     folder = subfolder;
     fileName = name;
-    return ReadFile(RecordPath(*this, false), line);
+    return ReadFile(RecordPath(*this, false), line, sounds);
 }
 
-int TrainingFile::ReadPath(const std::string& fullPath, int& line) {
+int TrainingFile::ReadPath(const std::string& fullPath, int& line, SoundLookup* sounds) {
     fileName = NameAfterFolder(fullPath);
-    return ReadFile(fullPath, line);
+    return ReadFile(fullPath, line, sounds);
 }
 
-int TrainingFile::ReadText(const std::string& text, int& line) {
-    return Reader(*this).Run(text.data(), text.size(), line);
+int TrainingFile::ReadText(const std::string& text, int& line, SoundLookup* sounds) {
+    SoundLookup ownSounds;
+    Reader reader(*this, sounds ? *sounds : ownSounds);
+    reader.Consume(text.data(), text.size(), true);
+    return reader.Finish(line);
 }
 
-int TrainingFile::ReadFile(const std::string& path, int& line) {
-    std::string content;
-    if (!ReadWholeFile(path, content)) return kCannotOpen;
-    return ReadText(content, line);
+// The file is read in blocks; the reader takes the whole pieces of each and
+// the rest of a block is carried over to the front of the next.
+int TrainingFile::ReadFile(const std::string& path, int& line, SoundLookup* sounds) {
+    std::FILE* input = std::fopen(path.c_str(), "rb");
+    if (!input) return kCannotOpen;
+    SoundLookup ownSounds;
+    Reader reader(*this, sounds ? *sounds : ownSounds);
+    static constexpr size_t kBlock = 64 * 1024;
+    std::vector<char> buffer(kBlock + kPieceLength);
+    size_t carried = 0;
+    bool atEnd = false;
+    while (!atEnd && !reader.Failed()) {
+        size_t got = std::fread(buffer.data() + carried, 1, buffer.size() - carried, input);
+        atEnd = got == 0;
+        size_t held = carried + got;
+        size_t used = reader.Consume(buffer.data(), held, atEnd);
+        carried = held - used;
+        std::memmove(buffer.data(), buffer.data() + used, carried);
+    }
+    std::fclose(input);
+    return reader.Finish(line);
 }
 
-LoadedFile LoadTrainingFile(const std::string& folder, const std::string& fileName, bool off) {
+LoadedFile LoadTrainingFile(const std::string& folder, const std::string& fileName, bool off,
+                            SoundLookup* sounds) {
     LoadedFile loaded;
     loaded.file = std::make_unique<TrainingFile>(off, FileKind::Training);
-    loaded.code = loaded.file->Read(folder, fileName, loaded.line);
+    loaded.code = loaded.file->Read(folder, fileName, loaded.line, sounds);
     if (loaded.code == kCannotOpen) loaded.file.reset();
     return loaded;
 }

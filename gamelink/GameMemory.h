@@ -89,6 +89,6 @@ private:
 
 // Game time in milliseconds from the frame counter (unsigned 32-bit arithmetic,
 // as the game itself would wrap it).
-inline std::uint32_t GameTimeMs(std::uint32_t frames) { return frames * 1000u / 24u; }
+inline std::uint32_t GameTimeFromFrames(std::uint32_t frames) { return frames * 1000u / 24u; }
 
 }  // namespace tempora

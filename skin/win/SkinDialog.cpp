@@ -88,6 +88,14 @@ void CSkinDialog::EnableToolTips() {
     if (!toolTip_) return;
     SendMessageA(toolTip_, TTM_SETMAXTIPWIDTH, 0, 320);
     for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        // A static text lets the mouse through to the dialog, and the tool tip
+        // would never see it; one with a tip of its own must catch the mouse.
+        const int id = GetDlgCtrlID(child);
+        char tipText[2];
+        if (lstrcmpiA(ClassName(child).c_str(), "static") == 0 && id != 0 &&
+            LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), tipText, sizeof tipText) > 0) {
+            SetWindowLongPtrA(child, GWL_STYLE, GetWindowLongPtrA(child, GWL_STYLE) | SS_NOTIFY);
+        }
         TTTOOLINFOA tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -96,26 +104,6 @@ void CSkinDialog::EnableToolTips() {
         tool.lpszText = LPSTR_TEXTCALLBACKA;
         SendMessageA(toolTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     }
-}
-
-// Static texts and disabled controls let the mouse through to the dialog;
-// their tips are shown from the dialog's own mouse messages.
-void CSkinDialog::RelayToToolTip(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!toolTip_) return;
-    MSG relayed{};
-    relayed.hwnd = Handle();
-    POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    HWND child = ChildWindowFromPointEx(Handle(), at, CWP_SKIPINVISIBLE);
-    if (child && child != Handle()) {
-        MapWindowPoints(Handle(), child, &at, 1);
-        relayed.hwnd = child;
-    }
-    relayed.message = message;
-    relayed.wParam = wParam;
-    relayed.lParam = MAKELPARAM(at.x, at.y);
-    GetCursorPos(&relayed.pt);
-    relayed.time = static_cast<DWORD>(GetMessageTime());
-    SendMessageA(toolTip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 void CSkinDialog::EraseBackground(HDC dc) {
@@ -205,11 +193,6 @@ INT_PTR CSkinDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             HWND control = reinterpret_cast<HWND>(lParam);
             if (IsSkinButton(control)) SkinButton(LOWORD(wParam))->OnClicked();
         }
-        break;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-        RelayToToolTip(message, wParam, lParam);
         break;
     case WM_SYSCOLORCHANGE:
         ForwardSysColorChange();

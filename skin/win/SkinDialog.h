@@ -46,7 +46,6 @@ private:
     void TakeOverButton(HWND child, int id);
     bool IsSkinButton(HWND control) const;
     void EnableToolTips();
-    void RelayToToolTip(UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR OnControlColour(UINT message, HDC dc, HWND control);
     bool OnToolTipText(NMHDR& header);
     void ForwardSysColorChange();

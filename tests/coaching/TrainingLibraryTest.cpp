@@ -63,7 +63,9 @@ TEST(TrainingLibrary, LoadsTheFolderInConfigOrderThenNewFilesByName) {
             EXPECT_EQ(program.Read("training/sub/tempora.cfg"), c.configAfter) << c.name;
         } else {
             EXPECT_EQ(program.Exists("training/sub/tempora.cfg"), c.config != nullptr) << c.name;
-            if (c.config) EXPECT_EQ(program.Read("training/sub/tempora.cfg"), c.config) << c.name;
+            if (c.config) {
+                EXPECT_EQ(program.Read("training/sub/tempora.cfg"), c.config) << c.name;
+            }
         }
         EXPECT_EQ(messages.texts.size(), c.messages) << c.name;
     }

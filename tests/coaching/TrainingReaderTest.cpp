@@ -286,3 +286,55 @@ TEST(TrainingReader, LoadingGivesNoRecordForAFileThatCannotBeOpened) {
 
 }  // namespace
 }  // namespace tempora
+
+namespace tempora {
+namespace {
+
+// Files are read in blocks of about 64 KiB: lines and long-line pieces that
+// cross a block's end must come out exactly as from the whole text at once.
+TEST(TrainingReader, ReadsLargeFilesAsTheWholeTextAtOnce) {
+    TempProgramFolder program;
+    std::string body;
+    while (body.size() < 65200) body += "at=00:18,Build Pylon[26]\r\n";
+    // A 300-character line (two pieces, the second a key line of its own), an
+    // empty line and LF-only lines, then more goals and a faulty last line.
+    body += "at=01:00," + std::string(245, 'x') + "description=" + std::string(34, 'y') + "\r\n\r\n\n";
+    body += "at=02:00,After\n";
+    for (int i = 0; i < 40; ++i) body += "at=03:00,Tail\r\n";
+    body += "at=03:61,Broken\r\n";
+
+    // Shifting everything by a comment of growing length moves each line over the block's end.
+    for (size_t shift = 0; shift < 500; shift += 7) {
+        std::string text = "; " + std::string(shift, '-') + "\r\n[B]\r\n" + body;
+        TrainingFile fromText(false, FileKind::Training);
+        int textLine = 0;
+        int textCode = fromText.ReadText(text, textLine);
+        TrainingFile fromFile(false, FileKind::Training);
+        int fileLine = 0;
+        int fileCode = fromFile.ReadPath(program.Write("big.trn", text), fileLine);
+
+        int comments = shift + 2 > 254 ? 2 : 1;  // a long comment is two pieces, both counted
+        ASSERT_EQ(textCode, -8) << shift;
+        EXPECT_EQ(textLine, comments + 1 + static_cast<int>(65200 / 26 + 1) + 2 + 1 + 40 + 1) << shift;
+        EXPECT_EQ(fileCode, textCode) << shift;
+        EXPECT_EQ(fileLine, textLine) << shift;
+        ASSERT_EQ(fromFile.buildOrders.size(), 1u) << shift;
+        const BuildOrder& read = fromFile.buildOrders[0];
+        EXPECT_EQ(read.goals.size(), fromText.buildOrders[0].goals.size()) << shift;
+        EXPECT_EQ(read.description, std::string(34, 'y')) << shift;
+        EXPECT_EQ(read.goals.back().text, "Tail") << shift;
+    }
+
+    // Without the long line the whole file is read, up to the faulty last line.
+    std::string text = "[B]\r\n";
+    for (int i = 0; i < 10000; ++i) text += "at=00:10,Train Probe[17],61\r\n";
+    text += "at=03:61,Broken";  // no line end at the end of the file
+    TrainingFile file(false, FileKind::Training);
+    int line = 0;
+    EXPECT_EQ(file.ReadPath(program.Write("long.trn", text), line), -8);
+    EXPECT_EQ(line, 10002);
+    EXPECT_EQ(file.buildOrders[0].goals.size(), 10000u);
+}
+
+}  // namespace
+}  // namespace tempora

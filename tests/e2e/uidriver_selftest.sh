@@ -9,6 +9,7 @@ TESTWIN=$E2E_BUILD/uidriver_testwin.exe
 [ -f "$DRIVER" ] && [ -f "$TESTWIN" ] || e2e_fail "build uidriver and uidriver_testwin first"
 
 drive() { wine "$DRIVER" --title "UI driver" "$@"; }
+last_log_line() { drive log | tail -n 1; }
 
 # expect WHAT WANTED COMMAND...: the command succeeds and prints exactly WANTED.
 expect() {
@@ -81,23 +82,29 @@ drive click 101
 drive click 101
 expect "two clicks, two log lines" $'started\npressed 1\npressed 2' drive log
 expect_exit "a disabled button cannot be clicked: exit 1" 1 drive click 108
-expect "and the disabled button did nothing" "pressed 2" bash -c "wine '$DRIVER' --title 'UI driver' log | tail -n 1"
+expect "and the disabled button did nothing" "pressed 2" last_log_line
 drive click 109
 expect "a hidden button is clicked by its message" "hidden pressed" drive wait-log "hidden"
 drive click 202
 expect "a shared ID finds the page that is shown" "page 1 button" drive text 111
+drive click 101
+expect "the window's own control comes before a page's with its ID" "pressed 3" last_log_line
+drive --page click 101
+expect "--page reaches the shown page's control" "page 1 press" drive text 111
 drive click 103
 expect "a check box click checks it" "1" drive check 103
 expect "and notifies its dialog" "option 1" drive text 111
 drive click --mouse 101
-expect "a real mouse click at the button's centre" "pressed 3" drive wait-log "pressed 3"
+expect "a real mouse click at the button's centre" "pressed 4" drive wait-log "pressed 4"
 
 # --- waiting
 expect "the n-th line containing a text" "pressed 2" drive --count 2 wait-log pressed
 expect_exit "too few such lines: exit 1" 1 drive --count 9 --timeout 300 wait-log pressed
 grep -q "the log reads:" "$E2E_WORK/stderr" || e2e_fail "a failed wait-log shows the log"
 echo "ok: a failed wait-log shows the log"
+expect_exit "a control that stays hidden: exit 1" 1 drive --timeout 300 wait-visible 109
 drive click 106
+expect "a control that is shown a second later" "1" drive --timeout 5000 wait-visible 109
 expect "a line that comes a second later" "later" drive --timeout 5000 wait-log later
 expect "a control's text" "option 1" drive wait-text 111 option
 expect "a check box's state" "1" drive wait-check 103 1
@@ -133,7 +140,7 @@ expect "a posted message with its wParam" "hook key 116" drive wait-log "hook ke
 drive post 2281 0 0x00140010
 expect "and with its lParam" "hook click 16,20" drive wait-log "hook click"
 expect "a sent message returns the window's answer" "0" drive send 2280 5
-expect "and was handled before send returned" "hook key 5" bash -c "wine '$DRIVER' --title 'UI driver' log | tail -n 1"
+expect "and was handled before send returned" "hook key 5" last_log_line
 
 # --- popups
 drive click --no-wait 107

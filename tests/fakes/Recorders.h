@@ -9,11 +9,20 @@
 
 namespace tempora {
 
-// The event log, keeping its lines.
+// The event log, keeping its lines and, when given a clock, the virtual time
+// (milliseconds from the clock's start) of each.
 class RecordingLog : public EventLog {
 public:
-    void Log(const std::string& text) override { lines.push_back(text); }
+    explicit RecordingLog(const VirtualClock* clock = nullptr) : clock_(clock) {}
+    void Log(const std::string& text) override {
+        lines.push_back(text);
+        times.push_back(clock_ != nullptr ? clock_->Elapsed() : 0);
+    }
     std::vector<std::string> lines;
+    std::vector<std::uint32_t> times;
+
+private:
+    const VirtualClock* clock_;
 };
 
 // Sound playing that keeps the paths played and, when given a clock, holds it

@@ -167,6 +167,23 @@ std::uint8_t SimulatedGame::ChatIndex() const {
     return index;
 }
 
+void SimulatedGame::BeginGame(std::uint32_t atMs, const GameSetup& setup) {
+    At(atMs, [this, setup] {
+        SetLocalName(setup.name);
+        SetPlayer(setup.slot, setup.name, setup.raceByte);
+        SetMultiplayer(setup.multiplayer);
+        SetReplayFlag(setup.replayFlag);
+        RunFrames(0, setup.speed);
+    });
+}
+
+void SimulatedGame::LeaveGame(std::uint32_t atMs) {
+    At(atMs, [this] {
+        SetLocalName("");
+        HoldFrames(Frame());
+    });
+}
+
 void SimulatedGame::EndProcess() {
     alive_ = false;
     windowOpen = false;

@@ -76,6 +76,21 @@ public:
     std::uint32_t ChatExpiry(int index) const;
     std::uint8_t ChatIndex() const;
 
+    // A game begins at `atMs`: the local player takes slot `slot` with the race
+    // byte given, the tag and replay flag are set, and the frame counter starts
+    // again from 0 at `speed` times real time.
+    struct GameSetup {
+        std::string name = "Demo";
+        std::int8_t raceByte = 2;  // Protoss
+        int slot = 0;
+        bool multiplayer = true;
+        std::uint8_t replayFlag = 0;
+        std::uint32_t speed = 1;
+    };
+    void BeginGame(std::uint32_t atMs, const GameSetup& setup);
+    // Back to the menus at `atMs`: no local name, the frame counter held.
+    void LeaveGame(std::uint32_t atMs);
+
     // --- process and desktop ---
     bool windowOpen = true;
     bool processOpenable = true;

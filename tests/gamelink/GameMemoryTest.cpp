@@ -53,8 +53,8 @@ TEST(GameMemory, TypedReadsAreLittleEndianAndSigned) {
     EXPECT_EQ(memory.Minerals(), -5);
     EXPECT_EQ(memory.Gas(), 1234567);
     EXPECT_EQ(memory.FrameCounter(), 0x01020304u);
-    EXPECT_EQ(GameTimeMs(24 * 65), 65000u);
-    EXPECT_EQ(GameTimeMs(0xFFFFFFFFu), 0xFFFFFFFFu * 1000u / 24u) << "unsigned 32-bit, as the game wraps";
+    EXPECT_EQ(GameTimeFromFrames(24 * 65), 65000u);
+    EXPECT_EQ(GameTimeFromFrames(0xFFFFFFFFu), 0xFFFFFFFFu * 1000u / 24u) << "unsigned 32-bit, as the game wraps";
 }
 
 TEST(GameMemory, ParsesTheSupplyText) {

@@ -43,6 +43,27 @@ HWND ControlWithText(HWND dialog, const char* text) {
     return nullptr;
 }
 
+HWND ToolTipOf(HWND dialog) {
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        char name[64] = {};
+        GetClassNameA(w, name, sizeof name);
+        if (GetWindow(w, GW_OWNER) == dialog && lstrcmpiA(name, TOOLTIPS_CLASSA) == 0) return w;
+    }
+    return nullptr;
+}
+
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - start < milliseconds) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    }
+}
+
 // A 32-bit top-down memory surface to paint on and read back.
 class Surface {
 public:
@@ -182,12 +203,7 @@ TEST(SkinDialog, DisablingAButtonMovesOnlyItsOwnFocus) {
 TEST(SkinDialog, ToolTipsComeFromTheStringWithTheControlsId) {
     SkinnedDialog dialog(kSkinnedTemplate);
     ASSERT_TRUE(dialog.Created());
-    HWND tip = nullptr;
-    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-        char name[64] = {};
-        GetClassNameA(w, name, sizeof name);
-        if (GetWindow(w, GW_OWNER) == dialog->Handle() && lstrcmpiA(name, TOOLTIPS_CLASSA) == 0) tip = w;
-    }
+    HWND tip = ToolTipOf(dialog->Handle());
     ASSERT_NE(tip, nullptr);
 
     struct Case {
@@ -205,6 +221,30 @@ TEST(SkinDialog, ToolTipsComeFromTheStringWithTheControlsId) {
         SendMessageA(tip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
         EXPECT_STREQ(text, c.text) << c.id;
     }
+}
+
+// Static texts let the mouse through to the dialog unless they are made to
+// catch it; a label with a tip must, or its tip never shows.
+TEST(SkinDialog, ShowsTheTipOfALabelUnderTheMouse) {
+    SkinnedDialog dialog(kSkinnedTemplate);
+    ASSERT_TRUE(dialog.Created());
+    ShowWindow(dialog->Handle(), SW_SHOW);
+    HWND tip = ToolTipOf(dialog->Handle());
+    ASSERT_NE(tip, nullptr);
+
+    RECT label{};
+    GetWindowRect(dialog.Item(1011), &label);
+    POINT centre{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+    SetCursorPos(centre.x, centre.y);
+    EXPECT_EQ(WindowFromPoint(centre), dialog.Item(1011));
+    ScreenToClient(dialog.Item(1011), &centre);
+    // One move: every further move would start the tip's delay again.
+    PostMessageA(dialog.Item(1011), WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+    for (int i = 0; i < 60 && !IsWindowVisible(tip); ++i) PumpFor(50);
+    ASSERT_TRUE(IsWindowVisible(tip));
+    char text[128] = {};
+    GetWindowTextA(tip, text, sizeof text);
+    EXPECT_STREQ(text, "A label with a tip of its own.");
 }
 
 TEST(SkinDialog, PaintsTheHeaderBandOverTheBaseColour) {

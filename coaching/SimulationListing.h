@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "coaching/Goal.h"
+#include "coaching/Matchup.h"
+
+namespace tempora {
+
+class TrainingFile;
+
+// One line of the simulation's list of goals found: the simulated time as
+// "%02d:%02d", the goal's text, "[duration]" when it has one, and its sound.
+std::string SimulationLine(int time, const Goal& goal);
+
+// Rehearses a training file without the game: chooses its build order for
+// the matchup at time 0 (resetting every goal), then asks the coaching engine
+// for the goal due at each simulated second from 1 to `until`, with the
+// process-wide announce-ahead value. One line per goal found, in order.
+std::vector<std::string> SimulateFile(TrainingFile& file, const Matchup& matchup, int until);
+
+}  // namespace tempora

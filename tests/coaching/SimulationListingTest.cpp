@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "coaching/CoachingEngine.h"
+#include "coaching/SimulationListing.h"
+#include "coaching/TrainingFile.h"
+
+using namespace tempora;
+
+namespace {
+
+std::unique_ptr<TrainingFile> FileOf(const std::string& text) {
+    auto file = std::make_unique<TrainingFile>(false, FileKind::Training);
+    int line = 0;
+    EXPECT_EQ(file->ReadText(text, line), 0) << "line " << line;
+    return file;
+}
+
+// Keeps the process-wide announce-ahead value as it was.
+struct AheadGuard {
+    int saved = AnnounceAhead();
+    ~AheadGuard() { SetAnnounceAhead(saved); }
+};
+
+}  // namespace
+
+TEST(SimulationListing, ListsEachGoalAsTheSimulationDialogDoes) {
+    Goal goal;
+    goal.text = "Build Gateway";
+    goal.duration = 51;
+    goal.sound = "78.wav";
+    EXPECT_EQ(SimulationLine(55, goal), "00:55 Build Gateway[51] 78.wav");
+    goal.duration = 0;
+    goal.sound.clear();
+    EXPECT_EQ(SimulationLine(6001, goal), "100:01 Build Gateway ") << "no duration, no sound";
+}
+
+TEST(SimulationListing, RunsTheEngineOverSimulatedSecondsForTheMatchup) {
+    AheadGuard guard;
+    SetAnnounceAhead(5);
+    auto file = FileOf(
+        "[main]\r\ntitle=t\r\n"
+        "[PvZ]\r\nmatchup=PvZ\r\n"
+        "at=01:00,Build Gateway[51]\r\n"
+        "at=01:00,Build Pylon\r\n"
+        "at=01:30+00:20,Train Zealot[34]\r\n"
+        "[PvT]\r\nmatchup=PvT\r\nat=00:30,Build Forge\r\n");
+    const std::vector<std::string> lines = SimulateFile(*file, Matchup{Race::Protoss, Race::Zerg}, 140);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "00:55 Build Gateway[51] ",
+                         "00:56 Build Pylon ",  // the same planned time: one goal per second
+                         "01:25 Train Zealot[34] ",
+                         "01:45 Train Zealot[34] ",  // once per interval, announced ahead each time
+                         "02:05 Train Zealot[34] ",
+                     }));
+
+    SetAnnounceAhead(0);
+    EXPECT_EQ(SimulateFile(*file, Matchup{Race::Protoss, Race::Terran}, 60),
+              std::vector<std::string>{"00:30 Build Forge "})
+        << "choosing again re-arms the goals";
+    EXPECT_TRUE(SimulateFile(*file, Matchup{Race::Zerg, Race::Zerg}, 600).empty()) << "no build order for ZvZ";
+    file->off = true;
+    EXPECT_TRUE(SimulateFile(*file, Matchup{Race::Protoss, Race::Terran}, 60).empty()) << "a file switched off";
+}

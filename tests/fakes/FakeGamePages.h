@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "alerts/AlertMonitors.h"
+#include "coaching/GameResults.h"
+#include "coaching/TrainingLibrary.h"
+#include "platform/GamePages.h"
+#include "platform/MemoryProfile.h"
+#include "platform/UserMessages.h"
+
+namespace tempora {
+
+// The main window's pages as the game loop sees them: plain option fields,
+// the six monitors made from a profile, a training library, and a record of
+// what the loop told them.
+class FakeGamePages : public GamePages, private UserMessages {
+public:
+    FakeGamePages(Profile& profile, SoundPlayer& sound)
+        : monitors(MakeAlertMonitors(profile, sound)), library(*this) {}
+
+    void ReadControls() override { ++controlReads; }
+    bool ShowApm() override { return showApm; }
+    bool ShowTimer() override { return showTimer; }
+    bool AlertsEnabled() override { return alertsEnabled; }
+    AlertMonitor& Monitor(int index) override { return *monitors[static_cast<std::size_t>(index)]; }
+    bool CoachingEnabled() override { return coachingEnabled; }
+    bool WaitForF9() override { return waitForF9; }
+    int AnnounceAhead() override { return announceAhead; }
+    int SelectedFileIndex() override { return selectedIndex; }
+    void ShowFileSelection(int index) override { shownSelections.push_back(index); }
+    TrainingLibrary& Library() override { return library; }
+    void AddResults(std::unique_ptr<GameResults> results) override { charted.push_back(std::move(results)); }
+    void SelectPage(int pageId) override { selectedPage = pageId; }
+
+    bool showApm = true;
+    bool showTimer = true;
+    bool alertsEnabled = true;
+    bool coachingEnabled = true;
+    bool waitForF9 = true;
+    int announceAhead = 5;
+    int selectedIndex = 0;
+
+    std::vector<std::unique_ptr<AlertMonitor>> monitors;
+    TrainingLibrary library;
+    int controlReads = 0;
+    std::vector<int> shownSelections;
+    std::vector<std::unique_ptr<GameResults>> charted;
+    int selectedPage = 0;
+    std::vector<std::string> userMessages;
+
+private:
+    void Show(const std::string& text, const std::string&) override { userMessages.push_back(text); }
+};
+
+}  // namespace tempora

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+
+#include "fakes/FakeGamePages.h"
+#include "fakes/Recorders.h"
+#include "fakes/SimulatedGame.h"
+#include "fakes/VirtualClock.h"
+#include "gamelink/GameLink.h"
+#include "gamelink/StopRequest.h"
+#include "platform/MemoryProfile.h"
+
+namespace tempora {
+
+// Tempora's game link wired to a simulated game, a virtual clock and recording
+// doubles of every other seam: a whole session runs in microseconds.
+struct GameWorld {
+    // The user presses Exit at this virtual time unless the scenario ends earlier.
+    static constexpr std::uint32_t kSafetyStopMs = 12u * 3600u * 1000u;
+
+    VirtualClock clock;
+    SimulatedGame game{clock};
+    SimulatedDesktop desktop{game};
+    SimulatedPump pump{game};
+    RecordingInputHook hook;
+    RecordingSoundPlayer sound;
+    RecordingLog log{&clock};
+    MemoryProfile profile;
+    FakeGamePages pages{profile, sound};
+    GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages}};
+
+    GameWorld() {
+        g_bStopRequested = false;
+        alertSoundsOn = true;
+        game.onKey = [this](int key) { link.OnHookKey(key); };
+        game.onClick = [this](int x, int y) { link.OnHookClick(x, y); };
+        StopAt(kSafetyStopMs);
+    }
+    ~GameWorld() { g_bStopRequested = false; }
+
+    // The user presses Exit (handled inside the next pump).
+    void StopAt(std::uint32_t atMs) {
+        game.Post(atMs, [] { g_bStopRequested = true; });
+    }
+
+    // Runs link cycles as the main window would, until the link asks to close.
+    // Returns the number of cycles run.
+    int Run(int maxCycles = 100) {
+        int cycles = 0;
+        while (cycles < maxCycles) {
+            ++cycles;
+            if (!link.OnLinkStart()) break;
+        }
+        return cycles;
+    }
+};
+
+}  // namespace tempora

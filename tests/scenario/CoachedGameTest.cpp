@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/Folders.h"
+#include "coaching/GameResults.h"
+#include "fakes/GameWorld.h"
+#include "fakes/TempProgramFolder.h"
+
+using namespace tempora;
+
+namespace {
+
+constexpr int kF6 = 117;
+constexpr int kF7 = 118;
+constexpr int kF8 = 119;
+constexpr int kF9 = 120;
+constexpr int kPause = 19;
+
+// Game second s of a game that begins at 1 s of the clock.
+constexpr std::uint32_t AtSecond(std::uint32_t s) { return 1000 + 1000 * s; }
+
+const char* const kGatewayFile =
+    "[main]\r\n"
+    "title=Gateway drill\r\n"
+    "[PvZ gate]\r\n"
+    "matchup=PvZ\r\n"
+    "at=01:00,Build Gateway[51],78\r\n"
+    "at=03:00,Build Pylon\r\n";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// A coached multiplayer game of a Protoss player against Zerg, from 1 s of the
+// clock, with a training folder of the given files.
+struct CoachedFixture : ::testing::Test {
+    TempProgramFolder folder;
+    GameWorld world;
+    SimulatedGame& game = world.game;
+    int probes = 0;
+    int probesRun = 0;
+
+    void Load(const std::vector<std::pair<std::string, std::string>>& files) {
+        for (const auto& file : files) folder.Write("training/" + file.first, file.second);
+        world.pages.library.LoadFolder(".");
+        game.HoldFrames(90000);
+        game.BeginGame(1000, {});
+    }
+    void EndAtSecond(std::uint32_t s) {
+        game.At(AtSecond(s), [this] { game.ChangeEndWatch(); });
+        world.StopAt(AtSecond(s) + 3000);
+        world.Run();
+        EXPECT_EQ(probesRun, probes) << "every check ran inside the game";
+    }
+    void Probe(std::uint32_t atMs, std::function<void()> check) {
+        ++probes;
+        game.Post(atMs, [this, check] {
+            ++probesRun;
+            check();
+        });
+    }
+    std::string TodoLine() {
+        const std::vector<std::string> lines = world.desktop.TextsAt(InGameText::kTodoArea);
+        return lines.empty() ? std::string() : lines.back();
+    }
+    std::vector<std::string> ResultsFiles() {
+        std::vector<std::string> names;
+        const std::string results = DataFolder("results", false);
+        if (!std::filesystem::exists(results)) return names;
+        for (const auto& entry : std::filesystem::directory_iterator(results))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+}  // namespace
+
+TEST_F(CoachedFixture, TheRoadOfOneCoachedGoal) {
+    folder.Write("sounds/78.wav", "RIFF");
+    Load({{"gate.trn", kGatewayFile}});
+
+    Probe(AtSecond(54) + 500, [this] { EXPECT_EQ(game.ChatLine(0), "") << "not yet at second 54"; });
+    Probe(AtSecond(56), [this] {
+        EXPECT_EQ(game.ChatLine(0), "Tempora: Build Gateway") << "five seconds ahead of 01:00";
+        ASSERT_EQ(world.sound.played.size(), 1u);
+        EXPECT_EQ(world.sound.played[0], SoundsFolder() + "78.wav");
+        EXPECT_EQ(TodoLine(), "PvZ (F7) 1/1 PvZ gate (F8) To do :Build Gateway (F9)");
+    });
+    game.Key(AtSecond(72), kF9);
+    Probe(AtSecond(73), [this] {
+        EXPECT_EQ(TodoLine(), "PvZ (F7) 1/1 PvZ gate (F8) ");
+        ASSERT_NE(world.link.Recording(), nullptr);
+    });
+    EndAtSecond(100);
+
+    // The results: handed to the Charts page, which is shown, and written.
+    ASSERT_EQ(world.pages.charted.size(), 1u);
+    EXPECT_EQ(world.pages.selectedPage, kChartsPageId);
+    EXPECT_EQ(world.link.Recording(), nullptr);
+    const std::vector<std::string> files = ResultsFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(std::regex_match(files[0], std::regex(R"(Demo-\d{6}-\d{4}\.res)"))) << files[0];
+
+    GameResults back;
+    ASSERT_EQ(back.Load(DataFolder("results", false) + files[0]), 0);
+    ASSERT_EQ(back.buildOrders.size(), 2u);
+    const BuildOrder& played = back.buildOrders[0];
+    EXPECT_EQ(played.title, "PLAYERBO");
+    EXPECT_EQ(played.playerRace, Race::Protoss);
+    EXPECT_EQ(played.opponentRace, Race::Zerg);
+    ASSERT_EQ(played.goals.size(), 1u);
+    EXPECT_EQ(played.goals[0].text, "Build Gateway");
+    EXPECT_EQ(played.goals[0].time, 72);
+    EXPECT_EQ(played.goals[0].repeat, 12) << "the delay";
+    EXPECT_EQ(back.buildOrders[1].title, "PvZ gate");
+    EXPECT_EQ(back.buildOrders[1].goals.size(), 2u);
+    EXPECT_EQ(back.player, "Demo");
+    EXPECT_EQ(back.trfile, "gate.trn");
+    EXPECT_EQ(ReadFile(DataFolder("results", false) + files[0]).find("PLAYERBO") != std::string::npos, true);
+}
+
+TEST_F(CoachedFixture, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays) {
+    Load({{"gate.trn", kGatewayFile}});
+    EndAtSecond(100);
+    EXPECT_EQ(game.ChatLine(0), "Tempora: Build Gateway");
+    EXPECT_TRUE(world.pages.charted.empty());
+    EXPECT_EQ(world.pages.selectedPage, 0);
+    EXPECT_TRUE(ResultsFiles().empty());
+}
+
+TEST_F(CoachedFixture, F9DoesNothingWhenConfirmationsAreNotAwaited) {
+    world.pages.waitForF9 = false;
+    Load({{"gate.trn", kGatewayFile}});
+    game.Key(AtSecond(72), kF9);
+    Probe(AtSecond(73), [this] { EXPECT_EQ(TodoLine(), "PvZ (F7) 1/1 PvZ gate (F8) "); });
+    EndAtSecond(100);
+    EXPECT_TRUE(world.pages.charted.empty());
+    EXPECT_TRUE(ResultsFiles().empty());
+}
+
+TEST_F(CoachedFixture, TheCoachingKeysSwitchBuildOrderMatchupAndFile) {
+    const std::string source = TEMPORA_SOURCE_DIR "/training/";
+    Load({{"protoss.trn", ReadFile(source + "protoss.trn")}, {"zerg.trn", ReadFile(source + "zerg.trn")}});
+    world.pages.library.WriteConfig();
+
+    Probe(AtSecond(10), [this] { EXPECT_EQ(TodoLine().rfind("PvZ (F7) 1/2 PvZ two gates (F8) ", 0), 0u) << TodoLine(); });
+    game.Key(AtSecond(20), kF8);
+    Probe(AtSecond(21), [this] { EXPECT_EQ(TodoLine().rfind("PvZ (F7) 2/2 PvZ forge expand (F8) ", 0), 0u) << TodoLine(); });
+    game.Key(AtSecond(30), kF7);
+    Probe(AtSecond(31), [this] { EXPECT_EQ(TodoLine().rfind("PvT (F7) 1/1 PvT one gate core (F8) ", 0), 0u) << TodoLine(); });
+    game.Key(AtSecond(40), kF6);
+    Probe(AtSecond(41), [this] {
+        EXPECT_EQ(world.pages.shownSelections, std::vector<int>{1}) << "the Coaching page follows";
+        EXPECT_EQ(world.pages.library.currentFile, 1);
+    });
+    game.Key(AtSecond(50), kPause);
+    Probe(AtSecond(51), [this] {
+        EXPECT_TRUE(world.link.CoachingOff());
+        const std::size_t drawn = world.desktop.TextsAt(InGameText::kTodoArea).size();
+        const std::uint8_t chatIndex = game.ChatIndex();
+        Probe(AtSecond(200), [this, drawn, chatIndex] {
+            EXPECT_EQ(world.desktop.TextsAt(InGameText::kTodoArea).size(), drawn) << "no to-do line after Pause";
+            EXPECT_EQ(game.ChatIndex(), chatIndex) << "no announcement after Pause";
+        });
+    });
+    EndAtSecond(300);
+    EXPECT_EQ(game.ChatLine(0), "Tempora: Build Pylon") << "the first goal, at 00:18, came at 00:13";
+}
+
+TEST_F(CoachedFixture, BeforeTheGameTheHeaderShowsTheFileAndTheMatchupFollowsThePlayersRace) {
+    folder.Write("training/gate.trn", kGatewayFile);
+    world.pages.library.LoadFolder(".");
+    world.pages.library.SelectFile(0);
+    game.HoldFrames(90000);
+    game.SetLocalName("Demo");
+    game.SetPlayer(0, "Demo", 6);  // no race chosen yet: left alone
+    Probe(500, [this] { EXPECT_EQ(world.pages.library.matchup.player, Race::Any); });
+    game.At(600, [this] { game.SetPlayer(0, "Demo", 0); });
+    Probe(1000, [this] {
+        EXPECT_EQ(world.pages.library.matchup.player, Race::Zerg);
+        EXPECT_EQ(world.desktop.TextsAt(InGameText::kHeaderArea).back(),
+                  "Tempora ON - Training file: Gateway drill (F6) Zv* (F7)");
+    });
+    world.StopAt(2000);
+    world.Run();
+    EXPECT_EQ(probesRun, probes);
+}
+
+TEST_F(CoachedFixture, WithCoachingDisabledTheCoachingKeysAreIgnored) {
+    world.pages.coachingEnabled = false;
+    Load({{"gate.trn", kGatewayFile}});
+    for (int key : {kF6, kF7, kF8, kF9, kPause}) game.Key(AtSecond(70), key);
+    EndAtSecond(100);
+    EXPECT_EQ(game.ChatLine(0), "");
+    EXPECT_FALSE(world.link.CoachingOff());
+    EXPECT_TRUE(world.desktop.TextsAt(InGameText::kTodoArea).empty());
+    EXPECT_EQ(world.pages.library.matchup.opponent, Race::Any) << "the library was not touched";
+}
