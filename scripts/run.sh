@@ -1,8 +1,96 @@
 #!/usr/bin/env bash
-# Runs Tempora. Until the Windows program exists: the command-line tool on the
-# bundled example training folder.
+# Runs Tempora beside the game simulator, which plays the bundled demo: a
+# coached multiplayer Protoss game against Zerg, a few minutes of game time at
+# high speed, with minerals, gas and supply that set off the live alerts.
+# The goals are confirmed as a player would, with F9 (sent as the input hook
+# sends it). Runs on the current display, or on a virtual one when there is none.
+#
+# Left behind in build/demo/:
+#   results/*.res          the results file of the coached game
+#   screenshots/*.png      the screen during the game and Tempora at the end
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-build/native/tools/cli/tempora-cli check training
+
+build=$PWD/build/windows
+demo=$PWD/build/demo
+scenario=$PWD/tools/gamesim/scenarios/demo-protoss.txt
+mkdir -p "$demo/screenshots"
+rm -f "$demo"/screenshots/*.png
+cp "$build"/{tempora.exe,hkl.dll,gamesim.exe,uidriver.exe} "$demo/"
+rm -rf "$demo/training" && cp -r training "$demo/training"
+cp "$scenario" "$demo/demo-protoss.txt"
+
+export WINEPREFIX=$demo/wineprefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+
+xvfb_pid=""
+stop_all() {
+  [ -n "$xvfb_pid" ] || return 0
+  wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb_pid" >/dev/null 2>&1 || true
+}
+trap stop_all EXIT
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  echo "run: on display $DISPLAY"
+else
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$demo/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$demo/display" ] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$demo/display")"
+  echo "run: no display here, so on a virtual one ($DISPLAY); screenshots show what it showed"
+fi
+if [ ! -d "$WINEPREFIX" ]; then
+  echo "run: preparing the Wine prefix build/demo/wineprefix (once, about ten seconds)"
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+fi
+
+ui() { (cd "$demo" && wine ./uidriver.exe "$@" 2>/dev/null) | tr -d '\r'; }
+shot() { import -window root "$demo/screenshots/$1.png" 2>/dev/null || true; }
+results_before=$(ls "$demo/results" 2>/dev/null | wc -l)
+
+(cd "$demo" && exec wine ./tempora.exe) >/dev/null 2>&1 &
+ui wait-window --timeout 30000 >/dev/null
+(cd "$demo" && exec wine ./gamesim.exe demo-protoss.txt) >/dev/null 2>&1 &
+ui --class SWarClass wait-window --timeout 30000 >/dev/null
+ui wait-log "Waiting for game..." --timeout 30000 >/dev/null
+ui --class SWarClass activate >/dev/null
+echo "run: the demo game is on; Tempora's event log:"
+
+shown=0
+shots=0
+next_shot=$((SECONDS + 8))
+while ui --class SWarClass find >/dev/null; do
+  ui post 2280 0x78 >/dev/null  # F9: the goal on the to-do list is done
+  mapfile -t lines < <(ui log)
+  for ((i = shown; i < ${#lines[@]}; i++)); do echo "  ${lines[$i]}"; done
+  shown=${#lines[@]}
+  if [ $SECONDS -ge $next_shot ]; then
+    shots=$((shots + 1))
+    shot "$(printf 'game-%02d' "$shots")"
+    next_shot=$((SECONDS + 15))
+  fi
+  sleep 2
+done
+ui wait-log "BW Closed" --timeout 20000 >/dev/null || true
+ui log | tail -n +$((shown + 1)) | sed 's/^/  /'
+ui activate >/dev/null
+sleep 1
+shot tempora-at-the-end
+
+echo
+if [ "$(ls "$demo/results" 2>/dev/null | wc -l)" -gt "$results_before" ]; then
+  echo "run: the results file of the game: $(ls -t "$demo"/results/*.res | head -1)"
+else
+  echo "run: no results file was written (no goal was confirmed)"
+fi
+echo "run: screenshots in $demo/screenshots/"
+if [ -n "$xvfb_pid" ]; then
+  ui click 1002 >/dev/null || true
+else
+  echo "run: Tempora stays open; close it with Exit"
+fi

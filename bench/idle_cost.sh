@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Measures what Tempora costs while it follows a game: the CPU time that the
+# tempora.exe process uses over 60 seconds, attached to a simulated multiplayer
+# game that runs in real time, with the APM line, the timer, the alerts and the
+# coaching on (the settings' defaults). Run by hand after scripts/build.sh:
+#
+#   bench/idle_cost.sh [seconds]
+#
+# Prints the CPU seconds and the share of one core for tempora.exe, and for the
+# Wine server and the X server over the same time (they do the drawing and the
+# cross-process reads on its behalf, for the simulator too).
+set -euo pipefail
+seconds=${1:-60}
+export TEMPORA_SOURCE=${TEMPORA_SOURCE:-$(cd "$(dirname "$0")/.." && pwd)}
+export TEMPORA_BUILD=${TEMPORA_BUILD:-$TEMPORA_SOURCE/build/windows}
+. "$TEMPORA_SOURCE/tests/e2e/lib.sh"
+. "$TEMPORA_SOURCE/tests/e2e/link_support/common.bash"
+
+link_setup
+link_start_tempora
+link_wait_log "Please start BW"
+link_start_game <<'SCENARIO'
+# In the menus first, so that the link attaches before the game begins.
+speed 0
+frame 9000
+wait 6
+name Demo
+player 0 protoss Demo
+player 1 zerg Opponent
+tag TENB
+minerals 250
+gas 120
+supply  18/26
+frame 0
+speed 1
+wait 600
+SCENARIO
+link_wait_log "Game started (Multiplayer)" 30000 || e2e_fail "the game was not seen"
+ui --class SWarClass activate >/dev/null
+sleep 5
+
+# The Linux process that runs tempora.exe under Wine.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+tempora_pid=$(pgrep -n -f 'tempora\.exe' || true)
+wineserver_pid=$(pgrep -n -x wineserver || true)
+xvfb_pid=${_e2e_xvfb_pid:-}
+[ -n "$tempora_pid" ] || e2e_fail "no tempora.exe process found"
+hz=$(getconf CLK_TCK)
+
+declare -A before
+for who in tempora wineserver xvfb; do
+  pid_var=${who}_pid
+  [ -n "${!pid_var}" ] && before[$who]=$(cpu_ticks "${!pid_var}")
+done
+sleep "$seconds"
+echo "CPU time over $seconds s of a followed game (ticking every 250 ms):"
+for who in tempora wineserver xvfb; do
+  pid_var=${who}_pid
+  [ -n "${!pid_var}" ] || continue
+  used=$(( $(cpu_ticks "${!pid_var}") - ${before[$who]} ))
+  awk -v who="$who" -v t="$used" -v hz="$hz" -v s="$seconds" \
+    'BEGIN { printf "  %-11s %6.2f s CPU = %5.2f %% of one core\n", who, t / hz, 100 * t / hz / s }'
+done
+ui log | tail -n 3

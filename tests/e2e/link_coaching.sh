@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# A coached game of the example Protoss training file ("PvZ two gates"): the
+# goals are announced in the game's chat ring in order and ahead of their time,
+# F9 (as the hook library posts it) confirms them, and at the game's end the
+# results file is written, reads back with both build orders, and the Charts
+# page is shown.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/link_support/common.bash"
+
+link_setup
+[ -f "$E2E_BUILD/tools/cli/tempora-cli.exe" ] || e2e_fail "tempora-cli.exe is missing"
+link_start_tempora
+link_place_tempora
+link_start_game <<'SCENARIO'
+speed 0
+frame 9000
+wait 4
+name Demo
+player 0 protoss Demo
+player 1 zerg Rival
+tag TENB
+minerals 50
+gas 0
+supply  9/10
+frame 0
+speed 3
+at 2:10 endwatch change
+wait 8
+exit 0
+SCENARIO
+e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+
+# The player confirms each goal soon after it is announced.
+while ! ui log | grep -q "Game finished"; do
+  ui post 2280 0x78 >/dev/null  # F9
+  sleep 1.5
+done
+e2e_check "the results are handed over when the game ends" link_wait_log "BW Closed" 20000
+
+planned=("Build Pylon 18" "Build Gateway 50" "Build Gateway 65" "Build Pylon 90" "Train Zealot 110" "Check the minimap 120")
+mapfile -t announced < <(link_dump | grep -E '^chat .*text=Tempora: ' |
+  sed -E 's/.* time=([0-9]+):([0-9]+) text=Tempora: (.*)/\3 \1 \2/')
+[ "${#announced[@]}" -eq "${#planned[@]}" ] || e2e_fail "announced ${#announced[@]} goals, planned ${#planned[@]}: ${announced[*]}"
+for i in "${!planned[@]}"; do
+  goal=${planned[$i]% *} due=${planned[$i]##* }
+  read -r -a seen <<<"${announced[$i]}"
+  text=${seen[*]:0:${#seen[@]}-2}
+  at=$((10#${seen[-2]} * 60 + 10#${seen[-1]}))
+  [ "$text" = "$goal" ] || e2e_fail "goal $((i + 1)) announced as \"$text\", planned \"$goal\""
+  [ "$at" -lt "$due" ] && [ "$at" -ge $((due - 12)) ] ||
+    e2e_fail "\"$goal\" planned at $due s was announced at $at s of game time"
+  echo "ok: \"Tempora: $goal\" announced at ${at} s, planned at ${due} s"
+done
+
+mapfile -t results < <(ls "$LINK_APP"/results/Demo-*.res 2>/dev/null)
+[ "${#results[@]}" -eq 1 ] || e2e_fail "expected one results file, found: ${results[*]:-none}"
+echo "ok: results file $(basename "${results[0]}")"
+cp "$E2E_BUILD/tools/cli/tempora-cli.exe" "$LINK_APP/"
+(cd "$LINK_APP" && wine ./tempora-cli.exe dump "results\\$(basename "${results[0]}")") | tr -d '\r' >"$E2E_WORK/results.json" ||
+  e2e_fail "the results file does not read back: $(cat "$E2E_WORK/results.json")"
+python3 - "$E2E_WORK/results.json" <<'PY' || e2e_fail "the results file does not hold both build orders"
+import json, sys
+results = json.load(open(sys.argv[1]))
+assert results["kindFolder"] == "results" and results["player"] == "Demo", results
+player, planned = results["buildOrders"]
+assert player["title"] == "PLAYERBO" and player["matchup"] == "PvZ", player["title"]
+confirmed = [goal["text"] for goal in player["goals"]]
+assert confirmed[:4] == ["Build Pylon", "Build Gateway", "Build Gateway", "Build Pylon"], confirmed
+assert planned["title"] == "PvZ two gates" and len(planned["goals"]) == 7, planned["title"]
+print("ok: confirmed goals " + ", ".join(confirmed))
+PY
+echo "ok: the results file reads back with the player's and the planned build order"
+
+[ "$(ui visible 1054)" = 1 ] || e2e_fail "the Charts page is not shown"
+selpage=$(wine reg query 'HKCU\Software\Velmark\tempora\MAIN' /v selpage 2>/dev/null | tr -d '\r' | awk '/selpage/ {print $3}')
+[ "$((selpage))" -eq 1021 ] || e2e_fail "selpage is $selpage"
+echo "ok: the Charts page is selected"
+echo "link_coaching: all checks passed"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The texts drawn over the game: with the simulator in front, the timer, the
+# APM line and the to-do line stand white on black in their rectangles; with
+# another window in front nothing is drawn. The screenshots are kept in the
+# build folder (screenshots/link_screen-*.png) to be looked at.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/link_support/common.bash"
+
+link_setup
+command -v import >/dev/null || e2e_fail "ImageMagick's import is missing"
+shots=$E2E_BUILD/screenshots
+mkdir -p "$shots"
+link_start_tempora
+link_place_tempora
+link_start_game <<'SCENARIO'
+speed 0
+frame 9000
+wait 4
+name Demo
+player 0 protoss Demo
+player 1 zerg Rival
+tag TENB
+minerals 50
+supply  9/10
+frame 0
+speed 1
+wait 120
+SCENARIO
+e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+
+# "black light" percentages of pure black pixels and of light ones (the text,
+# smoothed at its edges) in a rectangle of a screenshot: shares FILE LEFT TOP RIGHT BOTTOM.
+# The simulator's own picture has neither: its darkest colour is (12, 16, 12).
+shares() {
+  convert "$1" -crop "$(($4 - $2))x$(($5 - $3))+$2+$3" +repage -depth 8 txt:- | awk -F'[(),]' '
+    NR > 1 { total++; r = $3; g = $4; b = $5
+             if (r == 0 && g == 0 && b == 0) black++
+             if (r >= 200 && g >= 200 && b >= 200) light++ }
+    END { printf "%d %d\n", 100 * black / total, 100 * light / total }'
+}
+areas=("timer 77 324 132 336" "APM 520 337 615 350" "to-do 155 372 485 385")
+
+ui --class SWarClass activate >/dev/null
+sleep 2
+import -window root "$shots/link_screen-game-in-front.png"
+for area in "${areas[@]}"; do
+  read -r name left top right bottom <<<"$area"
+  read -r black light < <(shares "$shots/link_screen-game-in-front.png" "$left" "$top" "$right" "$bottom")
+  echo "game in front: $name area $black % black, $light % light"
+  [ "$black" -ge 40 ] && [ "$light" -ge 3 ] || e2e_fail "no white-on-black $name line at ($left, $top, $right, $bottom)"
+done
+
+# Tempora in front: the texts are no longer drawn, so the timer on the screen
+# stands still while the game's clock (in the simulator's own panel) runs on.
+# With the game in front again, the timer moves.
+differing() { # differing FILE1 FILE2 LEFT TOP RIGHT BOTTOM: pixels that differ
+  local crop="$(($5 - $3))x$(($6 - $4))+$3+$4"
+  convert "$1" -crop "$crop" +repage "$E2E_WORK/crop1.png"
+  convert "$2" -crop "$crop" +repage "$E2E_WORK/crop2.png"
+  compare -metric AE "$E2E_WORK/crop1.png" "$E2E_WORK/crop2.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+ui activate >/dev/null
+sleep 1.5
+import -window root "$shots/link_screen-other-in-front.png"
+sleep 3
+import -window root "$E2E_WORK/later.png"
+[ "$(differing "$shots/link_screen-other-in-front.png" "$E2E_WORK/later.png" 360 20 636 110)" -gt 0 ] ||
+  e2e_fail "the simulator's clock did not move on the screen"
+for area in "${areas[@]}"; do
+  read -r name left top right bottom <<<"$area"
+  [ "$(differing "$shots/link_screen-other-in-front.png" "$E2E_WORK/later.png" "$left" "$top" "$right" "$bottom")" -eq 0 ] ||
+    e2e_fail "the $name line was drawn while another window was in front"
+done
+echo "ok: nothing drawn over the game while Tempora is in front"
+ui --class SWarClass activate >/dev/null
+sleep 2
+import -window root "$E2E_WORK/again.png"
+[ "$(differing "$E2E_WORK/later.png" "$E2E_WORK/again.png" 77 324 132 336)" -gt 0 ] ||
+  e2e_fail "the timer was not drawn again with the game in front"
+echo "ok: the timer is drawn again once the game is back in front"
+echo "link_screen: all checks passed"

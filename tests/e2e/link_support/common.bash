@@ -1,0 +1,102 @@
+# Shared steps of the game-link tests (tests/e2e/link_*.sh): a program folder of
+# its own for each test, Tempora and the game simulator started in it under
+# Wine, and the UI driver to watch and drive the main window. Source it after
+# lib.sh.
+
+LINK_APP=$E2E_WORK/app
+LINK_DUMP=$LINK_APP/gamesim-dump.txt
+_link_pids=()
+
+link_cleanup() {
+  local pid
+  for pid in "${_link_pids[@]}"; do kill "$pid" >/dev/null 2>&1 || true; done
+  e2e_cleanup
+}
+trap link_cleanup EXIT
+
+# The program folder: tempora.exe with hkl.dll beside it, the example training
+# files, and the simulator and the UI driver.
+link_setup() {
+  local file
+  for file in tempora.exe hkl.dll gamesim.exe uidriver.exe; do
+    [ -f "$E2E_BUILD/$file" ] || e2e_fail "$file is missing from $E2E_BUILD: build the Windows build first"
+  done
+  mkdir -p "$LINK_APP"
+  cp "$E2E_BUILD"/{tempora.exe,hkl.dll,gamesim.exe,uidriver.exe} "$LINK_APP/"
+  cp -r "$E2E_SOURCE/training" "$LINK_APP/training"
+  e2e_start_wine
+}
+
+# A setting of Tempora in the prefix's registry: link_setting SECTION KEY VALUE.
+link_setting() {
+  wine reg add "HKCU\\Software\\Velmark\\tempora\\$1" /v "$2" /t REG_DWORD /d "$3" /f >/dev/null 2>&1
+}
+
+ui() { (cd "$LINK_APP" && wine ./uidriver.exe "$@") | tr -d '\r'; }
+
+# Tempora runs with Wine's time-stamped trace of its dialogs, which tells when
+# it closed its main window (see link_exit_ms).
+link_start_tempora() {
+  (cd "$LINK_APP" && WINEDEBUG=-all,+timestamp,+dialog exec wine ./tempora.exe "$@") >/dev/null 2>"$E2E_WORK/tempora-trace.txt" &
+  _link_pids+=($!)
+  ui wait-window --timeout 30000 >/dev/null || e2e_fail "the main window did not come up"
+}
+
+# Starts the simulator on a scenario text given on standard input.
+link_start_game() {
+  cat >"$LINK_APP/scenario.txt"
+  (cd "$LINK_APP" && exec wine ./gamesim.exe --dump gamesim-dump.txt scenario.txt) >/dev/null 2>&1 &
+  _link_pids+=($!)
+  ui --class SWarClass wait-window --timeout 30000 >/dev/null || e2e_fail "the simulator's window did not come up"
+}
+
+# What the simulator's memory holds and what was written into it; the
+# simulator rewrites the file after every write from outside.
+link_dump() { { tr -d "\r" <"$LINK_DUMP"; } 2>/dev/null; }
+
+# Waits until the dump holds a line matching the pattern: link_wait_dump REGEX [seconds].
+link_wait_dump() {
+  local deadline=$((SECONDS + ${2:-20}))
+  until link_dump | grep -qE -- "$1"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
+}
+
+link_wait_log() { ui wait-log --timeout "${2:-20000}" "$1" >/dev/null; }
+
+# Succeeds when the program's window is gone within the given milliseconds.
+link_closes_within() {
+  ui wait-gone --timeout "$1" >/dev/null
+}
+
+link_log_count() { ui log | grep -c -- "$1" || true; }
+
+# The main window out of the simulator's way (it covers 640 x 480 at the top left).
+link_place_tempora() { ui move 660 0 >/dev/null; }
+
+# Clicks "Exit" with the real mouse and prints the milliseconds from the click
+# to the moment the program closed its main window (EndDialog). The window's
+# disappearance itself is no measure here: without a window manager, Wine
+# waits two seconds for one before it unmaps a closing window.
+link_exit_ms() {
+  local wx wy ww wh cw ch bx by bw bh
+  read -r wx wy ww wh < <(ui rect)
+  read -r cw ch < <(ui client)
+  read -r bx by bw bh < <(ui rect 1002)
+  local border=$(((ww - cw) / 2))
+  xdotool mousemove $((wx + border + bx + bw / 2)) $((wy + wh - ch - border + by + bh / 2))
+  sleep 0.3
+  # Wine's trace stamps are milliseconds of the raw monotonic clock.
+  local clicked
+  clicked=$(python3 -c 'import time; print(int(time.clock_gettime(time.CLOCK_MONOTONIC_RAW) * 1000))')
+  xdotool click 1
+  ui wait-gone --timeout 10000 >/dev/null || e2e_fail "the main window did not close"
+  local closed
+  closed=$(grep 'trace:dialog:EndDialog' "$E2E_WORK/tempora-trace.txt" | tail -n 1 | cut -d: -f1 | tr -d '. ')
+  [ -n "$closed" ] || e2e_fail "no EndDialog in Wine's trace"
+  echo $((10#$closed - clicked))
+}
+
+# The event log's lines that contain one of the link's messages, one per line.
+link_story() { ui log | sed -E 's/^[0-9]{2}:[0-9]{2}:[0-9]{2} //'; }
