@@ -17,6 +17,11 @@ export TEMPORA_BUILD=${TEMPORA_BUILD:-$TEMPORA_SOURCE/build/windows}
 . "$TEMPORA_SOURCE/tests/e2e/link_support/common.bash"
 
 link_setup
+# Every alert on, with its text and its sound, besides the defaults' APM line,
+# timer, alerts and coaching.
+for alert in apm minlow minhi gaslow gashi sply; do
+  for switch in enable useText useSound; do echo "MEASURE $alert$switch 1"; done
+done | link_settings
 link_start_tempora
 link_wait_log "Please start BW"
 link_start_game <<'SCENARIO'
@@ -42,9 +47,10 @@ sleep 5
 # The Linux process that runs tempora.exe under Wine.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 tempora_pid=$(pgrep -n -f 'tempora\.exe' || true)
-wineserver_pid=$(pgrep -n -x wineserver || true)
+wineserver_pid=$(pgrep -n wineserver || true)
 xvfb_pid=${_e2e_xvfb_pid:-}
 [ -n "$tempora_pid" ] || e2e_fail "no tempora.exe process found"
+echo "tempora.exe runs as process $tempora_pid: $(tr '\0' ' ' <"/proc/$tempora_pid/cmdline")"
 hz=$(getconf CLK_TCK)
 
 declare -A before

@@ -27,9 +27,15 @@ link_setup() {
   e2e_start_wine
 }
 
-# A setting of Tempora in the prefix's registry: link_setting SECTION KEY VALUE.
-link_setting() {
-  wine reg add "HKCU\\Software\\Velmark\\tempora\\$1" /v "$2" /t REG_DWORD /d "$3" /f >/dev/null 2>&1
+# Integer settings of Tempora in the prefix's registry, one "SECTION KEY VALUE"
+# a line on standard input, imported at once.
+link_settings() {
+  local reg=$E2E_WORK/settings.reg section key value
+  printf 'REGEDIT4\n' >"$reg"
+  while read -r section key value; do
+    printf '\n[HKEY_CURRENT_USER\\Software\\Velmark\\tempora\\%s]\n"%s"=dword:%08x\n' "$section" "$key" "$value" >>"$reg"
+  done
+  wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
 }
 
 ui() { (cd "$LINK_APP" && wine ./uidriver.exe "$@") | tr -d '\r'; }
