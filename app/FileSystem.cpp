@@ -86,6 +86,10 @@ std::vector<std::string> FilesWithExtension(const std::string& folder, const std
     return names;
 }
 
+bool StaysInFolder(const std::string& name) {
+    return name.find_first_of("\\/:") == std::string::npos && name.find("..") == std::string::npos;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& content) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/FileSystem.h"
 #include "app/Folders.h"
 #include "coaching/SoundLookup.h"
 #include "coaching/RecordPaths.h"
@@ -240,11 +241,12 @@ private:
     }
 
     // The sound's file name (".wav" added when it has no dot) when that file
-    // is in the sounds folder now; empty otherwise.
+    // is in the sounds folder now; empty otherwise. A name that would lead
+    // out of the sounds folder counts as missing.
     std::string ExistingSound(Span field) {
         std::string name = field.str();
         if (name.find('.') == std::string::npos) name += ".wav";
-        return sounds_.Exists(name) ? name : std::string();
+        return StaysInFolder(name) && sounds_.Exists(name) ? name : std::string();
     }
 
     // Common build orders and the others go to their own lists.
