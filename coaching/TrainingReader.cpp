@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "app/FileSystem.h"
 #include "app/Folders.h"
@@ -305,16 +305,17 @@ int TrainingFile::ReadFile(const std::string& path, int& line, SoundLookup* soun
     SoundLookup ownSounds;
     Reader reader(*this, sounds ? *sounds : ownSounds);
     static constexpr size_t kBlock = 64 * 1024;
-    std::vector<char> buffer(kBlock + kPieceLength);
+    static constexpr size_t kBufferSize = kBlock + kPieceLength;
+    std::unique_ptr<char[]> buffer(new char[kBufferSize]);  // not zeroed: only read bytes are used
     size_t carried = 0;
     bool atEnd = false;
     while (!atEnd && !reader.Failed()) {
-        size_t got = std::fread(buffer.data() + carried, 1, buffer.size() - carried, input);
+        size_t got = std::fread(buffer.get() + carried, 1, kBufferSize - carried, input);
         atEnd = got == 0;
         size_t held = carried + got;
-        size_t used = reader.Consume(buffer.data(), held, atEnd);
+        size_t used = reader.Consume(buffer.get(), held, atEnd);
         carried = held - used;
-        std::memmove(buffer.data(), buffer.data() + used, carried);
+        std::memmove(buffer.get(), buffer.get() + used, carried);
     }
     std::fclose(input);
     return reader.Finish(line);
