@@ -28,9 +28,9 @@ SCENARIO
 probe() { (cd "$E2E_BUILD" && wine ./gamesim_probe.exe "$@"); }
 field() { grep -m1 "^$1 " "$dump" | cut -d' ' -f2-; }  # field NAME: a scalar of the dump
 # The share of the chat area's pixels in the chat lines' green.
-chat_ink() {
-  import -window root -crop 620x104+10+190 +repage "$1"
-  convert "$1" -fx '(g>0.8 && r<0.6) ? 1 : 0' -format '%[fx:mean]' info:
+chat_ink() { # chat_ink SHOT: takes a screenshot of the game window into SHOT
+  import -window root -crop 640x480+0+0 +repage "$1"
+  convert "$1" -crop 620x104+10+190 +repage -fx '(g>0.8 && r<0.6) ? 1 : 0' -format '%[fx:mean]' info:
 }
 
 # A faulty scenario stops the simulator with the line at fault.
