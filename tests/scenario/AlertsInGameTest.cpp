@@ -108,3 +108,16 @@ TEST_F(AlertsFixture, TheMasterSwitchStopsTheEvaluations) {
     EXPECT_TRUE(world.sound.played.empty());
     EXPECT_TRUE(MessagesBetween(10, 400).empty());
 }
+
+TEST_F(AlertsFixture, AnAlertHoldsOnlyInsideItsTimeWindowOfGameMinutes) {
+    // Too many minerals all game long; the default window of MineralHigh runs
+    // from minute 4 (exclusive) to minute 45 (exclusive).
+    Monitor(AlertKind::ApmLow).enable = 0;
+    game.At(AtSecond(1), [this] { game.SetMinerals(2000); });
+    EndAtSecond(2800);
+    EXPECT_TRUE(MessagesBetween(3, 241).empty()) << "after the start message";
+    const std::vector<std::string> shown = MessagesBetween(241, 2701);
+    EXPECT_EQ(shown, std::vector<std::string>(shown.size(), "Use more MINERAL!"));
+    EXPECT_GE(shown.size(), 4u * (2700 - 241));
+    EXPECT_TRUE(MessagesBetween(2703, 2800).empty()) << "the text goes two seconds after the window ends";
+}
