@@ -1,14 +1,13 @@
 // The reader of training and results files: line pieces, sections, keys and goals.
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "app/FileSystem.h"
 #include "app/Folders.h"
-#include "coaching/SoundLookup.h"
 #include "coaching/RecordPaths.h"
+#include "coaching/SoundLookup.h"
 #include "coaching/TextCompare.h"
 #include "coaching/TrainingFile.h"
 
