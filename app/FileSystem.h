@@ -16,6 +16,10 @@ void CreateFolder(const std::string& path);
 // The names of the regular files in `folder` whose extension equals
 // `extension` (".trn") ignoring case, sorted by name ignoring case.
 std::vector<std::string> FilesWithExtension(const std::string& folder, const std::string& extension);
+// True when `name` names a file of a folder itself: no folder separator, no
+// drive colon and no "..". Names from files others write (tempora.cfg, goal
+// sounds) must pass it, so that they never lead outside their folder.
+bool StaysInFolder(const std::string& name);
 // The whole content of a file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& content);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -50,17 +51,26 @@ void BM_ReadTrainingFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTrainingFile)->Unit(benchmark::kMillisecond);
 
-// Median seconds of `runs` calls.
+// Median wall-clock and processor seconds of `runs` calls. On a busy machine
+// the processor time tells the reader's own cost better than the wall clock.
+struct Timing {
+    double wall;
+    double processor;
+};
+
 template <typename Work>
-double MedianSeconds(Work work, int runs) {
-    std::vector<double> times;
+Timing MedianSeconds(Work work, int runs) {
+    std::vector<double> wall, processor;
     for (int i = 0; i < runs; ++i) {
         auto start = std::chrono::steady_clock::now();
+        std::clock_t startClock = std::clock();
         work();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        processor.push_back(static_cast<double>(std::clock() - startClock) / CLOCKS_PER_SEC);
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::sort(wall.begin(), wall.end());
+    std::sort(processor.begin(), processor.end());
+    return {wall[wall.size() / 2], processor[processor.size() / 2]};
 }
 
 }  // namespace
@@ -83,13 +93,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    double freadSeconds = MedianSeconds(ReadWithFread, 50);
-    double readSeconds = MedianSeconds(ReadTraining, 50);
+    Timing fread = MedianSeconds(ReadWithFread, 200);
+    Timing reader = MedianSeconds(ReadTraining, 50);
     double megabytes = static_cast<double>(fileSize) / 1e6;
     std::printf("file: %zu bytes, %d goals\n", fileSize, goals);
-    std::printf("fread:  %8.1f MB/s (median of 50)\n", megabytes / freadSeconds);
-    std::printf("reader: %8.1f MB/s (median of 50)\n", megabytes / readSeconds);
-    std::printf("ratio reader/fread: %.2f\n", freadSeconds / readSeconds);
+    std::printf("fread:  %9.1f MB/s wall, %9.1f MB/s processor (medians)\n", megabytes / fread.wall,
+                megabytes / std::max(fread.processor, 1e-6));
+    std::printf("reader: %9.1f MB/s wall, %9.1f MB/s processor (medians)\n", megabytes / reader.wall,
+                megabytes / std::max(reader.processor, 1e-6));
+    std::printf("ratio reader/fread (wall): %.4f\n", fread.wall / reader.wall);
     fs::remove_all(folder);
     return 0;
 }

@@ -17,12 +17,6 @@ constexpr const char* kConfigName = "tempora.cfg";
 // tempora.cfg is read in pieces of this many characters, like a training file.
 constexpr size_t kPieceLength = 254;
 
-// A name in tempora.cfg must name a file of the folder itself: one holding a
-// folder separator, a drive colon or ".." would lead the library elsewhere.
-bool StaysInFolder(const std::string& name) {
-    return name.find_first_of("\\/:") == std::string::npos && name.find("..") == std::string::npos;
-}
-
 struct ConfigLine {
     bool off;
     std::string fileName;
@@ -80,6 +74,7 @@ bool TrainingLibrary::ReadConfig(SoundLookup& sounds) {
     if (!ReadWholeFile(configPath, content)) return false;
     bool missing = false;
     for (const ConfigLine& line : ParseConfig(content)) {
+        // A name leading outside the folder is treated like a missing file.
         if (!StaysInFolder(line.fileName) || !Load(line.fileName, line.off, sounds, nullptr)) missing = true;
     }
     return missing;

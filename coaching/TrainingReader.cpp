@@ -1,13 +1,13 @@
 // The reader of training and results files: line pieces, sections, keys and goals.
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <memory>
 
+#include "app/FileSystem.h"
 #include "app/Folders.h"
-#include "coaching/SoundLookup.h"
 #include "coaching/RecordPaths.h"
+#include "coaching/SoundLookup.h"
 #include "coaching/TextCompare.h"
 #include "coaching/TrainingFile.h"
 
@@ -240,11 +240,12 @@ private:
     }
 
     // The sound's file name (".wav" added when it has no dot) when that file
-    // is in the sounds folder now; empty otherwise.
+    // is in the sounds folder now; empty otherwise. A name that would lead
+    // out of the sounds folder counts as missing.
     std::string ExistingSound(Span field) {
         std::string name = field.str();
         if (name.find('.') == std::string::npos) name += ".wav";
-        return sounds_.Exists(name) ? name : std::string();
+        return StaysInFolder(name) && sounds_.Exists(name) ? name : std::string();
     }
 
     // Common build orders and the others go to their own lists.
@@ -303,16 +304,17 @@ int TrainingFile::ReadFile(const std::string& path, int& line, SoundLookup* soun
     SoundLookup ownSounds;
     Reader reader(*this, sounds ? *sounds : ownSounds);
     static constexpr size_t kBlock = 64 * 1024;
-    std::vector<char> buffer(kBlock + kPieceLength);
+    static constexpr size_t kBufferSize = kBlock + kPieceLength;
+    std::unique_ptr<char[]> buffer(new char[kBufferSize]);  // not zeroed: only read bytes are used
     size_t carried = 0;
     bool atEnd = false;
     while (!atEnd && !reader.Failed()) {
-        size_t got = std::fread(buffer.data() + carried, 1, buffer.size() - carried, input);
+        size_t got = std::fread(buffer.get() + carried, 1, kBufferSize - carried, input);
         atEnd = got == 0;
         size_t held = carried + got;
-        size_t used = reader.Consume(buffer.data(), held, atEnd);
+        size_t used = reader.Consume(buffer.get(), held, atEnd);
         carried = held - used;
-        std::memmove(buffer.data(), buffer.data() + used, carried);
+        std::memmove(buffer.get(), buffer.get() + used, carried);
     }
     std::fclose(input);
     return reader.Finish(line);

@@ -111,6 +111,8 @@ TEST(TrainingReader, KeepsASoundOnlyWhenItsFileIsInTheSoundsFolder) {
     TempProgramFolder program;
     program.Write("sounds/75.wav", "RIFF");
     program.Write("sounds/voice.ogg", "OggS");
+    program.Write("outside.wav", "RIFF");
+    program.Write("sounds/sub/inner.wav", "RIFF");
     struct Case {
         const char* field;
         const char* sound;
@@ -120,6 +122,11 @@ TEST(TrainingReader, KeepsASoundOnlyWhenItsFileIsInTheSoundsFolder) {
         {"voice.ogg", "voice.ogg"},
         {"78", ""},
         {"voice", ""},
+        // Names leading out of the sounds folder count as missing, existing or not.
+        {"../outside.wav", ""},
+        {"..\\outside.wav", ""},
+        {"sub/inner.wav", ""},
+        {"C:outside.wav", ""},
     };
     for (const Case& c : cases) {
         TrainingFile file(false, FileKind::Training);

@@ -51,4 +51,13 @@ grep -q '"line": 5' native.out || e2e_fail "line of the faulty goal missing from
 e2e_check "dump of a results file" same_both_ways 0 dump --sounds sounds Player1-040605-2107.res
 grep -q '"kindFolder": "results"' native.out || e2e_fail "results file not read as results"
 grep -q '"repeat": 3' native.out || e2e_fail "delay of the recorded goal missing"
+# A file name with a letter outside ASCII is found and opened under the same
+# ANSI name (the output shows the name in the ANSI code page, not as UTF-8).
+mkdir -p accents
+printf '[B]\r\nat=00:10,Build Pylon\r\n' >"accents/Proto$(printf '\xc3\x9f').trn"
+accents_rc=0
+wine "$exe" check accents >accents.out 2>/dev/null || accents_rc=$?
+e2e_check "a non-ASCII file name is found and read" \
+  grep -q "^accents.Proto$(printf '\xdf')\\.trn: ok" accents.out
+[ "$accents_rc" -eq 0 ] || e2e_fail "non-ASCII file name: exit $accents_rc: $(cat accents.out)"
 echo "cli: all checks passed"

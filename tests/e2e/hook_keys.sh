@@ -6,7 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 e2e_start_wine
 
-probe_dir=$E2E_BUILD/hkl
+probe_dir=$E2E_BUILD
 log=$E2E_WORK/probe.log
 trap 'echo "probe log:"; cat "$log" 2>/dev/null; e2e_cleanup' EXIT
 (cd "$probe_dir" && wine ./hook_probe.exe "$(winepath -w "$log")") &

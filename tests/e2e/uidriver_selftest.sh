@@ -36,6 +36,10 @@ start_testwin() {
 }
 
 e2e_start_wine
+# Without a window manager, Wine's X11 driver waits two seconds in vain for one
+# whenever a managed window is destroyed; unmanaged windows close at once, so
+# the times measured below are the program's own.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 
 # --- finding the window
 expect_exit "no window: exit 2" 2 drive find
@@ -177,12 +181,17 @@ drive maximize
 expect "maximize" "maximized" drive state
 drive restore
 
-# --- closing, three ways
-for how in close wm-close "key Esc"; do
+# --- closing, timed from the action to the window's end
+for how in close wm-close "key Esc" "click 2"; do
   # shellcheck disable=SC2086
-  drive $how
-  expect_exit "$how closes the window" 0 drive wait-gone
+  ms=$(drive --until-gone $how) || e2e_fail "$how closes the window"
+  [[ "$ms" =~ ^[0-9]+$ ]] && [ "$ms" -lt 1000 ] || e2e_fail "$how: closes in under a second, not [$ms] ms"
+  echo "ok: $how closes the window ($ms ms)"
   expect_exit "and it is gone" 2 drive find
-  [ "$how" = "key Esc" ] || start_testwin
+  start_testwin
 done
+drive click --no-wait 112
+expect_exit "a window busy for 3 s is still there 500 ms after the close: exit 1" 1 \
+  drive --timeout 500 --until-gone close
+expect_exit "and closes once it is done" 0 drive wait-gone
 echo "PASS"

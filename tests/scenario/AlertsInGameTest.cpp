@@ -47,6 +47,8 @@ struct AlertsFixture : ::testing::Test {
 
 TEST_F(AlertsFixture, TheMonitorsSeeTheGameValuesAndTheLastKindFiringIsShown) {
     Monitor(AlertKind::ApmLow).enable = 0;
+    Monitor(AlertKind::MineralLow).useSound = 1;  // heard only if minerals at the limit fired
+    Monitor(AlertKind::GasLow).useSound = 1;
     // Second 300: minerals at the low limit (no alert), gas low, supply 21 of 26.
     game.At(AtSecond(300), [this] {
         game.SetMinerals(100);
@@ -77,6 +79,9 @@ TEST_F(AlertsFixture, TheMonitorsSeeTheGameValuesAndTheLastKindFiringIsShown) {
     EXPECT_EQ(minerals, std::vector<std::string>(minerals.size(), "Use more MINERAL!"));
     EXPECT_GE(minerals.size(), 140u);
     EXPECT_EQ(Monitor(AlertKind::SupplyLow).countdown, -1) << "its sound is off: the countdown is not touched";
+    // Gas low from second 300 to 360: the sound at once, then 41 evaluations later.
+    ASSERT_EQ(world.sound.played.size(), 2u) << "minerals equal to the limit never fire";
+    EXPECT_EQ(world.sound.played[0].substr(world.sound.played[0].size() - 10), "gaslow.wav");
 }
 
 TEST_F(AlertsFixture, TheApmSoundRepeatsEvery21EvaluationsAndF5SilencesIt) {
@@ -102,4 +107,17 @@ TEST_F(AlertsFixture, TheMasterSwitchStopsTheEvaluations) {
     EndAtSecond(400);
     EXPECT_TRUE(world.sound.played.empty());
     EXPECT_TRUE(MessagesBetween(10, 400).empty());
+}
+
+TEST_F(AlertsFixture, AnAlertHoldsOnlyInsideItsTimeWindowOfGameMinutes) {
+    // Too many minerals all game long; the default window of MineralHigh runs
+    // from minute 4 (exclusive) to minute 45 (exclusive).
+    Monitor(AlertKind::ApmLow).enable = 0;
+    game.At(AtSecond(1), [this] { game.SetMinerals(2000); });
+    EndAtSecond(2800);
+    EXPECT_TRUE(MessagesBetween(3, 241).empty()) << "after the start message";
+    const std::vector<std::string> shown = MessagesBetween(241, 2701);
+    EXPECT_EQ(shown, std::vector<std::string>(shown.size(), "Use more MINERAL!"));
+    EXPECT_GE(shown.size(), 4u * (2700 - 241));
+    EXPECT_TRUE(MessagesBetween(2703, 2800).empty()) << "the text goes two seconds after the window ends";
 }

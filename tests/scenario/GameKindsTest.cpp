@@ -122,3 +122,41 @@ TEST(GameKinds, NoSummaryForAQuietGameOrAReplay) {
         EXPECT_EQ(world.log.lines[3], "Waiting for game...") << "no summary lines";
     }
 }
+
+TEST(GameKinds, AStartForcedByHandDrawsWhicheverWindowIsInFront) {
+    GameWorld world;
+    SimulatedGame& game = world.game;
+    game.HoldFrames(90000);
+    game.inFront = false;
+    game.Post(5000, [&] { world.link.ForceGameStart(); });
+    game.At(5000, [&] { game.RunFrames(0); });
+    game.PressF11(65000);
+    world.StopAt(70000);
+    world.Run();
+    EXPECT_EQ(world.log.lines[1], "Game started (Single Player)");
+    EXPECT_EQ(world.log.lines[2], "Game finished");
+    EXPECT_EQ(world.link.PlayerRace(), 1) << "a forced start takes the player as Zerg";
+    const std::vector<std::string> timer = world.desktop.TextsAt(InGameText::kTimerArea);
+    ASSERT_FALSE(timer.empty()) << "drawn although another window is in front";
+    EXPECT_EQ(timer.back(), "00:00:59");
+}
+
+TEST(GameKinds, AMultiplayerGameWhosePlayerIsNeverFoundGoesOnAfterTenSeconds) {
+    GameWorld world;
+    SimulatedGame& game = world.game;
+    game.HoldFrames(90000);
+    game.BeginGame(1000, {});
+    game.At(1000, [&] { game.SetPlayer(0, "Someone", 1); });
+    game.At(61000, [&] { game.ChangeEndWatch(); });
+    world.StopAt(62000);
+    world.Run();
+    EXPECT_EQ(world.log.lines[1], "Game started (Multiplayer)");
+    EXPECT_EQ(world.log.lines[2], "Game finished");
+    EXPECT_EQ(world.link.PlayerRace(), 0) << "the race stays unknown";
+    const std::vector<SimulatedDesktop::Drawn>& drawn = world.desktop.drawn;
+    const auto firstTimer = std::find_if(drawn.begin(), drawn.end(), [](const SimulatedDesktop::Drawn& d) {
+        return d.area.left == InGameText::kTimerArea.left && d.area.top == InGameText::kTimerArea.top;
+    });
+    ASSERT_NE(firstTimer, drawn.end());
+    EXPECT_EQ(firstTimer->atMs, 1000u + GameLink::kPlayerLookups * GameLink::kPlayerLookupMs + GameLink::kTickMs);
+}

@@ -20,9 +20,7 @@ struct Command {
 //         {"simulate", "simulate [--sounds DIR] FILE ...", RunSimulate}};
 //
 // Every *.cpp of tools/cli is compiled into the tool, so nothing else needs
-// to change; `tempora-cli` without a command lists the table by name. A
-// command that loads a TrainingLibrary gives it a ConsoleMessages, so that
-// syntax errors are printed where the program would show a message box.
+// to change; `tempora-cli` without a command lists the table by name.
 class CommandRegistration {
 public:
     explicit CommandRegistration(const Command& command);
