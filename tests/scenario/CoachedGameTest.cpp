@@ -126,6 +126,23 @@ TEST_F(CoachedFixture, TheRoadOfOneCoachedGoal) {
     EXPECT_EQ(ReadFile(DataFolder("results", false) + files[0]).find("PLAYERBO") != std::string::npos, true);
 }
 
+TEST_F(CoachedFixture, ConfirmationsAreKeptWhenTheMatchupEndsWithoutABuildOrder) {
+    Load({{"gate.trn", kGatewayFile}});
+    game.Key(AtSecond(70), kF9);
+    game.Key(AtSecond(80), kF7);  // PvT: the file has no build order for it
+    EndAtSecond(100);
+    ASSERT_EQ(world.pages.charted.size(), 1u);
+    const std::vector<std::string> files = ResultsFiles();
+    ASSERT_EQ(files.size(), 1u);
+    GameResults back;
+    ASSERT_EQ(back.Load(DataFolder("results", false) + files[0]), 0);
+    ASSERT_EQ(back.buildOrders.size(), 2u);
+    ASSERT_EQ(back.buildOrders[0].goals.size(), 1u);
+    EXPECT_EQ(back.buildOrders[0].goals[0].time, 70);
+    EXPECT_EQ(back.buildOrders[0].opponentRace, Race::Terran);
+    EXPECT_TRUE(back.buildOrders[1].goals.empty()) << "an empty planned build order";
+}
+
 TEST_F(CoachedFixture, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays) {
     Load({{"gate.trn", kGatewayFile}});
     EndAtSecond(100);
