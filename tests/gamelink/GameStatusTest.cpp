@@ -7,7 +7,7 @@ using namespace tempora;
 
 namespace {
 
-struct StatusFixture : ::testing::Test {
+struct GameStatusDetection : ::testing::Test {
     VirtualClock clock;
     SimulatedGame game{clock};
     std::unique_ptr<GameProcess> process = game.Open();
@@ -18,7 +18,7 @@ struct StatusFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(StatusFixture, AGameStartsOnlyWithANameAndAClockRestartBelow150) {
+TEST_F(GameStatusDetection, AGameStartsOnlyWithANameAndAClockRestartBelow150) {
     game.HoldFrames(5000);  // a game already under way when the link attaches
     game.SetLocalName("Demo");
     status.Reset(memory);
@@ -41,7 +41,7 @@ TEST_F(StatusFixture, AGameStartsOnlyWithANameAndAClockRestartBelow150) {
     EXPECT_FALSE(status.DetectStart(memory)) << "the same frame as at the reset is no restart";
 }
 
-TEST_F(StatusFixture, TheKindDecidesTheStartTextsAndHowTheGameEnds) {
+TEST_F(GameStatusDetection, TheKindDecidesTheStartTextsAndHowTheGameEnds) {
     struct Case {
         bool tenb;
         std::uint8_t replayFlag;
@@ -81,7 +81,7 @@ TEST_F(StatusFixture, TheKindDecidesTheStartTextsAndHowTheGameEnds) {
     }
 }
 
-TEST_F(StatusFixture, AReplayEndsWhenItsFlagLeavesOne) {
+TEST_F(GameStatusDetection, AReplayEndsWhenItsFlagLeavesOne) {
     game.SetLocalName("Demo");
     game.SetReplayFlag(1);
     game.HoldFrames(0);

@@ -9,14 +9,14 @@ using namespace tempora;
 
 namespace {
 
-struct TextFixture : ::testing::Test {
+struct InGameTextDrawing : ::testing::Test {
     VirtualClock clock;
     SimulatedGame game{clock};
     SimulatedDesktop desktop{game};
     std::unique_ptr<GameProcess> process = game.Open();
     GameMemory memory{*process};
     InGameText text{desktop, clock};
-    TextFixture() { text.Attach(&memory, SimulatedGame::kWindow); }
+    InGameTextDrawing() { text.Attach(&memory, SimulatedGame::kWindow); }
 };
 
 bool Same(const ScreenRect& a, const ScreenRect& b) {
@@ -25,7 +25,7 @@ bool Same(const ScreenRect& a, const ScreenRect& b) {
 
 }  // namespace
 
-TEST_F(TextFixture, DrawsOnlyWhileTheGameIsInFrontUnlessTheStartWasForced) {
+TEST_F(InGameTextDrawing, DrawsOnlyWhileTheGameIsInFrontUnlessTheStartWasForced) {
     text.DrawTimer(65000);
     game.inFront = false;
     text.DrawTimer(66000);
@@ -37,7 +37,7 @@ TEST_F(TextFixture, DrawsOnlyWhileTheGameIsInFrontUnlessTheStartWasForced) {
     EXPECT_EQ(desktop.drawn[1].text, "00:01:07");
 }
 
-TEST_F(TextFixture, TheTimedMessageBoxIs20PixelsWiderThanItsTextAnd13High) {
+TEST_F(InGameTextDrawing, TheTimedMessageBoxIs20PixelsWiderThanItsTextAnd13High) {
     TimedMessage message;
     message.Set("Game started");
     EXPECT_EQ(message.ticks, 8);
@@ -64,7 +64,7 @@ TEST(InGameTextFormats, TimerAndCoachingHeader) {
     EXPECT_EQ(header.size(), 255u) << "cut to its 256-byte buffer";
 }
 
-TEST_F(TextFixture, ChatLinesFillTheRingOfElevenAndWrap) {
+TEST_F(InGameTextDrawing, ChatLinesFillTheRingOfElevenAndWrap) {
     const std::uint32_t start = clock.Now();
     for (int i = 0; i < 12; ++i) text.Announce("Goal " + std::to_string(i));
     EXPECT_EQ(game.ChatLine(0), "Tempora: Goal 11") << "the twelfth line replaces the first";
@@ -76,7 +76,7 @@ TEST_F(TextFixture, ChatLinesFillTheRingOfElevenAndWrap) {
     EXPECT_EQ(desktop.invalidations, 12);
 }
 
-TEST_F(TextFixture, ChatLinesStayInsideTheRingAndTheirSlot) {
+TEST_F(InGameTextDrawing, ChatLinesStayInsideTheRingAndTheirSlot) {
     const std::uint8_t outside = 200;
     game.Poke(game_address::kChatIndex, &outside, 1);
     const std::string longText(300, 'L');

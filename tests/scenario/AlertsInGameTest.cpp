@@ -13,10 +13,10 @@ constexpr int kF5 = 116;
 // falls at clock time 1000 + 1000 s.
 constexpr std::uint32_t AtSecond(std::uint32_t s) { return 1000 + 1000 * s; }
 
-struct AlertsFixture : ::testing::Test {
+struct AlertsInGame : ::testing::Test {
     GameWorld world;
     SimulatedGame& game = world.game;
-    AlertsFixture() {
+    AlertsInGame() {
         game.HoldFrames(90000);
         game.BeginGame(1000, {});
         game.At(1000, [this] {
@@ -45,7 +45,7 @@ struct AlertsFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(AlertsFixture, TheMonitorsSeeTheGameValuesAndTheLastKindFiringIsShown) {
+TEST_F(AlertsInGame, TheMonitorsSeeTheGameValuesAndTheLastKindFiringIsShown) {
     Monitor(AlertKind::ApmLow).enable = 0;
     Monitor(AlertKind::MineralLow).useSound = 1;  // heard only if minerals at the limit fired
     Monitor(AlertKind::GasLow).useSound = 1;
@@ -84,7 +84,7 @@ TEST_F(AlertsFixture, TheMonitorsSeeTheGameValuesAndTheLastKindFiringIsShown) {
     EXPECT_EQ(world.sound.played[0].substr(world.sound.played[0].size() - 10), "gaslow.wav");
 }
 
-TEST_F(AlertsFixture, TheApmSoundRepeatsEvery21EvaluationsAndF5SilencesIt) {
+TEST_F(AlertsInGame, TheApmSoundRepeatsEvery21EvaluationsAndF5SilencesIt) {
     // No action at all: the instant APM is 0, below the limit of 50, from the
     // end of minute 2 on. The sound comes at the first evaluation, then every
     // 4 x 5 + 1 evaluations (seconds 121, 142, 163, 184, ...). F5 at second 200
@@ -101,7 +101,7 @@ TEST_F(AlertsFixture, TheApmSoundRepeatsEvery21EvaluationsAndF5SilencesIt) {
     EXPECT_EQ(shown, std::vector<std::string>(shown.size(), "APM too low! Move it, move it!"));
 }
 
-TEST_F(AlertsFixture, TheMasterSwitchStopsTheEvaluations) {
+TEST_F(AlertsInGame, TheMasterSwitchStopsTheEvaluations) {
     world.pages.alertsEnabled = false;
     game.At(AtSecond(300), [this] { game.SetMinerals(0); });
     EndAtSecond(400);
@@ -109,7 +109,7 @@ TEST_F(AlertsFixture, TheMasterSwitchStopsTheEvaluations) {
     EXPECT_TRUE(MessagesBetween(10, 400).empty());
 }
 
-TEST_F(AlertsFixture, AnAlertHoldsOnlyInsideItsTimeWindowOfGameMinutes) {
+TEST_F(AlertsInGame, AnAlertHoldsOnlyInsideItsTimeWindowOfGameMinutes) {
     // Too many minerals all game long; the default window of MineralHigh runs
     // from minute 4 (exclusive) to minute 45 (exclusive).
     Monitor(AlertKind::ApmLow).enable = 0;

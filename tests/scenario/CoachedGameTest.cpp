@@ -40,7 +40,7 @@ std::string ReadFile(const std::string& path) {
 
 // A coached multiplayer game of a Protoss player against Zerg, from 1 s of the
 // clock, with a training folder of the given files.
-struct CoachedFixture : ::testing::Test {
+struct CoachedGame : ::testing::Test {
     TempProgramFolder folder;
     GameWorld world;
     SimulatedGame& game = world.game;
@@ -82,7 +82,7 @@ struct CoachedFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(CoachedFixture, TheRoadOfOneCoachedGoal) {
+TEST_F(CoachedGame, TheRoadOfOneCoachedGoal) {
     folder.Write("sounds/78.wav", "RIFF");
     Load({{"gate.trn", kGatewayFile}});
 
@@ -126,7 +126,24 @@ TEST_F(CoachedFixture, TheRoadOfOneCoachedGoal) {
     EXPECT_EQ(ReadFile(DataFolder("results", false) + files[0]).find("PLAYERBO") != std::string::npos, true);
 }
 
-TEST_F(CoachedFixture, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays) {
+TEST_F(CoachedGame, ConfirmationsAreKeptWhenTheMatchupEndsWithoutABuildOrder) {
+    Load({{"gate.trn", kGatewayFile}});
+    game.Key(AtSecond(70), kF9);
+    game.Key(AtSecond(80), kF7);  // PvT: the file has no build order for it
+    EndAtSecond(100);
+    ASSERT_EQ(world.pages.charted.size(), 1u);
+    const std::vector<std::string> files = ResultsFiles();
+    ASSERT_EQ(files.size(), 1u);
+    GameResults back;
+    ASSERT_EQ(back.Load(DataFolder("results", false) + files[0]), 0);
+    ASSERT_EQ(back.buildOrders.size(), 2u);
+    ASSERT_EQ(back.buildOrders[0].goals.size(), 1u);
+    EXPECT_EQ(back.buildOrders[0].goals[0].time, 70);
+    EXPECT_EQ(back.buildOrders[0].opponentRace, Race::Terran);
+    EXPECT_TRUE(back.buildOrders[1].goals.empty()) << "an empty planned build order";
+}
+
+TEST_F(CoachedGame, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays) {
     Load({{"gate.trn", kGatewayFile}});
     EndAtSecond(100);
     EXPECT_EQ(game.ChatLine(0), "Tempora: Build Gateway");
@@ -135,7 +152,7 @@ TEST_F(CoachedFixture, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays
     EXPECT_TRUE(ResultsFiles().empty());
 }
 
-TEST_F(CoachedFixture, F9DoesNothingWhenConfirmationsAreNotAwaited) {
+TEST_F(CoachedGame, F9DoesNothingWhenConfirmationsAreNotAwaited) {
     world.pages.waitForF9 = false;
     Load({{"gate.trn", kGatewayFile}});
     game.Key(AtSecond(72), kF9);
@@ -145,7 +162,7 @@ TEST_F(CoachedFixture, F9DoesNothingWhenConfirmationsAreNotAwaited) {
     EXPECT_TRUE(ResultsFiles().empty());
 }
 
-TEST_F(CoachedFixture, TheCoachingKeysSwitchBuildOrderMatchupAndFile) {
+TEST_F(CoachedGame, TheCoachingKeysSwitchBuildOrderMatchupAndFile) {
     const std::string source = TEMPORA_SOURCE_DIR "/training/";
     Load({{"protoss.trn", ReadFile(source + "protoss.trn")}, {"zerg.trn", ReadFile(source + "zerg.trn")}});
     world.pages.library.WriteConfig();
@@ -174,7 +191,7 @@ TEST_F(CoachedFixture, TheCoachingKeysSwitchBuildOrderMatchupAndFile) {
     EXPECT_EQ(game.ChatLine(0), "Tempora: Build Pylon") << "the first goal, at 00:18, came at 00:13";
 }
 
-TEST_F(CoachedFixture, BeforeTheGameTheHeaderShowsTheFileAndTheMatchupFollowsThePlayersRace) {
+TEST_F(CoachedGame, BeforeTheGameTheHeaderShowsTheFileAndTheMatchupFollowsThePlayersRace) {
     folder.Write("training/gate.trn", kGatewayFile);
     world.pages.library.LoadFolder(".");
     world.pages.library.SelectFile(0);
@@ -193,7 +210,7 @@ TEST_F(CoachedFixture, BeforeTheGameTheHeaderShowsTheFileAndTheMatchupFollowsThe
     EXPECT_EQ(probesRun, probes);
 }
 
-TEST_F(CoachedFixture, WithCoachingDisabledTheCoachingKeysAreIgnored) {
+TEST_F(CoachedGame, WithCoachingDisabledTheCoachingKeysAreIgnored) {
     world.pages.coachingEnabled = false;
     Load({{"gate.trn", kGatewayFile}});
     for (int key : {kF6, kF7, kF8, kF9, kPause}) game.Key(AtSecond(70), key);

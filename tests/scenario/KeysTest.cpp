@@ -13,10 +13,10 @@ constexpr int kF5 = 116;
 
 // A multiplayer game from 1 s to 10 minutes; input comes after second 80 of
 // game time, when the action total is no longer cleared by the meter.
-struct KeysFixture : ::testing::Test {
+struct InGameKeys : ::testing::Test {
     GameWorld world;
     SimulatedGame& game = world.game;
-    KeysFixture() {
+    InGameKeys() {
         game.HoldFrames(90000);
         game.BeginGame(1000, {});
         game.At(600000, [this] { game.ChangeEndWatch(); });
@@ -43,7 +43,7 @@ struct KeysFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(KeysFixture, LettersAndDigitsCountOnlyWhenNotTypingAChatLine) {
+TEST_F(InGameKeys, LettersAndDigitsCountOnlyWhenNotTypingAChatLine) {
     game.Key(100000, 'A');
     game.Key(100000, '7');
     game.Key(100000, 'a' - 32 + 25);  // Z
@@ -67,7 +67,7 @@ TEST_F(KeysFixture, LettersAndDigitsCountOnlyWhenNotTypingAChatLine) {
     Run();
 }
 
-TEST_F(KeysFixture, ClicksCountOnTheGameOutsideItsButtonArea) {
+TEST_F(InGameKeys, ClicksCountOnTheGameOutsideItsButtonArea) {
     struct Case {
         int x, y;
         bool counts;
@@ -90,7 +90,7 @@ TEST_F(KeysFixture, ClicksCountOnTheGameOutsideItsButtonArea) {
     Run();
 }
 
-TEST_F(KeysFixture, F5SwitchesTheSoundAndSaysSoInTheChatRing) {
+TEST_F(InGameKeys, F5SwitchesTheSoundAndSaysSoInTheChatRing) {
     game.Key(100000, kF5);
     Probe(100000, [this] {
         EXPECT_EQ(game.ChatLine(0), "Tempora: Sound OFF");

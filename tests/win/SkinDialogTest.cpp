@@ -305,3 +305,36 @@ TEST(SkinButton, DrawsItsFaceItsBorderAndShowsAPressWithoutShiftingTheFace) {
     EXPECT_EQ(surface.At(1, 1), faceColour(1, 1)) << "pressed but not hovered: the face stays in place";
     EXPECT_EQ(surface.At(w - 4, h - 4), faceColour(w - 4, h - 4));
 }
+
+// Pressed captions are drawn in the accent colour until the system colours
+// change; the dialog passes the change on to its buttons, which fall back to
+// the system's button text.
+TEST(SkinButton, DropsTheAccentColourWhenTheSystemColoursChange) {
+    SkinnedDialog dialog(kSkinnedTemplate);
+    ASSERT_TRUE(dialog.Created());
+    CSkinButton* apply = dialog->SkinButton(1002);
+    const int w = apply->NormalFace().Width(), h = apply->NormalFace().Height();
+    Surface surface(w, h);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.hwndItem = apply->Handle();
+    item.hDC = surface.Dc();
+    item.rcItem = {0, 0, w, h};
+    item.itemState = ODS_SELECTED;
+    auto pixelsOf = [&](COLORREF colour) {
+        int count = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) count += surface.At(x, y) == colour;
+        return count;
+    };
+    const ColorRef accent = SkinTheme::Instance().Colours().accent;
+    const COLORREF accentColour = RGB(RedOf(accent), GreenOf(accent), BlueOf(accent));
+
+    apply->Draw(item);
+    EXPECT_GT(pixelsOf(accentColour), 5) << "the pressed caption in the accent colour";
+
+    SendMessageA(dialog->Handle(), WM_SYSCOLORCHANGE, 0, 0);
+    apply->Draw(item);
+    EXPECT_EQ(pixelsOf(accentColour), 0);
+    EXPECT_GT(pixelsOf(GetSysColor(COLOR_BTNTEXT)), 5) << "the caption in the system's button text colour";
+}
