@@ -46,8 +46,15 @@ sleep 5
 
 # The Linux process that runs tempora.exe under Wine.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-tempora_pid=$(pgrep -n -f 'tempora\.exe' || true)
-wineserver_pid=$(pgrep -n wineserver || true)
+# Several Wine prefixes may be running on this machine: take the process of ours.
+prefix_pid() {
+  local pid
+  for pid in $(pgrep -f "$1"); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then echo "$pid"; return; fi
+  done
+}
+tempora_pid=$(prefix_pid 'tempora\.exe')
+wineserver_pid=$(prefix_pid wineserver)
 xvfb_pid=${_e2e_xvfb_pid:-}
 [ -n "$tempora_pid" ] || e2e_fail "no tempora.exe process found"
 echo "tempora.exe runs as process $tempora_pid: $(tr '\0' ' ' <"/proc/$tempora_pid/cmdline")"
