@@ -4,6 +4,6 @@
 
 namespace tempora {
 
-CAboutPage::CAboutPage(Profile& profile) : Dialog(IDD_ABOUT_PAGE, nullptr), profile_(profile) {}
+CAboutPage::CAboutPage(Profile& profile) : CSkinDialog(IDD_ABOUT_PAGE, nullptr), profile_(profile) {}
 
 }  // namespace tempora
