@@ -13,11 +13,11 @@ case $exe in *" "*) command="\"$exe\" -auto" ;; *) command="$exe -auto" ;; esac
 # --- checking and unchecking Auto start
 drive click 1008 >/dev/null
 expect "checked" "1" drive check 1008
-expect "the Run value holds the path and -auto" "REG_SZ    $command" reg_value "$RUN_KEY" Tempora
+expect "the Run value holds the path and -auto" "REG_SZ $command" reg_entry "$RUN_KEY" Tempora
 expect "AUTOSTART is 1" "0x1" reg_value "$PROFILE_KEY\\MAIN" AUTOSTART
 drive click 1008 >/dev/null
 expect "unchecked" "0" drive check 1008
-reg_value "$RUN_KEY" Tempora >/dev/null && e2e_fail "unchecking left the Run value"
+reg_entry "$RUN_KEY" Tempora >/dev/null && e2e_fail "unchecking left the Run value"
 echo "ok: unchecking deletes the Run value"
 expect "AUTOSTART is 0" "0x0" reg_value "$PROFILE_KEY\\MAIN" AUTOSTART
 
@@ -26,7 +26,7 @@ drive click 1008 >/dev/null
 wine reg delete "$RUN_KEY" /v Tempora /f >/dev/null 2>&1
 drive click 1002 >/dev/null || true
 drive --timeout 5000 wait-gone || e2e_fail "Exit did not close the window"
-reg_value "$RUN_KEY" Tempora >/dev/null && e2e_fail "closing wrote the Run value"
+reg_entry "$RUN_KEY" Tempora >/dev/null && e2e_fail "closing wrote the Run value"
 echo "ok: closing does not touch the Run value"
 expect "closing keeps AUTOSTART" "0x1" reg_value "$PROFILE_KEY\\MAIN" AUTOSTART
 

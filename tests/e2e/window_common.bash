@@ -20,17 +20,27 @@ expect() {
   echo "ok: $what"
 }
 
+# Starts Tempora and returns once its window is shown (the window exists, still
+# hidden, while it initialises).
 start_tempora() {
   wine "$TEMPORA" "$@" >/dev/null 2>&1 &
   drive --timeout 30000 wait-window >/dev/null || e2e_fail "tempora.exe did not come up"
+  for _ in $(seq 100); do
+    [ "$(drive visible 2>/dev/null | tr -d '\r')" = 1 ] && return
+    sleep 0.1
+  done
+  e2e_fail "the window of tempora.exe was never shown"
 }
 
-# The data of a registry value ("" when it is not there): reg query prints
-# "    NAME    TYPE    DATA".
-reg_value() { # reg_value KEY NAME
+# The type and data of a registry value, "REG_SZ C:\x -auto"; fails when the
+# value is not there. (reg query prints "    NAME    TYPE    DATA".)
+reg_entry() { # reg_entry KEY NAME
   wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-    awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^  /, ""); print; found = 1 } END { exit !found }'
+    awk -v name="$2" '$1 == name { $1 = ""; sub(/^ +/, ""); type = $1; $1 = ""; sub(/^ +/, "");
+                                   print type " " $0; found = 1 } END { exit !found }'
 }
+# The data alone.
+reg_value() { reg_entry "$1" "$2" | cut -d' ' -f2-; }
 
 # The Windows path of tempora.exe as the program itself reports it.
 windows_path_of_tempora() { winepath -w "$TEMPORA" 2>/dev/null | tr -d '\r'; }
