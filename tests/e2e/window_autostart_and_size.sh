@@ -43,17 +43,17 @@ read -r width height <<<"$(drive resize 900 820 | tr -d '\r')"
 [ "$width" = 900 ] && [ "$height" = 820 ] || e2e_fail "resize to 900 x 820 gave $width x $height"
 read -r cw ch <<<"$(drive client | tr -d '\r')"
 expect "log at the bottom" "6 $((ch - 130)) $((cw - 12)) 92" drive rect 1001
-read -r x y _ <<<"$(drive rect 1002 | tr -d '\r')"
+read -r x y _ <<<"$(control_rect 1002)"
 [ "$x $y" = "$((cw - 90)) $((ch - 30))" ] || e2e_fail "Exit at $x,$y"
-read -r x y _ <<<"$(drive rect 1072 | tr -d '\r')"
+read -r x y _ <<<"$(control_rect 1072)"
 [ "$x $y" = "$((cw - 190)) $((ch - 30))" ] || e2e_fail "Help at $x,$y"
-read -r x y _ <<<"$(drive rect 1008 | tr -d '\r')"
+read -r x y _ <<<"$(control_rect 1008)"
 [ "$x $y" = "6 $((ch - 28))" ] || e2e_fail "Auto start at $x,$y"
 echo "ok: buttons and check box at the bottom"
 
 # The page fills the space between the header band and the log: its controls
 # stand 8 pixels from the left and from 62 pixels down.
-read -r px py _ <<<"$(drive rect 1024 | tr -d '\r')"
+read -r px py _ <<<"$(control_rect 1024)"
 [ "$px" -ge 8 ] && [ "$py" -ge 62 ] && [ "$py" -lt 80 ] || e2e_fail "Live Alerts page content at $px,$py"
 echo "ok: the page stands under the header band"
 
@@ -70,8 +70,9 @@ read -r cw ch <<<"$(drive client | tr -d '\r')"
 wid=$(xdotool search --name '^Tempora' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 pixel() { convert "$shot" -crop "1x1+$(($X + $1))+$(($Y + $2))" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }
-read -r bx _ bw _ <<<"$(drive rect 1019 | tr -d '\r')"
-read -r cx _ cwid _ <<<"$(drive rect 1021 | tr -d '\r')"
+read -r bx _ bw _ <<<"$(control_rect 1019)"
+read -r cx _ cwid _ <<<"$(control_rect 1021)"
+[ -n "$bw" ] && [ -n "$cwid" ] || e2e_fail "no page button rectangles"
 base=$(pixel $((cw - 4)) $((ch / 2 + 20)))     # right margin beside the page: base colour
 band=$(pixel $((cw - 4)) 20)                  # header band right of the buttons
 mark=$(pixel $((bx + bw / 2)) 50)             # under "Live Alerts", the selected page

@@ -44,3 +44,11 @@ reg_value() { reg_entry "$1" "$2" | cut -d' ' -f2-; }
 
 # The Windows path of tempora.exe as the program itself reports it.
 windows_path_of_tempora() { winepath -w "$TEMPORA" 2>/dev/null | tr -d '\r'; }
+
+# A control's rectangle in the window's client area, "X Y WIDTH HEIGHT"; the
+# test fails when the driver cannot give it.
+control_rect() {
+  local rect
+  rect=$(drive rect "$1" | tr -d '\r') || e2e_fail "no rectangle for control $1"
+  echo "$rect"
+}

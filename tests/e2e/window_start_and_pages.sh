@@ -13,6 +13,8 @@ expect "the Coaching page is hidden" "0" drive visible 1036
 expect "the Charts page is hidden" "0" drive visible 1054
 expect "Auto start is unchecked" "0" drive check 1008
 expect "the focus is on the Live Alerts page" "1015" drive focus
+drive wait-log "Please start BW" >/dev/null || e2e_fail "the log never showed the link's first line"
+echo "ok: the log shows the link's first line"
 expect "the log and the buttons are there" "1 1 1" \
   bash -c "echo \$(wine '$DRIVER' visible 1001) \$(wine '$DRIVER' visible 1072) \$(wine '$DRIVER' visible 1002)"
 expect "the hidden buttons stay hidden" "0 0" \
