@@ -10,9 +10,17 @@ class Profile;
 class CAboutPage : public CSkinDialog {
 public:
     explicit CAboutPage(Profile& profile);
+    ~CAboutPage() override;
+
+protected:
+    bool OnInitDialog() override;
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void PaintLogo();
+
     Profile& profile_;
+    HBITMAP logo_ = nullptr;  // bitmap 140, drawn at (10, 30) of the page
 };
 
 }  // namespace tempora
