@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/win32/Dialog.h"
+#include "skin/win/SkinDialog.h"
 
 namespace tempora {
 
@@ -7,12 +7,20 @@ class Profile;
 
 // The About page: version, credits, the web site, the sounds folder and the update check.
 // A child dialog of the main window, shown when its page button is selected.
-class CAboutPage : public Dialog {
+class CAboutPage : public CSkinDialog {
 public:
     explicit CAboutPage(Profile& profile);
+    ~CAboutPage() override;
+
+protected:
+    bool OnInitDialog() override;
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void PaintLogo();
+
     Profile& profile_;
+    HBITMAP logo_ = nullptr;  // bitmap 140, drawn at (10, 30) of the page
 };
 
 }  // namespace tempora

@@ -4,6 +4,6 @@
 
 namespace tempora {
 
-CAlertsPage::CAlertsPage(Profile& profile) : Dialog(IDD_ALERTS_PAGE, nullptr), profile_(profile) {}
+CAlertsPage::CAlertsPage(Profile& profile) : CSkinDialog(IDD_ALERTS_PAGE, nullptr), profile_(profile) {}
 
 }  // namespace tempora

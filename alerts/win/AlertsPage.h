@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/win32/Dialog.h"
+#include "skin/win/SkinDialog.h"
 
 namespace tempora {
 
@@ -7,7 +7,7 @@ class Profile;
 
 // The Live Alerts page: the six alert monitors' switches and thresholds and the three display switches.
 // A child dialog of the main window, shown when its page button is selected.
-class CAlertsPage : public Dialog {
+class CAlertsPage : public CSkinDialog {
 public:
     explicit CAlertsPage(Profile& profile);
 

@@ -4,6 +4,6 @@
 
 namespace tempora {
 
-CChartsPage::CChartsPage(Profile& profile) : Dialog(IDD_CHARTS_PAGE, nullptr), profile_(profile) {}
+CChartsPage::CChartsPage(Profile& profile) : CSkinDialog(IDD_CHARTS_PAGE, nullptr), profile_(profile) {}
 
 }  // namespace tempora

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/win32/Dialog.h"
+#include "skin/win/SkinDialog.h"
 
 namespace tempora {
 
@@ -7,7 +7,7 @@ class Profile;
 
 // The Charts page: the results of coached games drawn as timelines.
 // A child dialog of the main window, shown when its page button is selected.
-class CChartsPage : public Dialog {
+class CChartsPage : public CSkinDialog {
 public:
     explicit CChartsPage(Profile& profile);
 

@@ -4,6 +4,6 @@
 
 namespace tempora {
 
-CCoachingPage::CCoachingPage(Profile& profile) : Dialog(IDD_COACHING_PAGE, nullptr), profile_(profile) {}
+CCoachingPage::CCoachingPage(Profile& profile) : CSkinDialog(IDD_COACHING_PAGE, nullptr), profile_(profile) {}
 
 }  // namespace tempora

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/win32/Dialog.h"
+#include "skin/win/SkinDialog.h"
 
 namespace tempora {
 
@@ -7,7 +7,7 @@ class Profile;
 
 // The Coaching page: training folders and files, their order, and the coaching options.
 // A child dialog of the main window, shown when its page button is selected.
-class CCoachingPage : public Dialog {
+class CCoachingPage : public CSkinDialog {
 public:
     explicit CCoachingPage(Profile& profile);
 

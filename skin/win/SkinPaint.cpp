@@ -25,8 +25,9 @@ void FillGradientRect(HDC dc, const RECT& rect, COLORREF first, COLORREF second,
 }
 
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF colour) {
-    SetBkColor(dc, colour);
+    const COLORREF previous = SetBkColor(dc, colour);
     ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+    SetBkColor(dc, previous);
 }
 
 void Draw3dFrame(HDC dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight) {

@@ -11,7 +11,7 @@ enum class GradientDirection { Horizontal, Vertical };
 void FillGradientRect(HDC dc, const RECT& rect, COLORREF first, COLORREF second,
                       GradientDirection direction);
 
-// A solid fill that needs no brush (the background colour of dc is changed).
+// A solid fill that needs no brush; dc keeps its background colour.
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF colour);
 
 // One-pixel lines around rect: top and left in the first colour, bottom and

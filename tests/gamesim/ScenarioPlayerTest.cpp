@@ -110,11 +110,12 @@ TEST(GameSimPlayer, WritesEachValueWhereTheGameKeepsIt) {
 
 TEST(GameSimPlayer, ExitEndsThePlayAndRequestsReachTheWindow) {
     GameFixture game;
-    Scenario scenario = Parse("foreground\ndump\nexit 4\nminerals 9\n");
+    Scenario scenario = Parse("foreground\ndump\nrepaint\nexit 4\nminerals 9\n");
     ScenarioPlayer player(scenario, game.image);
     const PlayRequests requests = player.Advance(0);
     EXPECT_TRUE(requests.foreground);
     EXPECT_TRUE(requests.dump);
+    EXPECT_TRUE(requests.repaint);
     EXPECT_TRUE(requests.exit);
     EXPECT_EQ(requests.exitCode, 4);
     EXPECT_FALSE(requests.wroteMinerals);

@@ -30,6 +30,7 @@ TEST(GameSimScenario, ReadsEveryCommandWithItsArguments) {
         "foreground\n"
         "dump\n"
         "exit\n"
+        "repaint\n"
         "exit 3";
     Scenario scenario;
     std::string error;
@@ -59,7 +60,8 @@ TEST(GameSimScenario, ReadsEveryCommandWithItsArguments) {
         {Command::Foreground, 21, 0, 0, 0, ""},
         {Command::Dump, 22, 0, 0, 0, ""},
         {Command::Exit, 23, 0, 0, 0, ""},
-        {Command::Exit, 24, 0, 3, 0, ""},
+        {Command::Repaint, 24, 0, 0, 0, ""},
+        {Command::Exit, 25, 0, 3, 0, ""},
     };
     ASSERT_EQ(scenario.steps.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -110,6 +110,7 @@ std::string ParseCommand(const std::string& line, Step& step) {
     if (word == "supply") return text(Command::Supply, kSupplyTextSize - 1);
     if (word == "foreground") return bare(Command::Foreground);
     if (word == "dump") return bare(Command::Dump);
+    if (word == "repaint") return bare(Command::Repaint);
     if (word == "player") {
         step.command = Command::Player;
         std::string slot, afterSlot, race;

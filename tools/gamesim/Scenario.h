@@ -23,6 +23,7 @@ enum class Command {
     Wait,            // number: real seconds
     Until,           // value: game time in seconds; waits for the frame counter
     Foreground,      // bring the window to the front
+    Repaint,         // paint the whole window anew, as the game does all the time
     Dump,            // write the dump file now
     Exit,            // value: exit code; the process ends
 };

@@ -98,6 +98,9 @@ bool ScenarioPlayer::Run(const Step& step, std::uint32_t elapsedMs, PlayRequests
     case Command::Dump:
         requests.dump = true;
         break;
+    case Command::Repaint:
+        requests.repaint = true;
+        break;
     case Command::Exit:
         requests.exit = true;
         requests.exitCode = static_cast<int>(step.value);

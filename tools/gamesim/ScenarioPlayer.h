@@ -13,6 +13,7 @@ namespace tempora::gamesim {
 struct PlayRequests {
     bool foreground = false;
     bool dump = false;
+    bool repaint = false;
     bool exit = false;
     int exitCode = 0;
     bool wroteMinerals = false;   // the scenario set the minerals

@@ -7,6 +7,7 @@
 //   chat TEXT SECONDS    puts one chat line into the ring as the program does
 //   minerals N           writes the minerals
 //   dump                 asks the simulator to write its dump file now
+//   repaint              asks the simulator to paint its whole window anew
 //   waitexit MS          waits up to MS milliseconds for the process to end
 //
 // Exit codes: 0 done, 1 no game window, 2 the process cannot be opened,
@@ -58,7 +59,7 @@ private:
 
 int Usage() {
     std::fprintf(stderr, "usage: gamesim_probe.exe read | frames MS | chat TEXT SECONDS | minerals N | dump | "
-                         "waitexit MS\n");
+                         "repaint | waitexit MS\n");
     return 4;
 }
 
@@ -71,6 +72,7 @@ int Run(int argc, char** argv) {
         return 1;
     }
     if (command == "dump") return PostMessageA(window, WM_GAMESIM_DUMP, 0, 0) ? 0 : 3;
+    if (command == "repaint") return PostMessageA(window, WM_GAMESIM_REPAINT, 0, 0) ? 0 : 3;
 
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);

@@ -114,6 +114,9 @@ LRESULT SimWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GAMESIM_DUMP:
         WriteDump();
         return 0;
+    case WM_GAMESIM_REPAINT:
+        InvalidateRect(window_, nullptr, FALSE);
+        return 0;
     case WM_ERASEBKGND:
         return 1;  // WM_PAINT paints every pixel it is asked for
     case WM_PAINT:
@@ -144,6 +147,7 @@ void SimWindow::OnTimer() {
         SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         SetForegroundWindow(window_);
     }
+    if (requests.repaint) InvalidateRect(window_, nullptr, FALSE);
     // The dump follows every outside write, so a test can read it at any time.
     if (news || requests.dump) WriteDump();
     if (requests.exit) {
