@@ -51,10 +51,12 @@ fi
 
 ui() { (cd "$demo" && wine ./uidriver.exe "$@" 2>/dev/null) | tr -d '\r'; }
 shot() { import -window root "$demo/screenshots/$1.png" 2>/dev/null || true; }
-results_before=$(ls "$demo/results" 2>/dev/null | wc -l)
+shopt -s nullglob
+results_before=("$demo"/results/*.res)
 
 (cd "$demo" && exec wine ./tempora.exe) >/dev/null 2>&1 &
 ui wait-window --timeout 30000 >/dev/null
+ui move 660 0 >/dev/null || true  # beside the simulator, which takes 640 x 480 at the top left
 (cd "$demo" && exec wine ./gamesim.exe demo-protoss.txt) >/dev/null 2>&1 &
 ui --class SWarClass wait-window --timeout 30000 >/dev/null
 ui wait-log "Waiting for game..." --timeout 30000 >/dev/null
@@ -65,8 +67,8 @@ shown=0
 shots=0
 next_shot=$((SECONDS + 8))
 while ui --class SWarClass find >/dev/null; do
-  ui post 2280 0x78 >/dev/null  # F9: the goal on the to-do list is done
-  mapfile -t lines < <(ui log)
+  ui post 2280 0x78 >/dev/null || true  # F9: the goal on the to-do list is done
+  mapfile -t lines < <(ui log || true)
   for ((i = shown; i < ${#lines[@]}; i++)); do echo "  ${lines[$i]}"; done
   shown=${#lines[@]}
   if [ $SECONDS -ge $next_shot ]; then
@@ -77,14 +79,15 @@ while ui --class SWarClass find >/dev/null; do
   sleep 2
 done
 ui wait-log "BW Closed" --timeout 20000 >/dev/null || true
-ui log | tail -n +$((shown + 1)) | sed 's/^/  /'
-ui activate >/dev/null
+{ ui log || true; } | tail -n +$((shown + 1)) | sed 's/^/  /'
+ui activate >/dev/null || true
 sleep 1
 shot tempora-at-the-end
 
 echo
-if [ "$(ls "$demo/results" 2>/dev/null | wc -l)" -gt "$results_before" ]; then
-  echo "run: the results file of the game: $(ls -t "$demo"/results/*.res | head -1)"
+results_after=("$demo"/results/*.res)
+if [ "${#results_after[@]}" -gt "${#results_before[@]}" ]; then
+  echo "run: the results file of the game: $(ls -t "${results_after[@]}" | head -1)"
 else
   echo "run: no results file was written (no goal was confirmed)"
 fi
