@@ -1,6 +1,11 @@
 // How fast a 1 MB training file is read: the reader against merely reading
-// the same bytes with fread. Prints both rates and their ratio; the goal is
+// the same bytes with fread. Prints both rates and their ratios; the goal is
 // 100 MB/s or more and at least a third of the fread rate.
+//
+// Both sides do the same file work per run: open the file by its path, read
+// it in blocks of about 64 KB into a buffer that is already there, close it.
+// The reader side also makes a record, parses every line into it (looking up
+// each goal's sound in the sounds folder once per name) and destroys it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,7 +106,8 @@ int main(int argc, char** argv) {
                 megabytes / std::max(fread.processor, 1e-6));
     std::printf("reader: %9.1f MB/s wall, %9.1f MB/s processor (medians)\n", megabytes / reader.wall,
                 megabytes / std::max(reader.processor, 1e-6));
-    std::printf("ratio reader/fread (wall): %.4f\n", fread.wall / reader.wall);
+    std::printf("ratio reader/fread: %.4f wall, %.4f processor\n", fread.wall / reader.wall,
+                std::max(fread.processor, 1e-6) / std::max(reader.processor, 1e-6));
     fs::remove_all(folder);
     return 0;
 }

@@ -2,7 +2,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "app/FileSystem.h"
 #include "app/Folders.h"
@@ -26,8 +28,10 @@ struct Span {
     size_t size() const { return static_cast<size_t>(end - begin); }
     bool empty() const { return begin == end; }
     std::string str() const { return std::string(begin, end); }
-    bool Is(const char* word) const {
-        size_t length = std::strlen(word);
+    // Whether the text is `word` (lower case) in any case.
+    template <size_t N>
+    bool Is(const char (&word)[N]) const {
+        constexpr size_t length = N - 1;
         if (size() != length) return false;
         for (size_t i = 0; i < length; ++i) {
             if (AsciiLower(begin[i]) != word[i]) return false;
@@ -208,49 +212,58 @@ private:
         if (count == 0) return kGoalWithoutField;
         if (count == 1) return kGoalWithoutTextOrBadTime;
 
-        Goal goal;
         const Span& time = fields[0];
         if (time.size() != 5 && time.size() != 11) return kGoalWithoutTextOrBadTime;
         int minutes = LeadingNumber(time.begin, time.end);
         if (!InMinuteRange(minutes)) return kBadMinutes;
         int seconds = LeadingNumber(time.begin + 3, time.end);
         if (!InMinuteRange(seconds)) return kBadSeconds;
-        goal.time = goal.nextDue = minutes * 60 + seconds;
+        int repeat = 0;
         if (time.size() == 11) {
             int repeatMinutes = LeadingNumber(time.begin + 6, time.end);
             if (!InMinuteRange(repeatMinutes)) return kBadRepeatMinutes;
             int repeatSeconds = LeadingNumber(time.begin + 9, time.end);
             if (!InMinuteRange(repeatSeconds)) return kBadRepeatSeconds;
-            goal.repeat = repeatMinutes * 60 + repeatSeconds;
+            repeat = repeatMinutes * 60 + repeatSeconds;
         }
 
         const Span& text = fields[1];
         const char* bracket = static_cast<const char*>(std::memchr(text.begin, '[', text.size()));
-        goal.text.assign(text.begin, bracket ? bracket : text.end);
+        int duration = 0;
         if (bracket) {
-            goal.duration = LeadingNumber(bracket + 1, text.end);
-            if (goal.duration == -1) return kBadDuration;
-            goal.hasDuration = goal.duration > 0;
+            duration = LeadingNumber(bracket + 1, text.end);
+            if (duration == -1) return kBadDuration;
         }
-        goal.kind = GoalKindOf(goal.text);
 
-        if (count == 3) goal.sound = ExistingSound(fields[2]);
-        current_.goals.push_back(std::move(goal));
+        // Only a valid goal is made, in place at the end of the section's goals.
+        Goal& goal = goals_.emplace_back();
+        goal.time = goal.nextDue = minutes * 60 + seconds;
+        goal.repeat = repeat;
+        goal.duration = duration;
+        goal.hasDuration = duration > 0;
+        goal.text.assign(text.begin, bracket ? bracket : text.end);
+        goal.kind = GoalKindOf(goal.text);
+        if (count == 3) ExistingSound(fields[2], goal.sound);
         return kReadOk;
     }
 
     // The sound's file name (".wav" added when it has no dot) when that file
     // is in the sounds folder now; empty otherwise. A name that would lead
     // out of the sounds folder counts as missing.
-    std::string ExistingSound(Span field) {
-        std::string name = field.str();
-        if (name.find('.') == std::string::npos) name += ".wav";
-        return StaysInFolder(name) && sounds_.Exists(name) ? name : std::string();
+    void ExistingSound(Span field, std::string& sound) {
+        sound.assign(field.begin, field.end);
+        if (sound.find('.') == std::string::npos) sound += ".wav";
+        if (!StaysInFolder(sound) || !sounds_.Exists(sound)) sound.clear();
     }
 
-    // Common build orders and the others go to their own lists.
+    // Common build orders and the others go to their own lists. The goals
+    // gathered for the section move into a list of exactly their number.
     void FileCurrentBuildOrder() {
         if (!hasCurrent_) return;
+        current_.goals.reserve(goals_.size());
+        current_.goals.insert(current_.goals.end(), std::make_move_iterator(goals_.begin()),
+                              std::make_move_iterator(goals_.end()));
+        goals_.clear();
         auto& list = EqualsIgnoringCase(current_.title, "common") ? file_.commonBuildOrders
                                                                   : file_.buildOrders;
         list.push_back(std::move(current_));
@@ -266,6 +279,7 @@ private:
     bool hasCurrent_ = false;
     int lineNumber_ = 0;
     BuildOrder current_;
+    std::vector<Goal> goals_;  // the current section's goals; keeps its room between sections
     int result_ = kReadOk;
 };
 
@@ -305,16 +319,18 @@ int TrainingFile::ReadFile(const std::string& path, int& line, SoundLookup* soun
     Reader reader(*this, sounds ? *sounds : ownSounds);
     static constexpr size_t kBlock = 64 * 1024;
     static constexpr size_t kBufferSize = kBlock + kPieceLength;
-    std::unique_ptr<char[]> buffer(new char[kBufferSize]);  // not zeroed: only read bytes are used
+    // On the stack, like ReadWholeFile's: no heap block per file, and not
+    // zeroed, as only the bytes read are used.
+    char buffer[kBufferSize];
     size_t carried = 0;
     bool atEnd = false;
     while (!atEnd && !reader.Failed()) {
-        size_t got = std::fread(buffer.get() + carried, 1, kBufferSize - carried, input);
+        size_t got = std::fread(buffer + carried, 1, kBufferSize - carried, input);
         atEnd = got == 0;
         size_t held = carried + got;
-        size_t used = reader.Consume(buffer.get(), held, atEnd);
+        size_t used = reader.Consume(buffer, held, atEnd);
         carried = held - used;
-        std::memmove(buffer.get(), buffer.get() + used, carried);
+        std::memmove(buffer, buffer + used, carried);
     }
     std::fclose(input);
     return reader.Finish(line);
