@@ -21,7 +21,7 @@ minerals 50
 gas 20
 supply 4/9
 at 0:40 supply 9/17
-until 1:30
+until 3:00
 exit 7
 SCENARIO
 
@@ -42,11 +42,20 @@ set -e
 e2e_check "a faulty scenario ends the simulator with code 2" test "$rc" -eq 2
 e2e_check "and names the line at fault" grep -q 'line 2: unknown command "fly"' "$E2E_WORK/bad.err"
 
-(cd "$E2E_BUILD" && rc=0 && wine ./gamesim.exe --dump "$(winepath -w "$dump")" "$(winepath -w "$scenario")" ||
+(cd "$E2E_BUILD" && rc=0 &&
+ wine ./gamesim.exe --dump "$(winepath -w "$dump")" "$(winepath -w "$scenario")" 2>"$E2E_WORK/sim.err" ||
  rc=$?; echo "$rc" >"$E2E_WORK/sim.rc") &
 sim_pid=$!
+# On failure, what the simulator and the last probe said.
+trap 'for f in sim.err sim.rc probe.err; do [ -s "$E2E_WORK/$f" ] && echo "$f: $(cat "$E2E_WORK/$f")"; done;
+      e2e_cleanup' EXIT
 
-for _ in $(seq 100); do probe read >"$E2E_WORK/read.txt" 2>/dev/null && break; sleep 0.3; done
+deadline=$((SECONDS + 90))
+until probe read >"$E2E_WORK/read.txt" 2>"$E2E_WORK/probe.err"; do
+  [ $SECONDS -lt $deadline ] && [ ! -s "$E2E_WORK/sim.rc" ] || break
+  sleep 0.3
+done
+cat "$E2E_WORK/read.txt"
 e2e_check "the probe opens the simulator's process and reads its name" grep -qx 'name Probe' "$E2E_WORK/read.txt"
 grep -qx 'tag TENB' "$E2E_WORK/read.txt" && grep -qx 'minerals 50' "$E2E_WORK/read.txt" ||
   e2e_fail "tag and minerals: $(cat "$E2E_WORK/read.txt")"
@@ -85,7 +94,7 @@ e2e_check "the process can be waited on while it runs" test "$(probe waitexit 10
 e2e_check "the scenario ends the process" test "$(probe waitexit 60000)" = ended
 wait "$sim_pid" || true
 e2e_check "with the scenario's exit code" test "$(cat "$E2E_WORK/sim.rc")" = 7
-e2e_check "and a last dump of the game at 1:30" test "$(field time)" = "01:30"
+e2e_check "and a last dump of the game at 3:00" test "$(field time)" = "03:00"
 test "$(field supply)" = 9/17 || e2e_fail "supply $(field supply)"
 test "$(grep -c '^chat ' "$dump")" -eq 2 || e2e_fail "chat history: $(grep '^chat ' "$dump")"
 echo "screenshot: $shots/gamesim.png"

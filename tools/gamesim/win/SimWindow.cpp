@@ -75,15 +75,17 @@ bool SimWindow::Create(HINSTANCE instance) {
     if (!RegisterClassA(&windowClass)) return false;
     font_ = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
+    // The first step of play runs before the window exists, so a scenario's
+    // opening values are in memory before anyone can find the game.
+    lastTick_ = GetTickCount();
+    bool news = false;
+    const PlayRequests opening = Play(lastTick_, news);
     window_ = CreateWindowExA(0, kWindowClass, "Game simulator", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
                               nullptr, nullptr, instance, this);
     if (!window_) return false;
     SetForegroundWindow(window_);
-    lastTick_ = GetTickCount();
-    // The first step of play runs at once, so a scenario's opening values are
-    // in memory before anyone can look.
-    OnTimer();
     SetTimer(window_, kPlayTimer, kPlayIntervalMs, nullptr);
+    Answer(opening, news);
     return true;
 }
 
@@ -133,16 +135,18 @@ LRESULT SimWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void SimWindow::OnTimer() {
-    const DWORD now = GetTickCount();
+PlayRequests SimWindow::Play(DWORD now, bool& news) {
     const DWORD elapsed = now - lastTick_;
     lastTick_ = now;
-
     // Outside writes first, then the scenario's own, which are no news.
-    bool news = watch_.Look(now);
+    news = watch_.Look(now);
     const PlayRequests requests = player_.Advance(elapsed);
     if (requests.wroteMinerals) watch_.AcceptMinerals();
     if (requests.wroteChatIndex) watch_.AcceptChatIndex();
+    return requests;
+}
+
+bool SimWindow::Answer(const PlayRequests& requests, bool news) {
     if (requests.foreground) {
         SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         SetForegroundWindow(window_);
@@ -153,8 +157,15 @@ void SimWindow::OnTimer() {
     if (requests.exit) {
         exitCode_ = requests.exitCode;
         DestroyWindow(window_);
-        return;
+        return false;
     }
+    return true;
+}
+
+void SimWindow::OnTimer() {
+    const DWORD now = GetTickCount();
+    bool news = false;
+    if (!Answer(Play(now, news), news)) return;
 
     // A paint may cover only part of an area (the program invalidates the
     // message area's rectangle itself), so what was last asked for is kept
