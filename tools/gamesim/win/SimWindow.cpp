@@ -165,7 +165,8 @@ bool SimWindow::Answer(const PlayRequests& requests, bool news) {
 void SimWindow::OnTimer() {
     const DWORD now = GetTickCount();
     bool news = false;
-    if (!Answer(Play(now, news), news)) return;
+    const PlayRequests requests = Play(now, news);
+    if (!Answer(requests, news)) return;
 
     // A paint may cover only part of an area (the program invalidates the
     // message area's rectangle itself), so what was last asked for is kept
