@@ -7,9 +7,6 @@ class AlertMonitor;
 class GameResults;
 class TrainingLibrary;
 
-// Identifier of the Charts page, as the main window's page buttons know it.
-constexpr int kChartsPageId = 1021;
-
 // What the game loop reads from and tells the main window's pages. Options are
 // asked at the moment of use, so a change made during a game takes effect at
 // once. The pages never call into the game loop.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Folders.h"
+#include "app/MainWindowLayout.h"
 #include "coaching/GameResults.h"
 #include "fakes/GameWorld.h"
 #include "fakes/TempProgramFolder.h"
@@ -102,7 +103,7 @@ TEST_F(CoachedGame, TheRoadOfOneCoachedGoal) {
 
     // The results: handed to the Charts page, which is shown, and written.
     ASSERT_EQ(world.pages.charted.size(), 1u);
-    EXPECT_EQ(world.pages.selectedPage, kChartsPageId);
+    EXPECT_EQ(world.pages.selectedPage, kChartsPage);
     EXPECT_EQ(world.link.Recording(), nullptr);
     const std::vector<std::string> files = ResultsFiles();
     ASSERT_EQ(files.size(), 1u);
