@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "fakes/FakeGamePages.h"
 #include "fakes/Recorders.h"
@@ -42,6 +43,17 @@ struct GameWorld {
         game.Post(atMs, [] { g_bStopRequested = true; });
     }
 
+    // Runs `check` when the program handles a message posted at `atMs`, and
+    // counts it, so that a test can tell that every check ran inside the game.
+    void Probe(std::uint32_t atMs, std::function<void()> check) {
+        ++probes;
+        game.Post(atMs, [this, check] {
+            ++probesRun;
+            check();
+        });
+    }
+    bool AllProbesRan() const { return probesRun == probes; }
+
     // Runs link cycles as the main window would, until the link asks to close.
     // Returns the number of cycles run.
     int Run(int maxCycles = 100) {
@@ -52,6 +64,10 @@ struct GameWorld {
         }
         return cycles;
     }
+
+private:
+    int probes = 0;
+    int probesRun = 0;
 };
 
 }  // namespace tempora

@@ -45,8 +45,6 @@ struct CoachedGame : ::testing::Test {
     TempProgramFolder folder;
     GameWorld world;
     SimulatedGame& game = world.game;
-    int probes = 0;
-    int probesRun = 0;
 
     void Load(const std::vector<std::pair<std::string, std::string>>& files) {
         for (const auto& file : files) folder.Write("training/" + file.first, file.second);
@@ -58,15 +56,9 @@ struct CoachedGame : ::testing::Test {
         game.At(AtSecond(s), [this] { game.ChangeEndWatch(); });
         world.StopAt(AtSecond(s) + 3000);
         world.Run();
-        EXPECT_EQ(probesRun, probes) << "every check ran inside the game";
+        EXPECT_TRUE(world.AllProbesRan()) << "every check ran inside the game";
     }
-    void Probe(std::uint32_t atMs, std::function<void()> check) {
-        ++probes;
-        game.Post(atMs, [this, check] {
-            ++probesRun;
-            check();
-        });
-    }
+    void Probe(std::uint32_t atMs, std::function<void()> check) { world.Probe(atMs, std::move(check)); }
     std::string TodoLine() {
         const std::vector<std::string> lines = world.desktop.TextsAt(InGameText::kTodoArea);
         return lines.empty() ? std::string() : lines.back();
@@ -208,7 +200,7 @@ TEST_F(CoachedGame, BeforeTheGameTheHeaderShowsTheFileAndTheMatchupFollowsThePla
     });
     world.StopAt(2000);
     world.Run();
-    EXPECT_EQ(probesRun, probes);
+    EXPECT_TRUE(world.AllProbesRan());
 }
 
 TEST_F(CoachedGame, WithCoachingDisabledTheCoachingKeysAreIgnored) {

@@ -24,21 +24,12 @@ struct InGameKeys : ::testing::Test {
     void Run(std::uint32_t stopAt = 601000) {
         world.StopAt(stopAt);
         world.Run();
-        EXPECT_EQ(probesRun, probes) << "every check ran inside the game";
+        EXPECT_TRUE(world.AllProbesRan()) << "every check ran inside the game";
     }
-    // Runs `check` when the program handles a message posted at `atMs`.
-    void Probe(std::uint32_t atMs, std::function<void()> check) {
-        ++probes;
-        game.Post(atMs, [this, check] {
-            ++probesRun;
-            check();
-        });
-    }
+    void Probe(std::uint32_t atMs, std::function<void()> check) { world.Probe(atMs, std::move(check)); }
     void ExpectActionsAt(std::uint32_t atMs, std::uint32_t expected, const char* why) {
         Probe(atMs, [this, expected, why] { EXPECT_EQ(world.link.Apm().ActionTotal(), expected) << why; });
     }
-    int probes = 0;
-    int probesRun = 0;
 };
 
 }  // namespace
