@@ -9,9 +9,7 @@
 #include "coaching/CoachingEngine.h"
 #include "coaching/TrainingLibrary.h"
 #include "fakes/Recorders.h"
-#include "fakes/SimulatedGame.h"
-#include "gamelink/GameMemory.h"
-#include "gamelink/InGameText.h"
+#include "fakes/SimulatedGameText.h"
 #include "platform/UserMessages.h"
 
 namespace tempora {
@@ -43,7 +41,7 @@ const char* const kTwoGates =
     "at=01:30,Train Zealot\r\n"
     "[terran gates]\r\nmatchup=TvZ\r\nat=00:10,Build Supply Depot\r\n";
 
-class CoachingEngineTest : public ::testing::Test {
+class CoachingEngineTest : public ::testing::Test, public SimulatedGameText {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
@@ -55,7 +53,6 @@ protected:
         SetExecutablePath((folder / "tempora.exe").string());
         SetSoundsFolder("");
         SetAnnounceAhead(5);
-        text.Attach(&memory, SimulatedGame::kWindow);
     }
     void TearDown() override {
         SetAnnounceAhead(5);
@@ -89,12 +86,6 @@ protected:
     TrainingLibrary library{messages};
     RecordingSoundPlayer sounds;
     CoachingEngine engine{sounds, FixedTime};
-    VirtualClock clock;
-    SimulatedGame game{clock};
-    SimulatedDesktop desktop{game};
-    std::unique_ptr<GameProcess> process = game.Open();
-    GameMemory memory{*process};
-    InGameText text{desktop, clock};
 };
 
 TEST(CoachingIsDue, FallsDueAnnounceAheadBeforeItsTimeAndTakesItsStatus) {

@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "fakes/SimulatedGame.h"
-#include "gamelink/GameMemory.h"
-#include "gamelink/InGameText.h"
+#include "fakes/SimulatedGameText.h"
 #include "gamelink/TimedMessage.h"
 
 using namespace tempora;
 
 namespace {
 
-struct InGameTextDrawing : ::testing::Test {
-    VirtualClock clock;
-    SimulatedGame game{clock};
-    SimulatedDesktop desktop{game};
-    std::unique_ptr<GameProcess> process = game.Open();
-    GameMemory memory{*process};
-    InGameText text{desktop, clock};
-    InGameTextDrawing() { text.Attach(&memory, SimulatedGame::kWindow); }
-};
+struct InGameTextDrawing : ::testing::Test, SimulatedGameText {};
 
 bool Same(const ScreenRect& a, const ScreenRect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
