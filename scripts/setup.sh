@@ -7,6 +7,9 @@ packages=(
   cmake make g++ libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3
+  clang-14 libclang-rt-14-dev
+  espeak-ng sox zip unzip
+  python3-lxml
 )
 
 missing=()
