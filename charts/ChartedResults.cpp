@@ -1,0 +1,42 @@
+#include "charts/ChartedResults.h"
+
+#include "charts/ChartableResults.h"
+#include "coaching/RecordPaths.h"
+#include "platform/Profile.h"
+
+namespace tempora {
+namespace {
+
+const char* const kSection = "RESULTS";
+const char* const kLastFile = "LASTFILE";
+
+}  // namespace
+
+void ChartedResults::AddFirst(std::unique_ptr<GameResults> results) {
+    if (results) results_.insert(results_.begin(), std::move(results));
+}
+
+bool ChartedResults::AddFile(const std::string& fullPath) {
+    std::unique_ptr<GameResults> results = LoadChartableResults(fullPath);
+    if (!results) return false;
+    AddFirst(std::move(results));
+    return true;
+}
+
+ScrollRanges ChartedResults::Ranges(int clientWidth, int clientHeight) const {
+    return ResultsScrollRanges(static_cast<int>(results_.size()), ResultsTimeSpan(results_), clientWidth,
+                               clientHeight);
+}
+
+void ChartedResults::RestoreLast(Profile& profile) {
+    const std::string last = profile.GetString(kSection, kLastFile, "");
+    if (last.empty()) return;
+    if (!AddFile(last)) profile.WriteString(kSection, kLastFile, "");
+}
+
+void ChartedResults::RememberNewest(Profile& profile) const {
+    if (results_.empty()) return;
+    profile.WriteString(kSection, kLastFile, RecordPath(*results_.front(), false));
+}
+
+}  // namespace tempora
