@@ -1,5 +1,6 @@
 #include "charts/ChartedResults.h"
 
+#include "app/Folders.h"
 #include "charts/ChartableResults.h"
 #include "coaching/RecordPaths.h"
 #include "platform/Profile.h"
@@ -9,6 +10,7 @@ namespace {
 
 const char* const kSection = "RESULTS";
 const char* const kLastFile = "LASTFILE";
+const char* const kLastAdded = "LASTADDRESULTS";
 
 }  // namespace
 
@@ -37,6 +39,17 @@ void ChartedResults::RestoreLast(Profile& profile) {
 void ChartedResults::RememberNewest(Profile& profile) const {
     if (results_.empty()) return;
     profile.WriteString(kSection, kLastFile, RecordPath(*results_.front(), false));
+}
+
+std::string AddResultsFolder(Profile& profile) {
+    const std::string last = profile.GetString("MAIN", kLastAdded, "");
+    const std::size_t separator = last.find_last_of("\\/");
+    if (separator == std::string::npos) return DataFolder("results", false);
+    return last.substr(0, separator + 1);
+}
+
+void RememberAddedFile(Profile& profile, const std::string& fullPath) {
+    profile.WriteString("MAIN", kLastAdded, fullPath);
 }
 
 }  // namespace tempora

@@ -40,4 +40,10 @@ private:
     std::vector<std::unique_ptr<GameResults>> results_;
 };
 
+// Where "&Add results..." opens: the folder of the file added last
+// ("LASTADDRESULTS" holds its full path), or the results folder.
+std::string AddResultsFolder(Profile& profile);
+// After a file is chosen: remembered for the next time.
+void RememberAddedFile(Profile& profile, const std::string& fullPath);
+
 }  // namespace tempora

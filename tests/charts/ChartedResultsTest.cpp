@@ -62,6 +62,15 @@ TEST_F(ChartedResultsFixture, LastFileRoundTrip) {
     }
 }
 
+// The open-file dialog starts in the folder of the file added last: the
+// setting holds the file's full path.
+TEST_F(ChartedResultsFixture, AddStartsInTheFolderOfTheLastFileAdded) {
+    EXPECT_EQ(AddResultsFolder(profile), folder.Native("results/"));
+    RememberAddedFile(profile, "C:\\games\\old results\\Ann-1.res");
+    EXPECT_EQ(profile.GetString("MAIN", "LASTADDRESULTS", ""), "C:\\games\\old results\\Ann-1.res");
+    EXPECT_EQ(AddResultsFolder(profile), "C:\\games\\old results\\");
+}
+
 TEST_F(ChartedResultsFixture, ScrollRangesFollowTheResults) {
     EXPECT_EQ(charted.Ranges(400, 300).vertical, 0);
     charted.AddFile(folder.Write("results/A-1.res", ResultsText("Ann")));

@@ -30,28 +30,44 @@ show_charts_page() {
   ui move 0 0 >/dev/null
   ui resize 720 1000 >/dev/null
 }
-# What the chart area shows now: one line per block, then "lit N".
+# What the chart area shows now: one line per block, then "lit N". The screen
+# is read until two readings agree, so that a paint under way is waited for.
 chart_now() {
-  local page strip
+  local page previous="" now deadline=$((SECONDS + 10))
   read -r -a page <<<"$(ui screen-rect 1054)"
-  read -r -a strip <<<"$(ui rect 1054)"
-  import -window root "$E2E_WORK/shot.png"
-  # The chart area: the page's client area above its 32-pixel strip of buttons.
-  pixels "$E2E_WORK/shot.png" "${page[0]}" "${page[1]}" "${page[2]}" $((page[3] - 32)) 354
+  while :; do
+    import -window root "$E2E_WORK/shot.png"
+    # The chart area: the page's client area above its 32-pixel strip of buttons.
+    now=$(pixels "$E2E_WORK/shot.png" "${page[0]}" "${page[1]}" "${page[2]}" $((page[3] - 32)) 354)
+    [ "$now" = "$previous" ] && break
+    [ $SECONDS -lt $deadline ] || break
+    previous=$now
+    sleep 0.3
+  done
+  echo "$now"
+}
+stop_tempora() {
+  ui close >/dev/null
+  ui wait-gone --timeout 20000 >/dev/null || e2e_fail "Tempora did not close"
 }
 restart() {
-  ui close >/dev/null; ui wait-gone --timeout 20000 >/dev/null || e2e_fail "Tempora did not close"
+  stop_tempora
   link_start_tempora
   show_charts_page
 }
-add_results() { # add_results NAME: through the open-file dialog
+add_results() { # add_results NAME: chosen in the open-file dialog
   ui click --no-wait 1054 >/dev/null
   ui --popup wait-window >/dev/null || e2e_fail "no open-file dialog"
   ui --popup set-text 1148 "$results_win\\$1" >/dev/null || e2e_fail "the file name field: $(ui --popup controls)"
-  ui --popup click --no-wait 1 >/dev/null
-  ui --popup wait-gone --timeout 5000 >/dev/null || true
-  for _ in $(seq 50); do ui --popup find >/dev/null 2>&1 || return 0; sleep 0.1; done
-  e2e_fail "the open-file dialog stayed open"
+  ui --popup wait-text 1148 "$1" >/dev/null || e2e_fail "the file name was not taken"
+  # IDOK, as the Open button sends it. The dialog may still be filling its
+  # list and let the first one pass: it is sent again until the dialog goes.
+  local deadline=$((SECONDS + 10))
+  while ui --popup find >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "the open-file dialog stayed open"
+    ui --popup post 0x111 1 >/dev/null 2>&1 || true
+    sleep 0.5
+  done
 }
 
 link_start_tempora
@@ -85,8 +101,10 @@ chart_now >"$E2E_WORK/restored.txt"
 e2e_check "the newest results come back at the next start" grep -qx "0 research,structure" "$E2E_WORK/restored.txt"
 
 for missing in "$results_win\\Gone-000000-0000.res" "$results_win\\Single-000000-0000.res"; do
+  stop_tempora
   wine reg add "$profile\\RESULTS" /v LASTFILE /t REG_SZ /d "$missing" /f >/dev/null 2>&1
-  restart
+  link_start_tempora
+  show_charts_page
   e2e_check "LASTFILE $(basename "${missing//\\//}") is cleared" test "$(lastfile)" = ""
   chart_now >"$E2E_WORK/none.txt"
   grep -qx "lit 0" "$E2E_WORK/none.txt" || e2e_fail "something charted from $missing"
