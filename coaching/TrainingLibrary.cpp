@@ -34,7 +34,8 @@ std::vector<ConfigLine> ParseConfig(const std::string& content) {
         const char* pieceEnd = feed ? feed + 1 : next + room;
         std::string line(next, pieceEnd);
         next = pieceEnd;
-        line.resize(std::min(line.find_first_of("\r\n"), line.size()));
+        // The line ends at its first CR or LF, and at a zero byte, as a name does.
+        line.resize(std::min(line.find_first_of(std::string("\r\n\0", 3)), line.size()));
         size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos || line[start] == ';') continue;
         size_t equals = line.find('=', start);
