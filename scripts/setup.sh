@@ -9,7 +9,7 @@ packages=(
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3
   clang-14 libclang-rt-14-dev
   espeak-ng sox zip unzip
-  python3-lxml
+  python3-lxml librsvg2-bin
 )
 
 missing=()

@@ -1,0 +1,20 @@
+#include "charts/BuildOrderChartRenderer.h"
+
+#include "charts/ChartLayout.h"
+#include "skin/SkinStyle.h"
+
+namespace tempora {
+
+void BuildOrderChartRenderer::DrawGoalBand(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder,
+                                           bool isCoach) {
+    DrawGoalBoxes(canvas, band, buildOrder, isCoach);
+}
+
+void BuildOrderChartRenderer::DrawTitle(Canvas& canvas, const ChartRect& title, const BuildOrder& primary,
+                                        const BuildOrder*) {
+    const std::string text = primary.title + " (" + MatchupLabel(primary.GetMatchup()) + ") by " + primary.author +
+                             " : " + primary.description;
+    DrawChartText(canvas, title, text, kTitleColour, kFontBold, TextFlow::WordBreak);
+}
+
+}  // namespace tempora

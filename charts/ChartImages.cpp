@@ -1,0 +1,45 @@
+#include "charts/ChartImages.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "charts/ChartLayout.h"
+#include "charts/ChartSheets.h"
+#include "charts/SvgCanvas.h"
+
+namespace tempora {
+namespace {
+
+constexpr int kSmallestImageWidth = 480;
+
+}  // namespace
+
+int ChartImageWidth(int timeSpan) {
+    return std::max(kSmallestImageWidth, TimeToX(kBlockInsetLeft, timeSpan) + kMarkerWidth + kBlockInsetRight);
+}
+
+std::string ResultsChartSvg(const std::vector<std::unique_ptr<GameResults>>& results, int width,
+                            const std::string& idPrefix) {
+    if (width <= 0) width = ChartImageWidth(ResultsTimeSpan(results));
+    const int height = static_cast<int>(results.size()) * kResultsBlockHeight;
+    SvgCanvas canvas(width, height, idPrefix);
+    ResultsChartRenderer renderer;
+    const ChartRect area{0, 0, width, height};
+    DrawResultsBlocks(canvas, renderer, results, area, {0, 0, width, INT_MAX});
+    return canvas.Element();
+}
+
+std::string BuildOrderChartSvg(const std::vector<BuildOrder>& buildOrders, int width, const std::string& idPrefix) {
+    if (width <= 0) width = ChartImageWidth(BuildOrdersTimeSpan(buildOrders));
+    const int height = static_cast<int>(buildOrders.size()) * kBuildOrderBlockHeight;
+    SvgCanvas canvas(width, height, idPrefix);
+    BuildOrderChartRenderer renderer;
+    DrawBuildOrderBlocks(canvas, renderer, buildOrders, {0, 0, width, height}, {0, 0, width, INT_MAX});
+    return canvas.Element();
+}
+
+std::string StandaloneSvg(const std::string& element) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + element;
+}
+
+}  // namespace tempora

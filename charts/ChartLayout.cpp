@@ -1,0 +1,67 @@
+#include "charts/ChartLayout.h"
+
+#include <cstdio>
+
+namespace tempora {
+
+int TimeToX(int left, int seconds) { return left + seconds * 25 / 10; }
+
+BlockLayout LayOutBlock(const ChartRect& block, bool hasOther) {
+    const int left = block.left + kBlockInsetLeft;
+    const int right = block.right - kBlockInsetRight;
+    const int bandTop = block.top + kTitleHeight;
+    const int bandBottom = block.bottom - kBandBottomGap;
+    BlockLayout layout;
+    layout.title = {left, block.top, right, bandTop};
+    layout.primaryBand = {left, bandTop, right, bandBottom};
+    if (hasOther) {
+        const int middle = bandTop + (bandBottom - bandTop) / 2;
+        layout.primaryBand.bottom = middle;
+        layout.otherBand = {left, middle, right, bandBottom};
+    }
+    layout.axis = {left, block.bottom - kAxisHeight, right, block.bottom};
+    return layout;
+}
+
+ColorRef GoalColour(GoalKind kind) {
+    switch (kind) {
+    case GoalKind::Unit: return Rgb(130, 230, 130);
+    case GoalKind::Research: return Rgb(152, 81, 40);
+    case GoalKind::Structure: return Rgb(130, 230, 230);
+    case GoalKind::Other: break;
+    }
+    return Rgb(215, 0, 0);
+}
+
+GoalBox LayOutGoal(const ChartRect& band, const Goal& goal, int index) {
+    GoalBox layout;
+    const int x1 = TimeToX(band.left, goal.time);
+    int x2 = TimeToX(band.left, goal.time + (goal.hasDuration ? goal.duration : 0));
+    if (x1 == x2) {
+        x2 = x1 + kMarkerWidth;
+        layout.marker = true;
+    }
+    const int y = band.top + 4 + (index % kGoalRows) * kGoalRowHeight;
+    layout.box = {x1, y, x2, y + kGoalRowHeight};
+    layout.textRect = layout.box.Shrunk(2, 2).Shrunk(2, 1);
+    return layout;
+}
+
+std::string GoalLabel(const Goal& goal, bool isCoach) {
+    std::string label = goal.text.substr(0, goal.text.find('['));
+    if (!isCoach && goal.repeat != 0) {
+        const long long delay = goal.repeat;
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, " (%s%lld)", delay > 0 ? "+" : "-", delay > 0 ? delay : -delay);
+        label += suffix;
+    }
+    return label;
+}
+
+std::string AxisLabel(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+}  // namespace tempora

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "charts/Canvas.h"
+#include "coaching/Goal.h"
+#include "skin/Colour.h"
+
+namespace tempora {
+
+// The arithmetic of a chart block, shared by every way of drawing it.
+
+constexpr int kBlockInsetLeft = 16;
+constexpr int kBlockInsetRight = 8;
+constexpr int kTitleHeight = 14;
+constexpr int kAxisHeight = 18;    // the axis takes the block's bottom 18 pixels
+constexpr int kBandBottomGap = 20;  // bands end 20 pixels above the block's bottom
+constexpr int kGoalRowHeight = 32;
+constexpr int kGoalRows = 5;
+constexpr int kMarkerWidth = 70;   // a goal without a visible duration
+constexpr int kTimeMargin = 10;    // seconds added after the longer build order
+
+constexpr ColorRef kAxisColour = Rgb(215, 215, 215);
+constexpr ColorRef kGridColour = Rgb(65, 65, 65);
+constexpr ColorRef kMarkerInside = Rgb(20, 20, 20);
+constexpr ColorRef kMarkerTextColour = Rgb(215, 215, 215);
+constexpr ColorRef kBoxTextColour = Rgb(10, 10, 10);
+constexpr ColorRef kRowLabelColour = Rgb(100, 100, 100);
+constexpr ColorRef kTitleColour = Rgb(255, 255, 255);
+constexpr ColorRef kChartBackground = Rgb(0, 0, 0);
+
+// 2.5 pixels per second, the remainder dropped: left + seconds x 25 / 10.
+int TimeToX(int left, int seconds);
+
+// The four rectangles of a block: the title line, the coach's (or only)
+// band, the player's band when there is another build order, and the axis.
+struct BlockLayout {
+    ChartRect title;
+    ChartRect primaryBand;
+    ChartRect otherBand;  // empty when there is no other build order
+    ChartRect axis;
+};
+BlockLayout LayOutBlock(const ChartRect& block, bool hasOther);
+
+// The box colour of a goal kind at the left edge of its gradient.
+ColorRef GoalColour(GoalKind kind);
+
+// Goal `index` of a band: its box (before the 2-pixel inset), whether it is a
+// marker (no duration wide enough to show) and where its text goes.
+struct GoalBox {
+    ChartRect box;
+    bool marker = false;
+    ChartRect textRect;
+};
+GoalBox LayOutGoal(const ChartRect& band, const Goal& goal, int index);
+
+// The text of a goal box: the goal's text up to its first "[", and in the
+// player's band a delay other than 0 as " (+12)" or " (-5)".
+std::string GoalLabel(const Goal& goal, bool isCoach);
+
+// "%02d:%02d" of a number of seconds.
+std::string AxisLabel(int seconds);
+
+}  // namespace tempora

@@ -1,0 +1,59 @@
+#include "charts/ChartRenderer.h"
+
+#include <algorithm>
+
+#include "charts/ChartLayout.h"
+#include "skin/ScaleBrightness.h"
+#include "skin/SkinStyle.h"
+
+namespace tempora {
+
+void ChartRenderer::DrawBlock(Canvas& canvas, const ChartRect& block, const BuildOrder& primary,
+                              const BuildOrder* other) {
+    const BlockLayout layout = LayOutBlock(block, other != nullptr);
+    width_ = std::max(TimelineEnd(primary), other ? TimelineEnd(*other) : 0) + kTimeMargin;
+    // The boxes go over the grid lines, so the axis comes first.
+    DrawTimeAxis(canvas, layout.axis, block);
+    DrawTitle(canvas, layout.title, primary, other);
+    DrawGoalBand(canvas, layout.primaryBand, primary, true);
+    if (other) DrawGoalBand(canvas, layout.otherBand, *other, false);
+}
+
+void ChartRenderer::DrawTimeAxis(Canvas& canvas, const ChartRect& axis, const ChartRect& block) {
+    canvas.Line(axis.left, axis.top + 1, TimeToX(axis.left, width_), axis.top + 1, kAxisColour, LineStyle::Solid);
+    for (int t = 0; t < width_; t += 10) {
+        const int x = TimeToX(axis.left, t);
+        const bool labelled = t % 30 == 0;
+        canvas.Line(x, block.top, x, axis.top, kGridColour, LineStyle::Dotted);
+        canvas.Line(x, axis.top, x, axis.top + (labelled ? 4 : 2), kAxisColour, LineStyle::Solid);
+        if (labelled) {
+            DrawChartText(canvas, {x - 16, axis.top + 3, x + 16, axis.top + 24}, AxisLabel(t), kAxisColour,
+                          kFontLabel, TextFlow::WordBreak);
+        }
+    }
+}
+
+void ChartRenderer::DrawGoalBoxes(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder,
+                                  bool isCoach) {
+    int index = 0;
+    for (const Goal& goal : buildOrder.goals) {
+        const GoalBox layout = LayOutGoal(band, goal, index++);
+        const ColorRef colour = GoalColour(goal.kind);
+        const ChartRect box = layout.box.Shrunk(2, 2);
+        canvas.FillGradient(box, colour, ScaleBrightness(colour, 0.2));
+        if (layout.marker) canvas.Fill(box.Shrunk(2, 2), kMarkerInside);
+        DrawChartText(canvas, layout.textRect, GoalLabel(goal, isCoach),
+                      layout.marker ? kMarkerTextColour : kBoxTextColour, kFontGoalText, TextFlow::WordBreak);
+    }
+    if (!isCoach) {
+        canvas.Line(band.left, band.top + 2, TimeToX(band.left, width_), band.top + 2, kAxisColour,
+                    LineStyle::Solid);
+    }
+}
+
+void DrawChartText(Canvas& canvas, const ChartRect& rect, const std::string& text, ColorRef colour, int font,
+                   TextFlow flow) {
+    canvas.Text(rect, text, colour, font, flow);
+}
+
+}  // namespace tempora

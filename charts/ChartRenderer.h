@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "charts/Canvas.h"
+#include "coaching/BuildOrder.h"
+
+namespace tempora {
+
+// Draws chart blocks: a title line, one or two bands of goal boxes on a
+// common time scale of 2.5 pixels per second, and a time axis whose grid
+// lines run up through the bands. The variants differ in the title and in
+// the row labels.
+class ChartRenderer {
+public:
+    virtual ~ChartRenderer() = default;
+
+    // One block: `primary` in the upper band, `other` (when given) below it.
+    void DrawBlock(Canvas& canvas, const ChartRect& block, const BuildOrder& primary, const BuildOrder* other);
+    // The base line, a grid line every 10 seconds from the block's top, and
+    // a longer tick with its "MM:SS" every 30 seconds.
+    void DrawTimeAxis(Canvas& canvas, const ChartRect& axis, const ChartRect& block);
+
+    virtual void DrawGoalBand(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder,
+                              bool isCoach) = 0;
+    virtual void DrawTitle(Canvas& canvas, const ChartRect& title, const BuildOrder& primary,
+                           const BuildOrder* other) = 0;
+
+    // The time span in seconds of the block drawn last.
+    int width() const { return width_; }
+
+protected:
+    // The part of DrawGoalBand both variants share: the goal boxes, and in
+    // the player's band the line that separates it from the coach's.
+    void DrawGoalBoxes(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder, bool isCoach);
+
+private:
+    int width_ = 0;
+};
+
+// All chart text goes through here: the whole string, in one of the skin's
+// fonts, over whatever is below it.
+void DrawChartText(Canvas& canvas, const ChartRect& rect, const std::string& text, ColorRef colour, int font,
+                   TextFlow flow);
+
+}  // namespace tempora

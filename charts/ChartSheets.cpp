@@ -1,0 +1,74 @@
+#include "charts/ChartSheets.h"
+
+#include <algorithm>
+
+#include "charts/ChartLayout.h"
+
+namespace tempora {
+namespace {
+
+// Goal texts may run below their block by up to two rows of small text.
+constexpr int kTextOverflow = 32;
+
+int RangeOf(int extent, int client) { return std::max(0, extent - client); }
+
+bool ReachesInto(const ChartRect& block, const ChartRect& visible) {
+    ChartRect drawn = block;
+    drawn.bottom += kTextOverflow;
+    return drawn.top < visible.bottom && visible.top < drawn.bottom;
+}
+
+}  // namespace
+
+int ResultsTimeSpan(const std::vector<std::unique_ptr<GameResults>>& results) {
+    int end = 0;
+    for (const auto& record : results) {
+        for (const BuildOrder& buildOrder : record->buildOrders) end = std::max(end, TimelineEnd(buildOrder));
+    }
+    return end + kTimeMargin;
+}
+
+int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders) {
+    int end = 0;
+    for (const BuildOrder& buildOrder : buildOrders) end = std::max(end, TimelineEnd(buildOrder));
+    return end + kTimeMargin;
+}
+
+ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight) {
+    return {RangeOf(TimeToX(0, timeSpan), clientWidth),
+            RangeOf(count * kResultsScrollPitch + kButtonStripHeight, clientHeight)};
+}
+
+ScrollRanges BuildOrderScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight) {
+    return {RangeOf(TimeToX(0, timeSpan), clientWidth), RangeOf(count * kBuildOrderBlockHeight, clientHeight)};
+}
+
+void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
+                       const std::vector<std::unique_ptr<GameResults>>& results, const ChartRect& chart,
+                       const ChartRect& visible) {
+    ChartRect block{chart.left, chart.top, chart.right, chart.top + kResultsBlockHeight};
+    for (const auto& record : results) {
+        if (block.top >= visible.bottom) break;
+        if (record->buildOrders.size() >= 2 && ReachesInto(block, visible)) {
+            renderer.SetCurrentResults(record.get());
+            renderer.DrawBlock(canvas, block, record->buildOrders[1], &record->buildOrders[0]);
+        }
+        block.top += kResultsBlockHeight;
+        block.bottom += kResultsBlockHeight;
+    }
+    renderer.SetCurrentResults(nullptr);
+}
+
+void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,
+                          const std::vector<BuildOrder>& buildOrders, const ChartRect& area,
+                          const ChartRect& visible) {
+    ChartRect block{area.left, area.top, area.right, area.top + kBuildOrderBlockHeight};
+    for (const BuildOrder& buildOrder : buildOrders) {
+        if (block.top >= visible.bottom) break;
+        if (ReachesInto(block, visible)) renderer.DrawBlock(canvas, block, buildOrder, nullptr);
+        block.top += kBuildOrderBlockHeight;
+        block.bottom += kBuildOrderBlockHeight;
+    }
+}
+
+}  // namespace tempora

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "charts/BuildOrderChartRenderer.h"
+#include "charts/Canvas.h"
+#include "charts/ResultsChartRenderer.h"
+#include "coaching/GameResults.h"
+
+namespace tempora {
+
+// The stacks of blocks the two chart windows (and the SVG of them) draw, and
+// the scroll ranges that go with them.
+
+constexpr int kResultsBlockHeight = 354;
+// The Charts page scrolls 388 pixels per results, more than a block is high.
+constexpr int kResultsScrollPitch = 388;
+constexpr int kButtonStripHeight = 32;
+constexpr int kBuildOrderBlockHeight = 194;
+
+// The largest position of each scroll bar; 0 when everything fits.
+struct ScrollRanges {
+    int horizontal = 0;
+    int vertical = 0;
+};
+
+// 10 seconds after the end of the longest build order of all the results
+// (the player's and the coach's), or 10 without results.
+int ResultsTimeSpan(const std::vector<std::unique_ptr<GameResults>>& results);
+// The same over build orders.
+int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders);
+
+// Vertical: count x 388 + 32 less the client height; horizontal: the time span
+// at 2.5 pixels per second less the client width.
+ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight);
+// Vertical: count x 194 less the client height; horizontal as above.
+ScrollRanges BuildOrderScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight);
+
+// One block per results, newest (index 0) first, from the top of `chart`
+// down, each 354 pixels high: the coach's build order above the player's.
+// Only blocks that reach into `visible` (same coordinates as `chart`) are
+// drawn, so a long list costs what a screenful costs. Results with fewer than
+// two build orders keep their place and draw nothing.
+void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
+                       const std::vector<std::unique_ptr<GameResults>>& results, const ChartRect& chart,
+                       const ChartRect& visible);
+// One 194-pixel block per build order, in file order, from the top of `area`.
+void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,
+                          const std::vector<BuildOrder>& buildOrders, const ChartRect& area,
+                          const ChartRect& visible);
+
+}  // namespace tempora

@@ -1,0 +1,23 @@
+#pragma once
+#include "charts/ChartRenderer.h"
+#include "coaching/GameResults.h"
+
+namespace tempora {
+
+// The blocks of the Charts page: the coach's build order above the player's,
+// rows labelled "Coach" and with the player's name, and a title line with the
+// player, the game's APM and its date from the current results.
+class ResultsChartRenderer : public ChartRenderer {
+public:
+    // The results whose block is drawn next; not owned.
+    void SetCurrentResults(const GameResults* results) { current_ = results; }
+
+    void DrawGoalBand(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder, bool isCoach) override;
+    void DrawTitle(Canvas& canvas, const ChartRect& title, const BuildOrder& primary,
+                   const BuildOrder* other) override;
+
+private:
+    const GameResults* current_ = nullptr;
+};
+
+}  // namespace tempora

@@ -1,0 +1,45 @@
+#include "charts/TextWrap.h"
+
+namespace tempora {
+namespace {
+
+void WrapParagraph(const std::string& paragraph, int width, const std::function<int(const std::string&)>& measure,
+                   std::vector<std::string>& lines) {
+    std::string line;
+    std::size_t position = 0;
+    while (position < paragraph.size()) {
+        // The next word with the spaces before it.
+        std::size_t wordStart = paragraph.find_first_not_of(' ', position);
+        if (wordStart == std::string::npos) break;
+        std::size_t wordEnd = paragraph.find(' ', wordStart);
+        if (wordEnd == std::string::npos) wordEnd = paragraph.size();
+        const std::string candidate = line + paragraph.substr(position, wordEnd - position);
+        if (!line.empty() && measure(candidate) > width) {
+            lines.push_back(line);
+            line = paragraph.substr(wordStart, wordEnd - wordStart);
+        } else {
+            line = line.empty() ? paragraph.substr(wordStart, wordEnd - wordStart) : candidate;
+        }
+        position = wordEnd;
+    }
+    lines.push_back(line);
+}
+
+}  // namespace
+
+std::vector<std::string> WrapWords(const std::string& text, int width,
+                                   const std::function<int(const std::string&)>& measure) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find('\n', start);
+        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+        WrapParagraph(paragraph, width, measure, lines);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace tempora

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "charts/ChartScrolling.h"
+#include "charts/ChartSheets.h"
+#include "charts/ChartableResults.h"
+#include "fakes/RecordingCanvas.h"
+#include "fakes/TempProgramFolder.h"
+
+namespace tempora {
+namespace {
+
+std::unique_ptr<GameResults> MakeResults(const std::string& player, int playerEnd, int coachEnd) {
+    auto results = std::make_unique<GameResults>();
+    results->player = player;
+    for (int end : {playerEnd, coachEnd}) {
+        BuildOrder buildOrder;
+        buildOrder.title = player;
+        Goal goal;
+        goal.time = end;
+        goal.text = "Build Pylon";
+        buildOrder.goals.push_back(goal);
+        results->buildOrders.push_back(buildOrder);
+    }
+    return results;
+}
+
+std::vector<std::string> BoldTexts(const RecordingCanvas& canvas) {
+    std::vector<std::string> titles;
+    for (const auto& op : canvas.Of(RecordingCanvas::Kind::Text)) {
+        if (op.font == 2) titles.push_back(op.text.substr(0, op.text.find(' ')));
+    }
+    return titles;
+}
+
+TEST(ChartSheets, ScrollRangesOfBothWindows) {
+    struct Case {
+        bool results;
+        int count, span, width, height;
+        int horizontal, vertical;
+    } cases[] = {
+        {true, 0, 10, 500, 300, 0, 0},           // nothing to scroll
+        {true, 2, 400, 500, 300, 500, 508},      // 2 x 388 + 32 - 300; 1000 px - 500
+        {true, 1, 10, 500, 500, 0, 0},           // 420 fits in 500
+        {false, 3, 210, 500, 300, 25, 282},      // 3 x 194 - 300; 525 - 500
+        {false, 1, 10, 500, 300, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ScrollRanges ranges = c.results ? ResultsScrollRanges(c.count, c.span, c.width, c.height)
+                                        : BuildOrderScrollRanges(c.count, c.span, c.width, c.height);
+        EXPECT_EQ(ranges.horizontal, c.horizontal) << c.count << " " << c.span;
+        EXPECT_EQ(ranges.vertical, c.vertical) << c.count << " " << c.span;
+    }
+}
+
+TEST(ChartSheets, TimeSpanCoversBothBuildOrdersOfAllResults) {
+    std::vector<std::unique_ptr<GameResults>> results;
+    EXPECT_EQ(ResultsTimeSpan(results), 10);
+    results.push_back(MakeResults("A", 100, 50));
+    results.push_back(MakeResults("B", 20, 300));
+    EXPECT_EQ(ResultsTimeSpan(results), 310);
+}
+
+// Newest first, 354 pixels apart, and only the blocks that reach into the
+// visible area: with 50 results a screenful draws two or three of them.
+TEST(ChartSheets, DrawsOnlyTheBlocksThatReachIntoTheVisibleArea) {
+    std::vector<std::unique_ptr<GameResults>> results;
+    for (int i = 0; i < 50; ++i) results.push_back(MakeResults("R" + std::to_string(i), 60, 60));
+    ResultsChartRenderer renderer;
+    const ChartRect chart{0, 0, 640, 400};
+
+    RecordingCanvas top;
+    DrawResultsBlocks(top, renderer, results, chart, {0, 0, 640, 400});
+    EXPECT_EQ(BoldTexts(top), (std::vector<std::string>{"R0", "R1"}));
+
+    RecordingCanvas middle;  // scrolled to 10 x 354 + 100
+    DrawResultsBlocks(middle, renderer, results, chart, {0, 3640, 640, 4040});
+    EXPECT_EQ(BoldTexts(middle), (std::vector<std::string>{"R10", "R11"}));
+    // Blocks keep their place: R10's title sits at 10 x 354.
+    for (const auto& op : middle.Of(RecordingCanvas::Kind::Text)) {
+        if (op.text.rfind("R10 ", 0) == 0) {
+            EXPECT_EQ(op.rect.top, 3540);
+        }
+    }
+
+    RecordingCanvas all;
+    DrawResultsBlocks(all, renderer, results, chart, {0, 0, 640, INT_MAX});
+    EXPECT_EQ(BoldTexts(all).size(), 50u);
+}
+
+TEST(ChartSheets, BuildOrderBlocksAre194PixelsApart) {
+    std::vector<BuildOrder> buildOrders(3);
+    for (int i = 0; i < 3; ++i) buildOrders[i].title = "BO" + std::to_string(i);
+    BuildOrderChartRenderer renderer;
+    RecordingCanvas canvas;
+    DrawBuildOrderBlocks(canvas, renderer, buildOrders, {0, 0, 640, 400}, {0, 0, 640, 400});
+    std::vector<int> titleTops;
+    for (const auto& op : canvas.Of(RecordingCanvas::Kind::Text)) {
+        if (op.font == 2) titleTops.push_back(op.rect.top);
+    }
+    EXPECT_EQ(titleTops, (std::vector<int>{0, 194, 388}));
+}
+
+TEST(ChartScrolling, TargetPositionOfEachRequest) {
+    struct Case {
+        ScrollRequest request;
+        int position, thumb, range, target;
+    } cases[] = {
+        {ScrollRequest::LineBack, 20, 0, 100, 12},   {ScrollRequest::LineForward, 20, 0, 100, 28},
+        {ScrollRequest::PageBack, 20, 0, 100, 0},    {ScrollRequest::PageForward, 20, 0, 100, 84},
+        {ScrollRequest::PageForward, 50, 0, 100, 100}, {ScrollRequest::Thumb, 20, 77, 100, 77},
+        {ScrollRequest::Start, 20, 0, 100, 0},       {ScrollRequest::End, 20, 0, 100, 100},
+        {ScrollRequest::None, 20, 77, 100, 20},      {ScrollRequest::End, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScrollTarget(c.request, c.position, c.thumb, c.range), c.target)
+            << static_cast<int>(c.request) << " from " << c.position;
+    }
+    EXPECT_EQ(WheelRequest(0), ScrollRequest::PageForward);
+    EXPECT_EQ(WheelRequest(120), ScrollRequest::PageForward);
+    EXPECT_EQ(WheelRequest(-1), ScrollRequest::PageBack);
+}
+
+// A chart needs the player's and the coach's build order: a training file of
+// one build order reads fine but is refused like a file that cannot be read.
+TEST(ChartableResults, RefusesFilesThatCannotBeCharted) {
+    TempProgramFolder folder;
+    struct Case {
+        const char* name;
+        const char* content;
+        bool chartable;
+    } cases[] = {
+        {"good.res", "[main]\r\nplayer=P\r\n[PLAYERBO]\r\nat=00:21,Build Pylon\r\n[Plan]\r\nat=00:18,Build Pylon\r\n",
+         true},
+        {"one.trn", "[main]\r\ntitle=T\r\n[PvZ]\r\nat=00:18,Build Pylon\r\n", false},
+        {"bad.res", "[main]\r\nplayer=P\r\n[PLAYERBO]\r\nat=00:61,Build Pylon\r\n[Plan]\r\n", false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.Write(c.name, c.content);
+        EXPECT_EQ(LoadChartableResults(path) != nullptr, c.chartable) << c.name;
+    }
+    EXPECT_EQ(LoadChartableResults(folder.Native("missing.res")), nullptr);
+}
+
+}  // namespace
+}  // namespace tempora

@@ -1,0 +1,19 @@
+#include "OutputFile.h"
+
+#include <cstdio>
+
+namespace tempora::cli {
+
+bool WriteOutput(const std::string& path, const std::string& text) {
+    std::FILE* file = path.empty() ? stdout : std::fopen(path.c_str(), "wb");
+    if (!file) {
+        std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const bool closed = path.empty() ? std::fflush(file) == 0 : std::fclose(file) == 0;
+    if (!written || !closed) std::fprintf(stderr, "%s: cannot be written\n", path.empty() ? "output" : path.c_str());
+    return written && closed;
+}
+
+}  // namespace tempora::cli

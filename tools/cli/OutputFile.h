@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace tempora::cli {
+
+// Writes `text` to the file `path` as it stands (no line-end translation), or
+// to the standard output when `path` is empty. False, with a message, when
+// the file cannot be written.
+bool WriteOutput(const std::string& path, const std::string& text);
+
+}  // namespace tempora::cli
