@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/FileSystem.h"
-#include "app/Folders.h"
-#include "coaching/RecordPaths.h"
+#include "base/FileSystem.h"
+#include "base/Folders.h"
+#include "base/TextCompare.h"
 #include "coaching/GoalTexts.h"
-#include "coaching/TextCompare.h"
+#include "coaching/RecordPaths.h"
 #include "coaching/TrainingFile.h"
 
 namespace tempora {

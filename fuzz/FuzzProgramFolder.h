@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "coaching/ActionCatalogue.h"
 
 namespace tempora::fuzz {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/IntegerField.h"
+#include "base/IntegerField.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "FuzzProgramFolder.h"
-#include "app/FileSystem.h"
+#include "base/FileSystem.h"
 #include "coaching/TrainingLibrary.h"
 
 using namespace tempora;

@@ -14,6 +14,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 status=0
 passed=0
 failed=0
+echo "== include rule"
+scripts/check_includes.sh || status=1
 
 echo "== building the sanitizer build"
 if cmake -S . -B build/sanitize -DTEMPORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&

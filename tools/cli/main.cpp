@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CommandTable.h"
-#include "app/Folders.h"
 #include "app/Version.h"
+#include "base/Folders.h"
 
 using namespace tempora;
 
