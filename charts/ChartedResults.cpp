@@ -1,6 +1,6 @@
 #include "charts/ChartedResults.h"
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "charts/ChartableResults.h"
 #include "coaching/RecordPaths.h"
 #include "platform/Profile.h"

@@ -31,6 +31,8 @@ void CChartsPage::AddResults(std::unique_ptr<GameResults> results) {
     ResultsChanged();
 }
 
+void CChartsPage::OnShown() { SetFocus(Item(IDC_ADD_RESULTS)); }
+
 void CChartsPage::ResultsChanged() {
     if (!Handle()) return;
     SetScrollRanges();
@@ -76,11 +78,25 @@ void CChartsPage::LayOut(int width, int height) {
     MoveItem(IDC_WHEEL_HINT, 250, height - 22);
 }
 
-void CChartsPage::Paint() {
+bool CChartsPage::OnPaint() {
     PaintChart(Handle(), bars_, &strip_, [&](Canvas& canvas, const ChartRect& visible) {
         DrawResultsBlocks(canvas, renderer_, results_.All(),
                           {chart_.left, chart_.top, chart_.right, chart_.bottom}, visible);
     });
+    return true;
+}
+
+void CChartsPage::OnSize(int width, int height) {
+    // Sizes come before the controls exist; the layout waits for them.
+    if (!Item(IDC_ADD_RESULTS)) return;
+    LayOut(width, height);
+    SetScrollRanges();
+    Invalidate(true);
+}
+
+void CChartsPage::OnDestroy() {
+    CSkinDialog::OnDestroy();
+    results_.RememberNewest(profile_);
 }
 
 void CChartsPage::EraseChartBackground(HDC dc) {
@@ -94,16 +110,6 @@ INT_PTR CChartsPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         EraseChartBackground(reinterpret_cast<HDC>(wParam));
         return SetResult(TRUE);
-    case WM_PAINT:
-        Paint();
-        return TRUE;
-    case WM_SIZE:
-        if (Item(IDC_ADD_RESULTS)) {
-            LayOut(LOWORD(lParam), HIWORD(lParam));
-            SetScrollRanges();
-            Invalidate(true);
-        }
-        return FALSE;
     case WM_HSCROLL:
     case WM_VSCROLL:
         if (bars_.OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, wParam)) bars_.RepaintAfterMove(&strip_);
@@ -111,9 +117,6 @@ INT_PTR CChartsPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
         if (bars_.OnWheel(wParam)) bars_.RepaintAfterMove(&strip_);
         return FALSE;  // passed on to the default handling
-    case WM_DESTROY:
-        results_.RememberNewest(profile_);
-        break;
     }
     return CSkinDialog::OnMessage(message, wParam, lParam);
 }

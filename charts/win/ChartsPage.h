@@ -23,17 +23,21 @@ public:
     // both scroll bars back at their start.
     void AddResults(std::unique_ptr<GameResults> results);
 
+    void OnShown() override;
+
 protected:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
+    bool OnPaint() override;
+    void OnSize(int width, int height) override;
+    void OnDestroy() override;
 
 private:
     void AddResultsFile();
     void Clear();
     void ResultsChanged();
     void SetScrollRanges();
-    void Paint();
     void EraseChartBackground(HDC dc);
     void LayOut(int width, int height);
 

@@ -11,6 +11,22 @@ std::string ResultsText(const std::string& player) {
     return "[main]\r\nplayer=" + player + "\r\n[PLAYERBO]\r\nat=00:21,Build Pylon\r\n[Plan]\r\nat=00:18,Build Pylon\r\n";
 }
 
+std::unique_ptr<GameResults> Named(const char* name) {
+    auto results = std::make_unique<GameResults>();
+    results->fileName = name;
+    return results;
+}
+
+TEST(ChartedResults, TheLatestGameComesFirst) {
+    ChartedResults charted;
+    charted.AddFirst(Named("first.res"));
+    charted.AddFirst(Named("second.res"));
+    charted.AddFirst(nullptr);  // nothing to chart
+    ASSERT_EQ(charted.Count(), 2u);
+    EXPECT_EQ(charted.At(0).fileName, "second.res");
+    EXPECT_EQ(charted.At(1).fileName, "first.res");
+}
+
 struct ChartedResultsFixture : ::testing::Test {
     TempProgramFolder folder;
     MemoryProfile profile;
