@@ -106,17 +106,11 @@ void CChartsPage::EraseChartBackground(HDC dc) {
 }
 
 INT_PTR CChartsPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_ERASEBKGND:
+    INT_PTR result = FALSE;
+    if (bars_.OnScrollMessage(message, wParam, &strip_, result)) return result;
+    if (message == WM_ERASEBKGND) {
         EraseChartBackground(reinterpret_cast<HDC>(wParam));
         return SetResult(TRUE);
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        if (bars_.OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, wParam)) bars_.RepaintAfterMove(&strip_);
-        return TRUE;
-    case WM_MOUSEWHEEL:
-        if (bars_.OnWheel(wParam)) bars_.RepaintAfterMove(&strip_);
-        return FALSE;  // passed on to the default handling
     }
     return CSkinDialog::OnMessage(message, wParam, lParam);
 }

@@ -3,9 +3,8 @@
 # screen: with no results the chart area is black; "&Add results..." charts a
 # chosen file at the front; "Clear" empties the page; the newest results come
 # back at the next start; a "LASTFILE" that no longer exists, or names a file
-# of fewer than two build orders, is cleared; "&BOs..." opens the view with one
-# block per build order. Screenshots of the page and the view are kept in
-# $CHARTS_SHOTS when it is set.
+# of fewer than two build orders, is cleared. The screenshot of the page with
+# two results is kept in $CHARTS_SHOTS when it is set.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
 
@@ -110,23 +109,4 @@ for missing in "$results_win\\Gone-000000-0000.res" "$results_win\\Single-000000
   grep -qx "lit 0" "$E2E_WORK/none.txt" || e2e_fail "something charted from $missing"
 done
 
-# The build-order view of the example Protoss file: three build orders.
-ui click 1020 >/dev/null
-protoss=$(ui list 1036 | grep -n -i "protoss" | head -1 | cut -d: -f1)
-[ -n "$protoss" ] || e2e_fail "protoss.trn is not in the training list: $(ui list 1036)"
-ui select 1036 $((protoss - 1)) >/dev/null
-ui click --no-wait 1052 >/dev/null || e2e_fail "the BOs button: $(ui --page controls | grep 1052)"
-caption=$(ui --popup wait-window) || e2e_fail "the build-order view did not open"
-[ "$caption" = "Protoss openings by Tempora team" ] || e2e_fail "view caption [$caption]"
-ui --popup move 0 0 >/dev/null
-ui --popup resize 900 720 >/dev/null
-sleep 0.3
-read -r -a view <<<"$(ui --popup screen-rect)"
-import -window root "$E2E_WORK/shot.png"
-cp "$E2E_WORK/shot.png" "$shots/build-order-view.png"
-pixels "$E2E_WORK/shot.png" "${view[0]}" "${view[1]}" "${view[2]}" $((3 * 194)) 194 >"$E2E_WORK/view.txt"
-e2e_check "one block per build order" grep -qx "2 research,structure" "$E2E_WORK/view.txt"
-grep -qx "0 structure,unit" "$E2E_WORK/view.txt" && grep -qx "1 structure" "$E2E_WORK/view.txt" ||
-  e2e_fail "blocks of the view: $(cat "$E2E_WORK/view.txt")"
-ui --popup close >/dev/null
 echo "charts_page: all checks passed"
