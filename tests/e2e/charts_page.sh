@@ -13,6 +13,8 @@ shots=${CHARTS_SHOTS:-$E2E_WORK/shots}
 mkdir -p "$shots"
 
 link_setup
+# Unmanaged windows close at once under Xvfb (no waiting for a window manager).
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 mkdir -p "$LINK_APP/results" "$E2E_WORK/elsewhere"
 fixtures=$E2E_SOURCE/tests/e2e/fixtures/results
 cp "$fixtures"/Player1-040605-2107.res "$fixtures"/Player1-040612-2010.res "$LINK_APP/results/"

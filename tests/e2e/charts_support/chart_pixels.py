@@ -9,6 +9,7 @@ prints one line per block that lies at least half in the area:
 and a last line "lit N": the number of pixels that are not black.
 """
 import subprocess
+from collections import Counter
 import sys
 
 KINDS = {
@@ -29,22 +30,16 @@ def main():
                           "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
     if len(raw) != width * height * 3:
         sys.exit("the area %dx%d+%d+%d is not inside the screenshot" % (width, height, x, y))
-    found = {}
     lit = 0
-    for row in range(height):
-        base = row * width * 3
-        for column in range(width):
-            pixel = tuple(raw[base + column * 3: base + column * 3 + 3])
-            if pixel == (0, 0, 0):
-                continue
-            lit += 1
-            for kind, colour in KINDS.items():
-                if near(pixel, colour):
-                    found.setdefault(row // block, set()).add(kind)
+    row_bytes = width * 3
     for index in range((height + block // 2) // block):
-        kinds = sorted(found.get(index, ()))
+        part = raw[index * block * row_bytes: min(height, (index + 1) * block) * row_bytes]
+        colours = Counter(zip(part[0::3], part[1::3], part[2::3]))
+        lit += sum(colours.values()) - colours.get((0, 0, 0), 0)
+        kinds = sorted(kind for kind, colour in KINDS.items() if any(near(c, colour) for c in colours))
         print(index, ",".join(kinds) if kinds else "empty")
+    rest = raw[((height + block // 2) // block) * block * row_bytes:]
+    lit += sum(1 for c in zip(rest[0::3], rest[1::3], rest[2::3]) if c != (0, 0, 0))
     print("lit", lit)
-
 
 main()
