@@ -1,7 +1,7 @@
 #include "about/AboutSettings.h"
 
-#include "app/FileSystem.h"
-#include "app/Folders.h"
+#include "base/FileSystem.h"
+#include "base/Folders.h"
 #include "platform/Profile.h"
 
 namespace tempora {

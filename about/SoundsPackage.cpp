@@ -1,6 +1,6 @@
 #include "about/SoundsPackage.h"
 
-#include "app/FileSystem.h"
+#include "base/FileSystem.h"
 #include "coaching/ActionCatalogue.h"
 
 namespace tempora {

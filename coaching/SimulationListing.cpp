@@ -7,12 +7,16 @@
 
 namespace tempora {
 
+std::string SimulatedTimeText(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
 std::string SimulationLine(int time, const Goal& goal) {
-    char clock[16];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", time / 60, time % 60);
     std::string duration;
     if (goal.duration > 0) duration = "[" + std::to_string(goal.duration) + "]";
-    return std::string(clock) + " " + goal.text + duration + " " + goal.sound;
+    return SimulatedTimeText(time) + " " + goal.text + duration + " " + goal.sound;
 }
 
 std::vector<std::string> SimulateFile(TrainingFile& file, const Matchup& matchup, int until) {

@@ -9,6 +9,10 @@ namespace tempora {
 
 class TrainingFile;
 
+// A simulated time as "%02d:%02d" (minutes, seconds): the simulation's time
+// display and the start of each of its lines.
+std::string SimulatedTimeText(int seconds);
+
 // One line of the simulation's list of goals found: the simulated time as
 // "%02d:%02d", the goal's text, "[duration]" when it has one, and its sound.
 std::string SimulationLine(int time, const Goal& goal);

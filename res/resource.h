@@ -9,7 +9,10 @@
 #define IDD_MAIN             102
 #define IDD_ALERTS_PAGE      103
 #define IDD_COACHING_PAGE    104
+#define IDD_SIMULATION       105
+#define IDD_BUILD_ORDER_VIEW 106
 #define IDD_CHARTS_PAGE      107
+#define IDD_STRATEGY         108
 #define IDD_SOUNDS           110
 
 // Icons and bitmaps
@@ -80,6 +83,29 @@
 #define IDC_ADVANCE          1058
 #define IDC_STRATEGY         1060
 #define IDC_FOLDER_LIST      1062
+
+// Simulation (105)
+#define IDC_SIM_START        1000
+#define IDC_SIM_SPEED1       1001
+#define IDC_SIM_SPEED2       1003
+#define IDC_SIM_SPEED4       1004
+#define IDC_SIM_SPEED8       1005
+#define IDC_SIM_SPEED16      1006
+#define IDC_SIM_FILE         1042
+#define IDC_SIM_BUILD_ORDER  1043
+#define IDC_SIM_ZERG         1044
+#define IDC_SIM_TERRAN       1045
+#define IDC_SIM_PROTOSS      1046
+#define IDC_SIM_GOALS        1047
+#define IDC_SIM_TIME         1048
+#define IDC_SIM_SCROLL       1049
+#define IDC_SIM_SPEED        1050
+#define IDC_SIM_OPP_ZERG     1051
+#define IDC_SIM_OPP_TERRAN   1052
+#define IDC_SIM_OPP_PROTOSS  1053
+
+// Strategy guide (108)
+#define IDC_BROWSER          1061
 
 // Charts page (107)
 #define IDC_ADD_RESULTS      1054

@@ -3,7 +3,7 @@
 #include "about/win/FolderBrowser.h"
 #include "about/win/SoundsDlg.h"
 #include "about/win/UpdateCheckBox.h"
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "app/Version.h"
 #include "app/WebAddresses.h"
 #include "platform/win32/DataExchange.h"
@@ -76,9 +76,9 @@ void CAboutPage::CheckForUpdate() {
     if (RunUpdateCheck(profile_) && endProgram_) endProgram_();
 }
 
-void CAboutPage::PaintLogo() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
+bool CAboutPage::OnPaint() {
+    PaintScope paint(Handle());
+    HDC dc = paint.Dc();
     BITMAP size = {};
     if (logo_ && GetObjectA(logo_, sizeof size, &size)) {
         HDC memory = CreateCompatibleDC(dc);
@@ -87,15 +87,7 @@ void CAboutPage::PaintLogo() {
         SelectObject(memory, old);
         DeleteDC(memory);
     }
-    EndPaint(Handle(), &paint);
-}
-
-INT_PTR CAboutPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT) {
-        PaintLogo();
-        return TRUE;
-    }
-    return CSkinDialog::OnMessage(message, wParam, lParam);
+    return true;
 }
 
 }  // namespace tempora

@@ -23,11 +23,10 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
-    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnPaint() override;
     void DoDataExchange(DataExchange& exchange) override;
 
 private:
-    void PaintLogo();
     void ChooseSoundsFolder();
     void ShowSoundsPackage();
     void CheckForUpdate();

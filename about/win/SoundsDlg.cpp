@@ -1,7 +1,7 @@
 #include "about/win/SoundsDlg.h"
 
 #include "about/SoundsPackage.h"
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "platform/SoundPlayer.h"
 #include "res/resource.h"
 
@@ -50,15 +50,11 @@ bool CSoundsDlg::OnCommand(int id, int code) {
     return CSkinDialog::OnCommand(id, code);
 }
 
-INT_PTR CSoundsDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NOTIFY) {
-        const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
-        if (header.idFrom == IDC_SOUND_LIST && header.code == LVN_ITEMCHANGED) {
-            OnItemChanged(*reinterpret_cast<const NMLISTVIEW*>(lParam));
-            return SetResult(0);
-        }
-    }
-    return CSkinDialog::OnMessage(message, wParam, lParam);
+bool CSoundsDlg::OnNotify(int id, NMHDR& header, LRESULT& result) {
+    if (id != IDC_SOUND_LIST || header.code != LVN_ITEMCHANGED) return false;
+    OnItemChanged(reinterpret_cast<const NMLISTVIEW&>(header));
+    result = 0;
+    return true;
 }
 
 }  // namespace tempora

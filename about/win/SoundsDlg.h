@@ -18,7 +18,7 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
-    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
 
 private:
     void OnItemChanged(const NMLISTVIEW& change);

@@ -2,7 +2,7 @@
 
 #include "about/AboutSettings.h"
 #include "about/SoundsPackage.h"
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "fakes/TempProgramFolder.h"
 #include "platform/MemoryProfile.h"
 

@@ -1,0 +1,111 @@
+#include "coaching/Simulation.h"
+
+#include <algorithm>
+
+#include "coaching/CoachingEngine.h"
+#include "coaching/Race.h"
+#include "coaching/SimulationListing.h"
+#include "coaching/TrainingLibrary.h"
+#include "platform/Profile.h"
+
+namespace tempora {
+
+namespace {
+
+constexpr int kKeyF6 = 117;
+constexpr int kKeyF7 = 118;
+constexpr int kKeyF8 = 119;
+
+const char* const kSection = "SIMULATION";
+const char* const kPlayerKey = "RACE";
+const char* const kOpponentKey = "OPPRACE";
+
+// A stored index that names no race (a value from elsewhere) counts as none.
+int RaceIndexOf(int stored) { return stored >= 0 && stored <= 2 ? stored : Simulation::kNoRace; }
+
+Matchup MatchupOf(int player, int opponent) { return {RaceFromGameCode(player), RaceFromGameCode(opponent)}; }
+
+int IndexOf(Race race) { return race == Race::Any ? Simulation::kNoRace : static_cast<int>(race) - 1; }
+
+}  // namespace
+
+Simulation::Simulation(TrainingLibrary& library, int selectedIndex, Profile& profile)
+    : library_(library), profile_(profile) {
+    const int player = RaceIndexOf(profile_.GetInt(kSection, kPlayerKey, 0));
+    const int opponent = RaceIndexOf(profile_.GetInt(kSection, kOpponentKey, 0));
+    library_.SetFileAndMatchup(selectedIndex, MatchupOf(player, opponent));
+}
+
+void Simulation::Start() {
+    running_ = true;
+    time_ = 0;
+}
+
+bool Simulation::SetSpeed(int speed) {
+    if (speed != 1 && speed != 2 && speed != 4 && speed != 8 && speed != 16) return false;
+    speed_ = speed;
+    return true;
+}
+
+std::vector<Simulation::Announcement> Simulation::Tick() {
+    std::vector<Announcement> found;
+    for (int step = 0; step < speed_; ++step) {
+        ++time_;
+        TrainingFile* file = library_.CurrentFile();
+        if (file == nullptr) continue;
+        if (const Goal* goal = CoachingEngine::FindDueGoal(*file, time_, library_.matchup.player))
+            found.push_back({SimulationLine(time_, *goal), goal});
+    }
+    return found;
+}
+
+int Simulation::ScrollPosition() const { return std::min(std::max(time_, 0), kScrollEnd); }
+
+bool Simulation::Scroll(ScrollMove move, int dragged) {
+    const int current = ScrollPosition();
+    int position = current;
+    switch (move) {
+    case ScrollMove::LineBack: position -= kLineStep; break;
+    case ScrollMove::LineOn: position += kLineStep; break;
+    case ScrollMove::PageBack: position -= kPageStep; break;
+    case ScrollMove::PageOn: position += kPageStep; break;
+    case ScrollMove::Drag: position = dragged; break;
+    case ScrollMove::ToStart: position = 0; break;
+    case ScrollMove::ToEnd: position = kScrollEnd; break;
+    case ScrollMove::Release: return false;
+    }
+    position = std::min(std::max(position, 0), kScrollEnd);
+    if (position == current) return false;
+    time_ = position;
+    return true;
+}
+
+void Simulation::ChooseRaces(int player, int opponent) {
+    player = RaceIndexOf(player);
+    opponent = RaceIndexOf(opponent);
+    library_.SetMatchup(MatchupOf(player, opponent), time_);
+    profile_.WriteInt(kSection, kPlayerKey, player);
+    profile_.WriteInt(kSection, kOpponentKey, opponent);
+}
+
+bool Simulation::OnKey(int virtualKey) {
+    switch (virtualKey) {
+    case kKeyF6: return library_.NextFile();
+    case kKeyF7: return library_.CycleMatchup(time_, false);
+    case kKeyF8: return library_.NextBuildOrder(time_);
+    }
+    return false;
+}
+
+std::string Simulation::FileText() const {
+    const TrainingFile* file = library_.CurrentFile();
+    return file == nullptr ? std::string() : file->title + " (" + file->fileName + ")";
+}
+
+std::string Simulation::BuildOrderText() const { return library_.BuildOrderLabel(); }
+
+int Simulation::PlayerIndex() const { return IndexOf(library_.matchup.player); }
+
+int Simulation::OpponentIndex() const { return IndexOf(library_.matchup.opponent); }
+
+}  // namespace tempora

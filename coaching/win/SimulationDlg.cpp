@@ -1,0 +1,154 @@
+#include "coaching/win/SimulationDlg.h"
+
+#include "coaching/SimulationListing.h"
+#include "res/resource.h"
+
+namespace tempora {
+
+namespace {
+
+constexpr UINT_PTR kClockTimer = 1;
+
+struct SpeedButton {
+    int id;
+    int speed;
+};
+constexpr SpeedButton kSpeedButtons[] = {{IDC_SIM_SPEED1, 1},
+                                         {IDC_SIM_SPEED2, 2},
+                                         {IDC_SIM_SPEED4, 4},
+                                         {IDC_SIM_SPEED8, 8},
+                                         {IDC_SIM_SPEED16, 16}};
+
+Simulation::ScrollMove MoveOf(int code) {
+    switch (code) {
+    case SB_LINELEFT: return Simulation::ScrollMove::LineBack;
+    case SB_LINERIGHT: return Simulation::ScrollMove::LineOn;
+    case SB_PAGELEFT: return Simulation::ScrollMove::PageBack;
+    case SB_PAGERIGHT: return Simulation::ScrollMove::PageOn;
+    case SB_THUMBTRACK: return Simulation::ScrollMove::Drag;
+    case SB_LEFT: return Simulation::ScrollMove::ToStart;
+    case SB_RIGHT: return Simulation::ScrollMove::ToEnd;
+    default: return Simulation::ScrollMove::Release;  // thumb released, scroll ended
+    }
+}
+
+}  // namespace
+
+CSimulationDlg::CSimulationDlg(HWND parent, TrainingLibrary& library, int selectedIndex, Profile& profile)
+    : Dialog(IDD_SIMULATION, parent), simulation_(library, selectedIndex, profile) {}
+
+bool CSimulationDlg::OnInitDialog() {
+    Refresh();
+    ShowSpeed();
+    HWND bar = Item(IDC_SIM_SCROLL);
+    SetScrollRange(bar, SB_CTL, 0, Simulation::kScrollEnd, FALSE);
+    ShowTime();
+    keys_ = std::make_unique<KeyWatch>(Handle(), [this](int key) { OnKey(key); });
+    return true;
+}
+
+void CSimulationDlg::OnDestroy() {
+    keys_.reset();
+    if (timer_) KillTimer(Handle(), timer_);
+    timer_ = 0;
+}
+
+void CSimulationDlg::Refresh() {
+    SetItemText(IDC_SIM_FILE, simulation_.FileText());
+    SetItemText(IDC_SIM_BUILD_ORDER, simulation_.BuildOrderText());
+    CheckRace(IDC_SIM_ZERG, simulation_.PlayerIndex());
+    CheckRace(IDC_SIM_OPP_ZERG, simulation_.OpponentIndex());
+}
+
+void CSimulationDlg::ShowTime() {
+    SetItemText(IDC_SIM_TIME, SimulatedTimeText(simulation_.Time()));
+    SetScrollPos(Item(IDC_SIM_SCROLL), SB_CTL, simulation_.ScrollPosition(), TRUE);
+}
+
+void CSimulationDlg::ShowSpeed() { SetItemText(IDC_SIM_SPEED, "x" + std::to_string(simulation_.Speed())); }
+
+int CSimulationDlg::CheckedRace(int firstId) const {
+    for (int index = 0; index < 3; ++index) {
+        if (IsChecked(firstId + index)) return index;
+    }
+    return Simulation::kNoRace;
+}
+
+void CSimulationDlg::CheckRace(int firstId, int index) {
+    for (int button = 0; button < 3; ++button) SetChecked(firstId + button, button == index);
+}
+
+void CSimulationDlg::StartOrStop() {
+    if (simulation_.Running()) {
+        simulation_.Stop();
+        KillTimer(Handle(), timer_);
+        timer_ = 0;
+        SetItemText(IDC_SIM_START, "&Start");
+        return;
+    }
+    simulation_.Start();
+    timer_ = SetTimer(Handle(), kClockTimer, Simulation::kTickMilliseconds, nullptr);
+    SetItemText(IDC_SIM_START, "&Stop");
+    SendMessageA(Item(IDC_SIM_GOALS), LB_RESETCONTENT, 0, 0);
+    ShowTime();
+}
+
+void CSimulationDlg::OnTick() {
+    HWND list = Item(IDC_SIM_GOALS);
+    for (const Simulation::Announcement& found : simulation_.Tick()) {
+        LRESULT row = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(found.line.c_str()));
+        SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+        UpdateWindow(list);  // the line is on screen while its sound plays
+        engine_.PlayGoalSound(*found.goal);
+    }
+    ShowTime();
+}
+
+void CSimulationDlg::OnScroll(int code, int thumb) {
+    if (simulation_.Scroll(MoveOf(code), thumb)) ShowTime();
+}
+
+void CSimulationDlg::OnRaceClicked() {
+    simulation_.ChooseRaces(CheckedRace(IDC_SIM_ZERG), CheckedRace(IDC_SIM_OPP_ZERG));
+    Refresh();
+}
+
+void CSimulationDlg::OnKey(int virtualKey) {
+    if (simulation_.OnKey(virtualKey)) Refresh();
+}
+
+bool CSimulationDlg::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) return false;
+    switch (id) {
+    case IDC_SIM_START: StartOrStop(); return true;
+    case IDC_SIM_ZERG:
+    case IDC_SIM_TERRAN:
+    case IDC_SIM_PROTOSS:
+    case IDC_SIM_OPP_ZERG:
+    case IDC_SIM_OPP_TERRAN:
+    case IDC_SIM_OPP_PROTOSS: OnRaceClicked(); return true;
+    }
+    for (const SpeedButton& button : kSpeedButtons) {
+        if (button.id != id) continue;
+        simulation_.SetSpeed(button.speed);
+        ShowSpeed();
+        return true;
+    }
+    return false;
+}
+
+INT_PTR CSimulationDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_TIMER:
+        if (wParam != kClockTimer) return FALSE;
+        OnTick();
+        return TRUE;
+    case WM_HSCROLL:
+        if (reinterpret_cast<HWND>(lParam) != Item(IDC_SIM_SCROLL)) return FALSE;
+        OnScroll(LOWORD(wParam), HIWORD(wParam));
+        return TRUE;
+    }
+    return Dialog::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace tempora

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+
+#include "coaching/CoachingEngine.h"
+#include "coaching/Simulation.h"
+#include "platform/win32/Dialog.h"
+#include "platform/win32/KeyWatch.h"
+#include "platform/win32/Win32SoundPlayer.h"
+
+namespace tempora {
+
+class Profile;
+class TrainingLibrary;
+
+// The Simulation dialog (105): rehearses the training files of the library
+// on a simulated clock, listing each goal found due and playing its sound as
+// a game would. A plain modal dialog without OK or Cancel; the close box and
+// Esc close it. What it does is decided by Simulation; it shows the result.
+class CSimulationDlg : public Dialog {
+public:
+    CSimulationDlg(HWND parent, TrainingLibrary& library, int selectedIndex, Profile& profile);
+
+protected:
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnInitDialog() override;
+    bool OnCommand(int id, int code) override;
+    void OnDestroy() override;
+
+private:
+    void Refresh();
+    void ShowTime();
+    void ShowSpeed();
+    void StartOrStop();
+    void OnTick();
+    void OnScroll(int code, int thumb);
+    void OnRaceClicked();
+    void OnKey(int virtualKey);
+    int CheckedRace(int firstId) const;
+    void CheckRace(int firstId, int index);
+
+    Simulation simulation_;
+    Win32SoundPlayer sound_;
+    CoachingEngine engine_{sound_};
+    std::unique_ptr<KeyWatch> keys_;
+    UINT_PTR timer_ = 0;
+};
+
+}  // namespace tempora

@@ -1,0 +1,83 @@
+#include "coaching/win/StrategyDlg.h"
+
+#include <algorithm>
+
+#include "coaching/Dossier.h"
+#include "coaching/HtmlText.h"
+#include "platform/win32/ModulePath.h"
+#include "res/resource.h"
+
+namespace tempora {
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kTop = 48;
+// The smallest window still shows "Close", the hint and some of the page.
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 200;
+
+}  // namespace
+
+CStrategyDlg::CStrategyDlg(HWND parent, const std::string& strategy)
+    : Dialog(IDD_STRATEGY, parent), strategy_(strategy) {}
+
+RECT CStrategyDlg::ViewRect(int clientWidth, int clientHeight) {
+    RECT rect = {kMargin, kTop, clientWidth - kMargin, clientHeight - kMargin};
+    rect.right = std::max(rect.right, rect.left);
+    rect.bottom = std::max(rect.bottom, rect.top);
+    return rect;
+}
+
+bool CStrategyDlg::OnInitDialog() {
+    const std::string path = DossierPath(ExecutablePath());
+    const bool written = WriteDossier(path, strategy_);
+    if (BrowserControl::EngineAvailable() && browser_.Create(Handle(), IDC_BROWSER)) {
+        view_ = browser_.Handle();
+        if (written) browser_.Navigate(path);
+    } else {
+        CreateTextView();
+    }
+    LayoutView();
+    return true;
+}
+
+// Without a browser engine the page is shown as its text, which needs
+// nothing of the page to be run or fetched.
+void CStrategyDlg::CreateTextView() {
+    view_ = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
+                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY |
+                                ES_AUTOVSCROLL,
+                            0, 0, 0, 0, Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_BROWSER)),
+                            GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(view_, WM_SETFONT, SendMessageA(Handle(), WM_GETFONT, 0, 0), FALSE);
+    // An edit holds 30000 characters unless told otherwise.
+    SendMessageA(view_, EM_SETLIMITTEXT, 0, 0);
+    SetWindowTextA(view_, HtmlPageText(strategy_).c_str());
+}
+
+void CStrategyDlg::LayoutView() {
+    if (!view_) return;  // the first size message comes before the view exists
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const RECT place = ViewRect(client.right, client.bottom);
+    SetWindowPos(view_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR CStrategyDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE:
+        LayoutView();
+        return FALSE;
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize.x = kMinimumWidth;
+        info->ptMinTrackSize.y = kMinimumHeight;
+        return FALSE;
+    }
+    }
+    return Dialog::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace tempora
