@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "coaching/TextCompare.h"
+#include "base/TextCompare.h"
 
 namespace tempora {
 

@@ -1,7 +1,7 @@
 #include "alerts/AlertMonitor.h"
 
-#include "app/Folders.h"
-#include "gamelink/TimedMessage.h"
+#include "base/Folders.h"
+#include "alerts/TimedMessage.h"
 #include "platform/Profile.h"
 #include "platform/SoundPlayer.h"
 

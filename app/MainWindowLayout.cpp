@@ -15,14 +15,10 @@ MainWindowLayout LayOutMainWindow(int width, int height) {
     return layout;
 }
 
-LayoutRect PageMark(int buttonLeft, int buttonWidth) {
+Rect PageMark(int buttonLeft, int buttonWidth) {
     int centre = buttonLeft + buttonWidth / 2;
     int half = buttonWidth * 50 / 200;
     return {centre - half, kHeaderBandHeight - 10, centre + half, kHeaderBandHeight};
-}
-
-int PageToShow(int storedPage) {
-    return storedPage >= kLiveAlertsPage && storedPage <= kAboutPage ? storedPage : kLiveAlertsPage;
 }
 
 }  // namespace tempora

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TrainingTextMaker.h"
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "coaching/TrainingLibrary.h"
 
 using namespace tempora;

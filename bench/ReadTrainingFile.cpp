@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "TrainingTextMaker.h"
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "coaching/TrainingFile.h"
 
 using namespace tempora;

@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "app/FileSystem.h"
-#include "app/Folders.h"
+#include "base/FileSystem.h"
+#include "base/Folders.h"
 #include "charts/ChartImages.h"
 #include "charts/ChartableResults.h"
 #include "charts/Markup.h"

@@ -3,11 +3,11 @@
 #include <climits>
 #include <cstdint>
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "coaching/RecordPaths.h"
 #include "coaching/TrainingFile.h"
 #include "coaching/TrainingLibrary.h"
-#include "gamelink/InGameText.h"
+#include "coaching/GoalAnnouncer.h"
 #include "platform/SoundPlayer.h"
 
 namespace tempora {
@@ -133,13 +133,13 @@ void CoachingEngine::RecordGoal(GameResults& recording, const Goal& goal, int no
 }
 
 bool CoachingEngine::CoachingCheck(TrainingLibrary& library, int now, Race race, bool waitForF9,
-                                   bool replay, InGameText& text) {
+                                   bool replay, GoalAnnouncer& announcer) {
     TrainingFile* file = library.CurrentFile();
     if (file == nullptr) return false;
     Goal* goal = FindDueGoal(*file, now, race);
     if (goal == nullptr) return false;
     if (goal->duration > 0 && waitForF9 && !replay) file->pendingGoals.push_back(goal);
-    text.Announce(goal->text.substr(0, goal->text.find('[')));
+    announcer.Announce(goal->text.substr(0, goal->text.find('[')));
     PlayGoalSound(*goal);
     return true;
 }

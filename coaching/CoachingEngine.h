@@ -11,7 +11,7 @@
 
 namespace tempora {
 
-class InGameText;
+class GoalAnnouncer;
 class SoundPlayer;
 class TrainingFile;
 class TrainingLibrary;
@@ -70,7 +70,7 @@ public:
     // F9 is awaited and the game is no replay, and plays its sound. True when
     // a goal was announced, so that the to-do line is rebuilt.
     bool CoachingCheck(TrainingLibrary& library, int now, Race race, bool waitForF9, bool replay,
-                       InGameText& text);
+                       GoalAnnouncer& announcer);
     // F9: confirms the oldest goal of the to-do list and records it, starting a
     // recording when none is held (only while the file has a build order in
     // use). True when a goal was taken off the list.

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "coaching/TextCompare.h"
+#include "base/TextCompare.h"
 
 namespace tempora {
 namespace {

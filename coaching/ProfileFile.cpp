@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "app/FileSystem.h"
-#include "coaching/TextCompare.h"
+#include "base/FileSystem.h"
+#include "base/TextCompare.h"
 
 namespace tempora {
 namespace {

@@ -1,6 +1,6 @@
 #include "coaching/RecordPaths.h"
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "coaching/TrainingFile.h"
 
 namespace tempora {

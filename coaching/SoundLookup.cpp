@@ -1,7 +1,7 @@
 #include "coaching/SoundLookup.h"
 
-#include "app/FileSystem.h"
-#include "app/Folders.h"
+#include "base/FileSystem.h"
+#include "base/Folders.h"
 
 namespace tempora {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Folders.h"
-#include "coaching/TextCompare.h"
+#include "base/Folders.h"
+#include "base/TextCompare.h"
 
 namespace tempora {
 

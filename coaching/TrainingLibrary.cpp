@@ -6,9 +6,9 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "app/FileSystem.h"
-#include "app/Folders.h"
-#include "coaching/TextCompare.h"
+#include "base/FileSystem.h"
+#include "base/Folders.h"
+#include "base/TextCompare.h"
 
 namespace tempora {
 namespace {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/FileSystem.h"
-#include "app/Folders.h"
+#include "base/FileSystem.h"
+#include "base/Folders.h"
 #include "coaching/RecordPaths.h"
 #include "coaching/SoundLookup.h"
-#include "coaching/TextCompare.h"
+#include "base/TextCompare.h"
 #include "coaching/TrainingFile.h"
 
 namespace tempora {

@@ -9,6 +9,8 @@ scripts/build.sh || exit 1
 status=0
 passed=0
 failed=0
+echo "== include rule"
+scripts/check_includes.sh || status=1
 for build in native windows; do
   echo "== tests of the $build build"
   log=$(mktemp)

@@ -1,11 +1,9 @@
 #pragma once
+#include "base/Rect.h"
 #include "skin/Colour.h"
 
 namespace tempora {
 
-struct SkinRect {
-    int left, top, right, bottom;
-};
 
 // How a skinned dialog paints its client area: a flat fill, and on top of it,
 // when headerHeight is above 0, a shaded band that darkens over its first
@@ -23,21 +21,21 @@ struct BackgroundStyle {
 // A vertical gradient: the top colour at the top edge, the bottom colour at
 // the bottom edge.
 struct VerticalGradient {
-    SkinRect rect;
+    Rect rect;
     ColorRef top, bottom;
 };
 
 // What to draw, in this order, to erase a skinned dialog of the given client size.
 struct BackgroundPaint {
     bool fillsBase = false;
-    SkinRect baseRect{};
+    Rect baseRect{};
     ColorRef baseColour = 0;
 
     bool hasHeader = false;
     bool hasHeaderTop = false;
     VerticalGradient headerTop{};
     VerticalGradient headerBody{};
-    SkinRect bevel{};  // a two-pixel 3-D frame closing the band
+    Rect bevel{};  // a two-pixel 3-D frame closing the band
     ColorRef bevelTopLeft = 0;
     ColorRef bevelBottomRight = 0;
 };

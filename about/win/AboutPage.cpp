@@ -31,9 +31,9 @@ bool CAboutPage::OnInitDialog() {
     return true;
 }
 
-void CAboutPage::PaintLogo() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
+bool CAboutPage::OnPaint() {
+    PaintScope paint(Handle());
+    HDC dc = paint.Dc();
     BITMAP size = {};
     if (logo_ && GetObjectA(logo_, sizeof size, &size)) {
         HDC memory = CreateCompatibleDC(dc);
@@ -42,15 +42,7 @@ void CAboutPage::PaintLogo() {
         SelectObject(memory, old);
         DeleteDC(memory);
     }
-    EndPaint(Handle(), &paint);
-}
-
-INT_PTR CAboutPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT) {
-        PaintLogo();
-        return TRUE;
-    }
-    return CSkinDialog::OnMessage(message, wParam, lParam);
+    return true;
 }
 
 }  // namespace tempora

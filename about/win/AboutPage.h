@@ -14,10 +14,9 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnPaint() override;
 
 private:
-    void PaintLogo();
 
     Profile& profile_;
     HBITMAP logo_ = nullptr;  // bitmap 140, drawn at (10, 30) of the page

@@ -4,6 +4,7 @@
 
 namespace tempora {
 
-CAlertsPage::CAlertsPage(Profile& profile) : CSkinDialog(IDD_ALERTS_PAGE, nullptr), profile_(profile) {}
+CAlertsPage::CAlertsPage(Profile& profile, SoundPlayer& sounds)
+    : CSkinDialog(IDD_ALERTS_PAGE, nullptr), settings_(profile, sounds) {}
 
 }  // namespace tempora

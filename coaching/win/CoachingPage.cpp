@@ -69,6 +69,10 @@ bool CCoachingPage::OnInitDialog() {
     SetChecked(IDC_WAIT_KEY, settings_.waitForF9);
     SetItemText(IDC_ADVANCE, std::to_string(settings_.announceAhead));
     SetUpLists();
+    // The folder is loaded before the game link starts, which runs inside the
+    // program's message loop: a faulty file's message belongs to the
+    // program's window, still hidden while it is being made.
+    messages_.SetOwner(Handle());
     FillFolderList();
     ApplyCoachingEnabled();
     return true;
@@ -128,7 +132,9 @@ void CCoachingPage::FillTrainingList() {
     trainings_.Clear();
     int rowToSelect = 0;
     for (const auto& file : library_.files) {
-        const int row = trainings_.AddRow(file->title, kImageOn, reinterpret_cast<LPARAM>(file.get()));
+        // A file without a title (a faulty one, often) is known by its name.
+        const std::string& name = file->title.empty() ? file->fileName : file->title;
+        const int row = trainings_.AddRow(name, kImageOn, reinterpret_cast<LPARAM>(file.get()));
         ShowFileRow(row, *file);
         if (file.get() == selectedFile_) rowToSelect = row;
     }

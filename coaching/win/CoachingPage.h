@@ -1,5 +1,4 @@
 #pragma once
-#include <commctrl.h>
 
 #include "coaching/CoachingSettings.h"
 #include "coaching/TrainingLibrary.h"

@@ -1,19 +1,10 @@
 #include "platform/win32/DataExchange.h"
 
-#include "app/IntegerField.h"
+#include "base/IntegerField.h"
 #include "platform/win32/ModulePath.h"
+#include "platform/win32/WindowQueries.h"
 
 namespace tempora {
-
-namespace {
-
-std::string WindowText(HWND window) {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(window, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
-
-}  // namespace
 
 void DataExchange::Int(int id, int& value) {
     if (failed_) return;

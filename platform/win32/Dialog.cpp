@@ -2,6 +2,7 @@
 
 #include "platform/win32/DataExchange.h"
 #include "platform/win32/OwnerDrawButton.h"
+#include "platform/win32/WindowQueries.h"
 
 namespace tempora {
 
@@ -9,7 +10,11 @@ Dialog::Dialog(int templateId, HWND parent) : templateId_(templateId), parent_(p
 
 Dialog::~Dialog() {
     if (hwnd_ && !modal_) {
+        // The derived parts of this object are gone already: the window's last
+        // messages get the default handling instead of reaching them.
         HWND hwnd = hwnd_;
+        SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+        hwnd_ = nullptr;
         DestroyWindow(hwnd);
     }
 }
@@ -89,6 +94,19 @@ INT_PTR Dialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
         OnDestroy();
         return FALSE;
+    case WM_PAINT:
+        return OnPaint() ? TRUE : FALSE;
+    case WM_SIZE:
+        OnSize(LOWORD(lParam), HIWORD(lParam));
+        return FALSE;
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        LRESULT result = 0;
+        if (OnNotify(static_cast<int>(header->idFrom), *header, result)) return SetResult(result);
+        return FALSE;
+    }
+    case WM_TIMER:
+        return OnTimer(wParam) ? TRUE : FALSE;
     }
     return FALSE;
 }
@@ -122,13 +140,9 @@ INT_PTR Dialog::SetResult(LRESULT result) {
     return TRUE;
 }
 
-std::string Dialog::ItemText(int id) const {
-    HWND item = Item(id);
-    if (!item) return std::string();
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(item)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(item, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
+std::string Dialog::ItemText(int id) const { return WindowText(Item(id)); }
+
+RECT Dialog::ItemRect(int id) const { return ChildRectInParent(Item(id)); }
 
 void Dialog::SetItemText(int id, const std::string& text) { SetDlgItemTextA(hwnd_, id, text.c_str()); }
 
@@ -145,5 +159,12 @@ void Dialog::MoveItem(int id, int x, int y) {
 void Dialog::Show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
 
 void Dialog::Invalidate(bool erase) { InvalidateRect(hwnd_, nullptr, erase ? TRUE : FALSE); }
+
+void Dialog::EnableItem(int id, bool enabled) { EnableWindow(Item(id), enabled ? TRUE : FALSE); }
+
+void Dialog::OnShown() {
+    HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+    if (first) SetFocus(first);
+}
 
 }  // namespace tempora

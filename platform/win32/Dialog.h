@@ -9,9 +9,11 @@ class DataExchange;
 
 // A dialog built from its template in the resources, as a modal dialog or as a
 // modeless (child) window. All its messages go through one virtual dispatch,
-// OnMessage; the common ones are turned into the small On... handlers below.
+// OnMessage; the common ones are turned into the small typed On... handlers
+// below, so that a dialog overrides a handler instead of unpacking a message.
 // The object outlives its window: the owner deletes it after the window is gone
-// (or the destructor destroys a window that is still there).
+// (or the destructor destroys a window that is still there, after cutting the
+// window's way back to the object: a half-destroyed object gets no message).
 class Dialog {
 public:
     Dialog(int templateId, HWND parent);
@@ -39,12 +41,19 @@ public:
     bool UpdateData(bool save);
 
     std::string ItemText(int id) const;
+    // A control's rectangle in this dialog's client coordinates.
+    RECT ItemRect(int id) const;
     void SetItemText(int id, const std::string& text);
     bool IsChecked(int id) const;
     void SetChecked(int id, bool checked);
     void MoveItem(int id, int x, int y);          // keeps size and Z order
     void Show(bool visible);
     void Invalidate(bool erase = true);
+    void EnableItem(int id, bool enabled);
+
+    // Called by the owner each time it shows this (child) dialog: the dialog
+    // gives the keyboard focus to its first control.
+    virtual void OnShown();
 
     static Dialog* FromHandle(HWND hwnd);
 
@@ -64,6 +73,15 @@ protected:
     virtual void OnCancel();                      // ends with IDCANCEL
     bool IsChildWindow() const;
     virtual void OnDestroy() {}
+    // WM_PAINT: true when painted (the handler uses a PaintScope), false for
+    // the default painting.
+    virtual bool OnPaint() { return false; }
+    // WM_SIZE with the new client size (0 x 0 when minimised).
+    virtual void OnSize(int /*width*/, int /*height*/) {}
+    // WM_NOTIFY from control `id`: true when handled, with the answer in `result`.
+    virtual bool OnNotify(int /*id*/, NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
+    // WM_TIMER: true when the timer was this dialog's.
+    virtual bool OnTimer(UINT_PTR /*timerId*/) { return false; }
     // The control values of this dialog, one typed call per control.
     virtual void DoDataExchange(DataExchange& exchange);
 
@@ -78,6 +96,22 @@ private:
     HWND parent_;
     HWND hwnd_ = nullptr;
     bool modal_ = false;
+};
+
+// BeginPaint and EndPaint around one OnPaint handler.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+
+    HDC Dc() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
 };
 
 }  // namespace tempora

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32/WindowQueries.h"
 #include "skin/win/SkinPaint.h"
 #include "skin/win/SkinTheme.h"
 
@@ -17,12 +18,6 @@ CrtRand& FaceNoise() {
 
 FaceColours SystemFaceColours() {
     return {GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNHIGHLIGHT)};
-}
-
-std::string WindowText(HWND hwnd) {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(hwnd, &text[0], static_cast<int>(text.size()))));
-    return text;
 }
 
 }  // namespace

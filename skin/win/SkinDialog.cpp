@@ -11,7 +11,7 @@
 namespace tempora {
 namespace {
 
-RECT ToRect(const SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+RECT ToRect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 std::string ClassName(HWND hwnd) {
     char name[33] = {};

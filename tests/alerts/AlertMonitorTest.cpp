@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "alerts/AlertMonitors.h"
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "fakes/Recorders.h"
-#include "gamelink/TimedMessage.h"
+#include "alerts/TimedMessage.h"
 #include "platform/MemoryProfile.h"
 
 namespace tempora {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainWindowLayout.h"
+#include "app/PageButtons.h"
 
 using namespace tempora;
 
@@ -32,14 +33,14 @@ TEST(MainWindowLayout, KeepsLogAndButtonsAtTheBottomAndStretchesThePage) {
 }
 
 TEST(MainWindowLayout, PageMarkIsTheBandsLastTenPixelsUnderHalfTheButton) {
-    struct Case { int left, width; LayoutRect mark; } cases[] = {
+    struct Case { int left, width; Rect mark; } cases[] = {
         {10, 104, {36, 44, 88, 54}},    // centre 62, half-width 26
         {0, 0, {0, 44, 0, 54}},
         {121, 105, {147, 44, 199, 54}}, // centre 121 + 52 = 173, half-width 5250/200 = 26
         {7, 3, {8, 44, 8, 54}},         // integer divisions: centre 8, half-width 0
     };
     for (const auto& c : cases) {
-        LayoutRect mark = PageMark(c.left, c.width);
+        Rect mark = PageMark(c.left, c.width);
         EXPECT_EQ(mark.left, c.mark.left) << c.left << "," << c.width;
         EXPECT_EQ(mark.top, c.mark.top);
         EXPECT_EQ(mark.right, c.mark.right) << c.left << "," << c.width;
@@ -47,10 +48,15 @@ TEST(MainWindowLayout, PageMarkIsTheBandsLastTenPixelsUnderHalfTheButton) {
     }
 }
 
-TEST(MainWindowLayout, AStoredPageThatIsNoPageButtonShowsLiveAlerts) {
-    struct Case { int stored, shown; } cases[] = {
-        {1019, 1019}, {1020, 1020}, {1021, 1021}, {1022, 1022},
-        {1018, 1019}, {1023, 1019}, {0, 1019}, {-1, 1019}, {65535, 1019},
+TEST(PageButtons, AStoredPageThatIsNoPageButtonShowsLiveAlerts) {
+    struct Case { int stored; PageId shown; } cases[] = {
+        {1019, PageId::LiveAlerts}, {1020, PageId::Coaching}, {1021, PageId::Charts}, {1022, PageId::About},
+        {1018, PageId::LiveAlerts}, {1023, PageId::LiveAlerts}, {0, PageId::LiveAlerts},
+        {-1, PageId::LiveAlerts},   {65535, PageId::LiveAlerts},
     };
     for (const auto& c : cases) EXPECT_EQ(PageToShow(c.stored), c.shown) << c.stored;
+}
+
+TEST(PageButtons, EveryPageHasItsOwnButtonAndBack) {
+    for (PageId page : kAllPages) EXPECT_EQ(PageOfButton(PageButtonId(page)), page) << PageButtonId(page);
 }

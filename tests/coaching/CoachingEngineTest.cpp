@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "coaching/CoachingEngine.h"
 #include "coaching/TrainingLibrary.h"
 #include "fakes/Recorders.h"

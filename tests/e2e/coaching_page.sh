@@ -20,12 +20,15 @@ reg_main() { wine reg query 'HKCU\Software\Velmark\tempora\MAIN' /v "$1" 2>/dev/
 page() { ui --page "$@"; }
 popup_text() { ui --popup text "$1"; }
 
-# The faulty file's message comes while the page loads its folder, once.
-link_start_tempora
-ui --popup --timeout 20000 wait-window >/dev/null || e2e_fail "no message for the faulty file"
+# The faulty file's message comes while the page loads its folder, once,
+# over the program's window (which shows once the message is closed).
+(cd "$LINK_APP" && exec wine ./tempora.exe) >/dev/null 2>&1 &
+_link_pids+=($!)
+ui --popup --timeout 30000 wait-window >/dev/null || e2e_fail "no message for the faulty file"
 message=$(ui --popup text 65535)
-case "$message" in *"Syntax error -8 in file /./bad.trn at line 3"*) ;; *) e2e_fail "message: $message" ;; esac
-ui --popup click 2 >/dev/null
+[ "$message" = "Syntax error -8 in file /./bad.trn at line 3" ] || e2e_fail "message: $message"
+ui --popup click 1 >/dev/null
+ui --timeout 20000 wait-window >/dev/null || e2e_fail "the main window did not come up"
 ui --popup --timeout 1500 wait-window >/dev/null 2>&1 && e2e_fail "the message came twice"
 echo "ok: the faulty file's message comes once"
 
@@ -36,6 +39,7 @@ e2e_check "the folder rows show the folder icon" [ "$(page images 1062)" = $'2\n
 rows=$(page list 1036 | cut -f1 | head -3 | tr '\n' '|')
 e2e_check "the files in tempora.cfg order" [ "$rows" = "Protoss openings|Terran basics|Zerg pools and hatcheries|" ]
 e2e_check "on, on, on, and the faulty file off" [ "$(page images 1036)" = $'0\n0\n0\n1' ]
+e2e_check "a file without a title is listed by its name" [ "$(page list 1036 | cut -f1 | tail -1)" = bad.trn ]
 e2e_check "the columns" [ "$(page columns 1036)" = $'Training file\nDescription\nAuthor\nDate' ]
 e2e_check "the first file is selected" [ "$(page selected 1036)" = 0 ]
 e2e_check "its title is shown" [ "$(page text 1027)" = "Protoss openings" ]
@@ -73,6 +77,13 @@ echo "ok: without coaching the list, the move buttons and On/Off are disabled, t
 page click 1037 >/dev/null
 e2e_check "coaching back on enables the list" [ "$(page enabled 1036)" = 1 ]
 
+# "&Refresh" reads the folder again: the faulty file's message comes once more.
+page click --no-wait 1040 >/dev/null
+ui --popup wait-window >/dev/null || e2e_fail "no message at the reload"
+ui --popup click 1 >/dev/null
+ui --popup --timeout 1500 wait-window >/dev/null 2>&1 && e2e_fail "the message came twice at the reload"
+e2e_check "\"&Refresh\" keeps the saved order" [ "$(page list 1036 | cut -f1 | head -1)" = "Terran basics" ]
+
 # The strategy guide of the Protoss file.
 page select 1036 1 >/dev/null
 e2e_check "a file with a strategy enables \"Strate&gy\"" [ "$(page enabled 1060)" = 1 ]
@@ -94,6 +105,28 @@ echo "ok: dossier.html holds the strategy text byte for byte"
 ui --popup click 2 >/dev/null
 ui --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
 
+# F6 during a followed game: the library switches to the next file that is
+# on, and the page's highlighted row and texts follow.
+link_place_tempora
+link_start_game <<'SCENARIO'
+speed 0
+frame 9000
+wait 3
+name Demo
+player 0 protoss Demo
+player 1 zerg Rival
+tag TENB
+frame 0
+speed 1
+SCENARIO
+e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+e2e_check "the game coaches the selected file" [ "$(page selected 1036)" = 1 ]
+ui post 2280 0x75 >/dev/null
+for _ in $(seq 50); do [ "$(page selected 1036)" = 2 ] && break; sleep 0.1; done
+e2e_check "F6 moves the highlighted row to the next file" [ "$(page selected 1036)" = 2 ]
+e2e_check "the name follows" [ "$(page text 1027)" = "Zerg pools and hatcheries" ]
+e2e_check "the matchups follow" [ "$(page text 1026)" = "ZvT, ZvP, ZvZ" ]
+
 # Another folder: "FOLDER" is written, its file listed, its strategy with "100%".
 page select 1062 1 >/dev/null
 e2e_check "\"FOLDER\" is written when a folder is chosen" [ "$(reg_main FOLDER)" = guide ]
@@ -104,6 +137,5 @@ e2e_check "\"100%\" survives in dossier.html" grep -q 'width="100%"' "$LINK_APP/
 e2e_check "the text view shows the table's text, entities decoded, scripts left out" \
   [ "$(popup_text 1061)" = "Pool & drones" ]
 ui --popup click 2 >/dev/null
-page select 1062 0 >/dev/null
 
 echo "coaching_page: all checks passed"

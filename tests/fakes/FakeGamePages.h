@@ -1,11 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "alerts/AlertMonitors.h"
 #include "coaching/GameResults.h"
 #include "coaching/TrainingLibrary.h"
-#include "platform/GamePages.h"
+#include "gamelink/GamePages.h"
 #include "platform/MemoryProfile.h"
 #include "platform/UserMessages.h"
 
@@ -31,7 +32,7 @@ public:
     void ShowFileSelection(int index) override { shownSelections.push_back(index); }
     TrainingLibrary& Library() override { return library; }
     void AddResults(std::unique_ptr<GameResults> results) override { charted.push_back(std::move(results)); }
-    void SelectPage(int pageId) override { selectedPage = pageId; }
+    void SelectPage(PageId page) override { selectedPage = page; }
 
     bool showApm = true;
     bool showTimer = true;
@@ -46,7 +47,7 @@ public:
     int controlReads = 0;
     std::vector<int> shownSelections;
     std::vector<std::unique_ptr<GameResults>> charted;
-    int selectedPage = 0;
+    std::optional<PageId> selectedPage;  // none until the loop shows a page
     std::vector<std::string> userMessages;
 
 private:

@@ -245,17 +245,17 @@ bool SimulatedDesktop::IsF11Down() {
     return game_.f11Down;
 }
 
-void SimulatedDesktop::DrawLine(const char* text, const ScreenRect& area) {
+void SimulatedDesktop::DrawLine(const char* text, const Rect& area) {
     if (keepDrawings) drawn.push_back(Drawn{text, area, game_.Clock().Elapsed()});
 }
 
 int SimulatedDesktop::MeasureWidth(const char* text) { return 7 * static_cast<int>(std::strlen(text)); }
 
-void SimulatedDesktop::InvalidateArea(WindowRef window, const ScreenRect&) {
+void SimulatedDesktop::InvalidateArea(WindowRef window, const Rect&) {
     if (window == SimulatedGame::kWindow) ++invalidations;
 }
 
-std::vector<std::string> SimulatedDesktop::TextsAt(const ScreenRect& area) const {
+std::vector<std::string> SimulatedDesktop::TextsAt(const Rect& area) const {
     std::vector<std::string> texts;
     for (const Drawn& d : drawn) {
         if (d.area.left == area.left && d.area.top == area.top && d.area.right == area.right &&

@@ -146,7 +146,7 @@ class SimulatedDesktop : public Desktop {
 public:
     struct Drawn {
         std::string text;
-        ScreenRect area;
+        Rect area;
         std::uint32_t atMs;
     };
     explicit SimulatedDesktop(SimulatedGame& game) : game_(game) {}
@@ -155,9 +155,9 @@ public:
     std::unique_ptr<GameProcess> OpenProcessOf(WindowRef window) override;
     bool IsInFront(WindowRef window) override;
     bool IsF11Down() override;
-    void DrawLine(const char* text, const ScreenRect& area) override;
+    void DrawLine(const char* text, const Rect& area) override;
     int MeasureWidth(const char* text) override;  // 7 pixels a character
-    void InvalidateArea(WindowRef window, const ScreenRect& area) override;
+    void InvalidateArea(WindowRef window, const Rect& area) override;
 
     // Keep only the drawings from now on (a whole game draws tens of thousands).
     bool keepDrawings = true;
@@ -166,7 +166,7 @@ public:
     int windowLookups = 0;
     int openAttempts = 0;
     // The texts drawn at an area, in order.
-    std::vector<std::string> TextsAt(const ScreenRect& area) const;
+    std::vector<std::string> TextsAt(const Rect& area) const;
     bool DrewText(const std::string& text) const;
 
 private:

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 
 namespace tempora {
 namespace fs = std::filesystem;

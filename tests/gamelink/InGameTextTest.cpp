@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/SimulatedGameText.h"
-#include "gamelink/TimedMessage.h"
+#include "alerts/TimedMessage.h"
 
 using namespace tempora;
 
@@ -9,7 +9,7 @@ namespace {
 
 struct InGameTextDrawing : ::testing::Test, SimulatedGameText {};
 
-bool Same(const ScreenRect& a, const ScreenRect& b) {
+bool Same(const Rect& a, const Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
@@ -34,7 +34,7 @@ TEST_F(InGameTextDrawing, TheTimedMessageBoxIs20PixelsWiderThanItsTextAnd13High)
     text.DrawTimedMessage(message);
     ASSERT_EQ(desktop.drawn.size(), 1u);
     const int width = desktop.MeasureWidth("Game started");
-    EXPECT_TRUE(Same(desktop.drawn[0].area, ScreenRect{0, 0, width + 20, 13}));
+    EXPECT_TRUE(Same(desktop.drawn[0].area, Rect{0, 0, width + 20, 13}));
 
     message.Set(std::string(300, 'a'));
     EXPECT_EQ(std::string(message.text), std::string(127, 'a')) << "cut to the 128-byte line";

@@ -5,8 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "app/Folders.h"
-#include "app/MainWindowLayout.h"
+#include "base/Folders.h"
 #include "coaching/GameResults.h"
 #include "fakes/GameWorld.h"
 #include "fakes/TempProgramFolder.h"
@@ -95,7 +94,7 @@ TEST_F(CoachedGame, TheRoadOfOneCoachedGoal) {
 
     // The results: handed to the Charts page, which is shown, and written.
     ASSERT_EQ(world.pages.charted.size(), 1u);
-    EXPECT_EQ(world.pages.selectedPage, kChartsPage);
+    EXPECT_EQ(world.pages.selectedPage, PageId::Charts);
     EXPECT_EQ(world.link.Recording(), nullptr);
     const std::vector<std::string> files = ResultsFiles();
     ASSERT_EQ(files.size(), 1u);
@@ -141,7 +140,7 @@ TEST_F(CoachedGame, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays) {
     EndAtSecond(100);
     EXPECT_EQ(game.ChatLine(0), "Tempora: Build Gateway");
     EXPECT_TRUE(world.pages.charted.empty());
-    EXPECT_EQ(world.pages.selectedPage, 0);
+    EXPECT_FALSE(world.pages.selectedPage.has_value());
     EXPECT_TRUE(ResultsFiles().empty());
 }
 

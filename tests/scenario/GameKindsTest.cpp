@@ -56,7 +56,7 @@ TEST(GameKinds, EachKindStartsWithItsTextsAndEndsItsOwnWay) {
         EXPECT_EQ(world.log.times[2], endAt) << "the end is seen at the first tick after it (ticks fall on it here)";
         EXPECT_EQ(game.Minerals(), 0) << "the end writes the minerals with 0";
         const int width = world.desktop.MeasureWidth(c.messageText);
-        EXPECT_EQ(world.desktop.TextsAt(ScreenRect{0, 0, width + 20, 13}), Lines(8, c.messageText)) << c.logText;
+        EXPECT_EQ(world.desktop.TextsAt(Rect{0, 0, width + 20, 13}), Lines(8, c.messageText)) << c.logText;
 
         const bool replay = c.replayFlag != 0;
         EXPECT_EQ(world.desktop.TextsAt(InGameText::kTimerArea).empty(), replay) << c.logText;

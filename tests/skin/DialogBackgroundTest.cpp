@@ -6,7 +6,7 @@
 using namespace tempora;
 
 namespace {
-bool Same(const SkinRect& a, const SkinRect& b) {
+bool Same(const Rect& a, const Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 BackgroundStyle Style(int headerHeight) {

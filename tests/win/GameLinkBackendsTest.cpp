@@ -12,6 +12,8 @@
 #include "platform/win32/Win32GameProcess.h"
 #include "platform/win32/Win32InputHook.h"
 #include "platform/win32/Win32MessagePump.h"
+#include "skin/SkinStyle.h"
+#include "skin/win/SkinTheme.h"
 
 namespace tempora {
 namespace {
@@ -42,7 +44,7 @@ unsigned char* LowPage() {
 std::uint32_t AddressOf(const void* p) { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p)); }
 
 TEST(Win32GameLink, FindsTheGameWindowByClassAndOpensItsProcessForMemoryAccess) {
-    Win32Desktop desktop;
+    Win32Desktop desktop(nullptr);
     EXPECT_EQ(desktop.FindGameWindow(), 0u) << "no game window yet";
     HWND game = MakeWindow("SWarClass");
     ASSERT_NE(game, nullptr);
@@ -87,13 +89,13 @@ TEST(Win32GameLink, WaitForExitSeesAProcessEnd) {
 }
 
 TEST(Win32GameLink, MeasuresAndDrawsTextOnTheScreen) {
-    Win32Desktop desktop;
+    Win32Desktop desktop(SkinTheme::Instance().Font(kFontGameText));
     const int shortWidth = desktop.MeasureWidth("APM");
     const int longWidth = desktop.MeasureWidth("APM = 120 (135) ");
     EXPECT_GT(shortWidth, 0);
     EXPECT_GT(longWidth, shortWidth);
 
-    desktop.DrawLine("00:01:05", ScreenRect{77, 324, 132, 336});
+    desktop.DrawLine("00:01:05", Rect{77, 324, 132, 336});
     HDC screen = GetDC(nullptr);
     // The box is black, the text white: both colours are found inside it.
     bool black = false, white = false;

@@ -12,7 +12,7 @@
 #include "RecordFile.h"
 #include "charts/ChartImages.h"
 #include "charts/ChartableResults.h"
-#include "coaching/TextCompare.h"
+#include "base/TextCompare.h"
 
 namespace tempora::cli {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "CommandTable.h"
 #include "RecordFile.h"
-#include "app/FileSystem.h"
-#include "app/Folders.h"
+#include "base/FileSystem.h"
+#include "base/Folders.h"
 
 namespace tempora::cli {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 
 namespace tempora::cli {
 namespace {

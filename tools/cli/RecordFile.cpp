@@ -2,7 +2,7 @@
 
 #include "CommandTable.h"
 #include "coaching/GameResults.h"
-#include "coaching/TextCompare.h"
+#include "base/TextCompare.h"
 
 namespace tempora::cli {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CommandTable.h"
-#include "app/Folders.h"
+#include "base/Folders.h"
 
 using namespace tempora;
 

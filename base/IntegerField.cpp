@@ -1,4 +1,4 @@
-#include "app/IntegerField.h"
+#include "base/IntegerField.h"
 
 #include <climits>
 

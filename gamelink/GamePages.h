@@ -7,9 +7,12 @@ class AlertMonitor;
 class GameResults;
 class TrainingLibrary;
 
+// The pages of the main window, in the order of their buttons.
+enum class PageId { LiveAlerts, Coaching, Charts, About };
+
 // What the game loop reads from and tells the main window's pages. Options are
-// asked at the moment of use, so a change made during a game takes effect at
-// once. The pages never call into the game loop.
+// asked at the moment of use, so a change made on a page during a game counts
+// at once. The pages never call into the game loop.
 class GamePages {
 public:
     virtual ~GamePages() = default;
@@ -35,8 +38,8 @@ public:
     // Charts page: takes ownership, puts the results first, redraws.
     virtual void AddResults(std::unique_ptr<GameResults> results) = 0;
 
-    // Main window: shows the page of that identifier.
-    virtual void SelectPage(int pageId) = 0;
+    // Main window: shows that page.
+    virtual void SelectPage(PageId page) = 0;
 };
 
 }  // namespace tempora

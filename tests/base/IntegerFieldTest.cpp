@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/IntegerField.h"
+#include "base/IntegerField.h"
 
 using tempora::ParseIntegerField;
 

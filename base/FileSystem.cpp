@@ -1,4 +1,4 @@
-#include "app/FileSystem.h"
+#include "base/FileSystem.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "coaching/TextCompare.h"
+#include "base/TextCompare.h"
 
 namespace tempora {
 namespace fs = std::filesystem;

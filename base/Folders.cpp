@@ -1,7 +1,7 @@
-#include "app/Folders.h"
+#include "base/Folders.h"
 
-#include "app/FileSystem.h"
-#include "coaching/TextCompare.h"
+#include "base/FileSystem.h"
+#include "base/TextCompare.h"
 
 namespace tempora {
 namespace {

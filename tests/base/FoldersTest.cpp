@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "fakes/TempProgramFolder.h"
 
 namespace tempora {

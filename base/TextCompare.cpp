@@ -1,4 +1,4 @@
-#include "coaching/TextCompare.h"
+#include "base/TextCompare.h"
 
 namespace tempora {
 namespace {

@@ -1,4 +1,4 @@
-#include "gamelink/TimedMessage.h"
+#include "alerts/TimedMessage.h"
 
 #include <cstring>
 

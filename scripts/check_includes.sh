@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Checks that includes point one way: */win -> app -> modules -> platform ->
+# base. Prints every include against the rule and exits with 1 when there is one.
+#
+#   base/            includes only base/
+#   platform/        base/ and platform/ (the OS seams)
+#   platform/win32/  base/, platform/ and platform/win32/
+#   a module         base/, platform/, itself and the modules below it:
+#                    skin, coaching, alerts, about stand alone; charts uses
+#                    coaching; gamelink uses alerts, coaching and charts
+#   app/             base/, platform/ and every module
+#   X/win/           all of the above, app/, res/, skin/win/ and X/win/ itself;
+#                    app/win/ also every page's X/win/
+# Tools, tests, benchmarks and the hook library stand on top and are not checked.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+modules="skin coaching alerts about charts gamelink"
+
+# What a folder may include, as top-level folder names (X/win and
+# platform/win32 are written out).
+allowed_for() {
+    case "$1" in
+    base) echo "base" ;;
+    platform) echo "base platform" ;;
+    platform/win32) echo "base platform platform/win32" ;;
+    skin | coaching | alerts | about) echo "base platform $1" ;;
+    charts) echo "base platform coaching charts" ;;
+    gamelink) echo "base platform alerts coaching charts gamelink" ;;
+    app) echo "base platform $modules app" ;;
+    app/win) echo "base platform platform/win32 $modules app res $(printf "%s/win " $modules app)" ;;
+    */win) echo "base platform platform/win32 $modules app res skin/win $1" ;;
+    esac
+}
+
+# The layer a path belongs to: its first folder, or first two for */win and platform/win32.
+layer_of() {
+    local first=${1%%/*} rest=${1#*/}
+    case "$rest" in
+    win/* | win32/*) echo "$first/${rest%%/*}" ;;
+    *) echo "$first" ;;
+    esac
+}
+
+status=0
+checked_layers="base platform platform/win32 $modules app"
+for m in $modules app; do checked_layers="$checked_layers $m/win"; done
+for layer in $checked_layers; do
+    [ -d "$layer" ] || continue
+    allowed=" $(allowed_for "$layer") "
+    # Only the files directly in the layer's folder: a module's win/ folder is its own layer.
+    while IFS= read -r file; do
+        while IFS=: read -r line target; do
+            target_layer=$(layer_of "$target")
+            if [[ "$allowed" != *" $target_layer "* ]]; then
+                echo "$file:$line: includes \"$target\": $layer may not include $target_layer"
+                status=1
+            fi
+        done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "$file" |
+                 sed -E 's/^([0-9]+):.*"([^"]*)".*/\1:\2/')
+    done < <(find "$layer" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+done
+[ $status -eq 0 ] && echo "includes: every include points one way"
+exit $status

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "alerts/AlertOptions.h"
+#include "alerts/AlertsSettings.h"
+#include "fakes/Recorders.h"
+#include "platform/MemoryProfile.h"
+
+namespace tempora {
+namespace {
+
+constexpr AlertSwitch kSwitches[] = {AlertSwitch::ShowApm, AlertSwitch::ShowTimer, AlertSwitch::EnableAlerts};
+const char* const kSwitchKeys[] = {"mshowapm", "mshowtimer", "menableAlerts"};
+
+TEST(AlertsSettings, SwitchesAreOnByDefaultAndReadFromTheirKeys) {
+    MemoryProfile empty;
+    RecordingSoundPlayer sounds;
+    AlertsSettings defaults(empty, sounds);
+    for (AlertSwitch which : kSwitches) EXPECT_TRUE(defaults.IsOn(which));
+
+    for (int off = 0; off < 3; ++off) {
+        MemoryProfile profile;
+        profile.WriteInt("MEASURE", kSwitchKeys[off], 0);
+        AlertsSettings settings(profile, sounds);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(settings.IsOn(kSwitches[i]), i != off) << kSwitchKeys[off];
+    }
+}
+
+TEST(AlertsSettings, ASwitchIsSavedTheMomentItChanges) {
+    MemoryProfile profile;
+    RecordingSoundPlayer sounds;
+    AlertsSettings settings(profile, sounds);
+    for (int i = 0; i < 3; ++i) {
+        settings.SetSwitch(kSwitches[i], false);
+        EXPECT_FALSE(settings.IsOn(kSwitches[i]));
+        EXPECT_EQ(profile.GetInt("MEASURE", kSwitchKeys[i], -1), 0) << kSwitchKeys[i];
+        settings.SetSwitch(kSwitches[i], true);
+        EXPECT_EQ(profile.GetInt("MEASURE", kSwitchKeys[i], -1), 1) << kSwitchKeys[i];
+    }
+}
+
+TEST(AlertsSettings, MonitorsComeFromTheProfileAndAnAlertSwitchedOffIsSavedAtOnce) {
+    MemoryProfile profile;
+    profile.WriteInt("MEASURE", "minhilimit", 2000);
+    RecordingSoundPlayer sounds;
+    AlertsSettings settings(profile, sounds);
+    EXPECT_EQ(settings.Monitor(AlertKind::MineralHigh).limit, 2000);
+    EXPECT_EQ(settings.Monitor(AlertKind::GasLow).enable, 1);
+
+    settings.SetAlertEnabled(AlertKind::GasLow, false);
+    EXPECT_EQ(settings.Monitor(AlertKind::GasLow).enable, 0);
+    EXPECT_EQ(profile.GetInt("MEASURE", "gaslowenable", -1), 0);
+    // Only that monitor was saved.
+    EXPECT_FALSE(profile.Has("MEASURE", "gashienable"));
+
+    settings.SaveAllMonitors();
+    for (const char* key : {"apmenable", "minlowenable", "minhienable", "gashienable", "splyenable"})
+        EXPECT_EQ(profile.GetInt("MEASURE", key, -1), 1) << key;
+    EXPECT_EQ(profile.GetInt("MEASURE", "gaslowenable", -1), 0);
+}
+
+TEST(AlertOptions, EditsACopyThatReachesTheMonitorOnlyWhenApplied) {
+    MemoryProfile profile;
+    RecordingSoundPlayer sounds;
+    AlertsSettings settings(profile, sounds);
+    AlertMonitor& monitor = settings.Monitor(AlertKind::MineralHigh);
+
+    AlertOptions options = AlertOptions::Of(monitor);
+    EXPECT_EQ(options.limit, 1500);
+    EXPECT_EQ(options.sound, "minhigh.wav");
+    EXPECT_EQ(options.text, "Use more MINERAL!");
+    EXPECT_EQ(options.useSound, 0);
+    EXPECT_EQ(options.useText, 1);
+    EXPECT_EQ(options.beepFreq, 10);
+    EXPECT_EQ(options.timeMin, 4);
+    EXPECT_EQ(options.timeMax, 45);
+
+    options.limit = 2000;
+    options.sound = "other.wav";
+    options.text = std::string(200, 'x');
+    EXPECT_EQ(monitor.limit, 1500) << "the copy is not the monitor";
+
+    options.ApplyTo(monitor);
+    EXPECT_EQ(monitor.limit, 2000);
+    EXPECT_EQ(monitor.sound, "other.wav");
+    EXPECT_EQ(monitor.text, std::string(127, 'x')) << "the message line holds 127 characters";
+    EXPECT_EQ(monitor.enable, 1) << "the dialog does not touch the alert's switch";
+}
+
+TEST(AlertOptions, APickedSoundKeepsOnlyItsFileName) {
+    struct Case { const char* picked; const char* name; } cases[] = {
+        {"C:\\Games\\Tempora\\sounds\\minhigh.wav", "minhigh.wav"},
+        {"Z:\\elsewhere\\my alert.wav", "my alert.wav"},
+        {"D:beep.wav", "beep.wav"},
+        {"/home/user/beep.wav", "beep.wav"},
+        {"beep.wav", "beep.wav"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SoundNameOf(c.picked), c.name) << c.picked;
+}
+
+}  // namespace
+}  // namespace tempora
