@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/Folders.h"
+#include "coaching/LocalTime.h"
 #include "coaching/RecordPaths.h"
 #include "coaching/TrainingFile.h"
 #include "coaching/TrainingLibrary.h"
@@ -15,11 +16,6 @@ namespace tempora {
 namespace {
 
 int announceAhead = 5;
-
-std::tm LocalTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    return *std::localtime(&now);
-}
 
 std::string ToDoText(const TrainingFile* file) {
     if (file == nullptr || file->pendingGoals.empty()) return "";

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "coaching/BuildOrderWriter.h"
+#include "coaching/LocalTime.h"
 #include "coaching/ProfileFile.h"
 #include "coaching/RecordPaths.h"
 
@@ -15,15 +16,10 @@ std::string Formatted(const char* format, const std::tm& time) {
     return std::string(text, length);
 }
 
-std::tm LocalNow() {
-    std::time_t now = std::time(nullptr);
-    return *std::localtime(&now);
-}
-
 }  // namespace
 
 int GameResults::Write(int gameApm, const BuildOrder& plannedBuildOrder) {
-    return Write(gameApm, plannedBuildOrder, LocalNow());
+    return Write(gameApm, plannedBuildOrder, LocalTimeNow());
 }
 
 int GameResults::Write(int gameApm, const BuildOrder& plannedBuildOrder, const std::tm& now) {

@@ -12,17 +12,19 @@ std::string FieldText(const char* field, std::size_t size) {
 }
 
 // A decimal number as the C library reads it: blanks, an optional sign, digits;
-// reading stops at the first other byte or at the end of the text.
+// reading stops at the first other byte or at the end of the text. Whatever
+// the bytes, the value stays within kSupplyLimit either way.
 int DecimalAt(const char* text, std::size_t length) {
     std::size_t i = 0;
     while (i < length && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
     bool negative = false;
     if (i < length && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long value = 0;
+    int value = 0;
     for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < 1000000000LL) value = value * 10 + (text[i] - '0');
+        value = value * 10 + (text[i] - '0');
+        if (value > kSupplyLimit) value = kSupplyLimit;
     }
-    return static_cast<int>(negative ? -value : value);
+    return negative ? -value : value;
 }
 
 }  // namespace

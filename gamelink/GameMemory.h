@@ -48,7 +48,11 @@ struct PlayerSlot {
     std::string Name() const;
 };
 
-// Supply used and maximum, as the game shows them.
+// The largest supply number taken from the game's text: far above anything the
+// game shows, and small enough that the difference of two never overflows.
+constexpr int kSupplyLimit = 99999;
+
+// Supply used and maximum, as the game shows them, each within ±kSupplyLimit.
 struct Supply {
     int used = 0;
     int maximum = 0;

@@ -10,6 +10,7 @@
 #define IDD_ALERTS_PAGE      103
 #define IDD_COACHING_PAGE    104
 #define IDD_SIMULATION       105
+#define IDD_BUILD_ORDER_VIEW 106
 #define IDD_CHARTS_PAGE      107
 #define IDD_STRATEGY         108
 

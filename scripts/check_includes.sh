@@ -7,7 +7,7 @@
 #   platform/win32/  base/, platform/ and platform/win32/
 #   a module         base/, platform/, itself and the modules below it:
 #                    skin, coaching, alerts, about stand alone; charts uses
-#                    coaching; gamelink uses alerts, coaching and charts
+#                    coaching and skin; gamelink uses alerts, coaching and charts
 #   app/             base/, platform/ and every module
 #   X/win/           all of the above, app/, res/, skin/win/ and X/win/ itself;
 #                    app/win/ also every page's X/win/
@@ -25,7 +25,7 @@ allowed_for() {
     platform) echo "base platform" ;;
     platform/win32) echo "base platform platform/win32" ;;
     skin | coaching | alerts | about) echo "base platform $1" ;;
-    charts) echo "base platform coaching charts" ;;
+    charts) echo "base platform coaching skin charts" ;;
     gamelink) echo "base platform alerts coaching charts gamelink" ;;
     app) echo "base platform $modules app" ;;
     app/win) echo "base platform platform/win32 $modules app res $(printf "%s/win " $modules app)" ;;

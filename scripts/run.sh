@@ -2,8 +2,9 @@
 # Runs Tempora beside the game simulator, which plays the bundled demo: a
 # coached multiplayer Protoss game against Zerg, a few minutes of game time at
 # high speed, with minerals, gas and supply that set off the live alerts.
-# The goals are confirmed as a player would, with F9 (sent as the input hook
-# sends it). Runs on the current display, or on a virtual one when there is none.
+# The player types at a human pace and confirms the goals with F9, both sent
+# as the input hook sends them, so the APM line and the results show real
+# values. Runs on the current display, or on a virtual one when there is none.
 #
 # Left behind in build/demo/:
 #   results/*.res          the results file of the coached game
@@ -61,6 +62,10 @@ ui move 660 0 >/dev/null || true  # beside the simulator, which takes 640 x 480 
 ui --class SWarClass wait-window --timeout 30000 >/dev/null
 ui wait-log "Waiting for game..." --timeout 30000 >/dev/null
 ui --class SWarClass activate >/dev/null
+# The player's hands: about 110 actions a minute of game time. The demo's game
+# runs at four times real speed, so four times as many a minute of real time.
+(cd "$demo" && exec wine ./uidriver.exe play-keys $((110 * 4)) 300000) >/dev/null 2>&1 &
+typing_pid=$!
 echo "run: the demo game is on; Tempora's event log:"
 
 shown=0
@@ -78,6 +83,7 @@ while ui --class SWarClass find >/dev/null; do
   fi
   sleep 2
 done
+kill "$typing_pid" 2>/dev/null || true
 ui wait-log "BW Closed" --timeout 20000 >/dev/null || true
 { ui log || true; } | tail -n +$((shown + 1)) | sed 's/^/  /'
 ui activate >/dev/null || true
@@ -87,7 +93,8 @@ shot tempora-at-the-end
 echo
 results_after=("$demo"/results/*.res)
 if [ "${#results_after[@]}" -gt "${#results_before[@]}" ]; then
-  echo "run: the results file of the game: $(ls -t "${results_after[@]}" | head -1)"
+  newest=$(ls -t "${results_after[@]}" | head -1)
+  echo "run: the results file of the game: $newest ($(grep -a '^apm=' "$newest" | tr -d '\r'))"
 else
   echo "run: no results file was written (no goal was confirmed)"
 fi

@@ -145,16 +145,27 @@ INT_PTR CSkinDialog::OnControlColour(UINT message, HDC dc, HWND control) {
     }
 }
 
-bool CSkinDialog::OnToolTipText(NMHDR& header) {
-    // The ANSI and wide forms of the request share their layout up to the text
-    // pointer; the tool tip loads the string resource itself.
-    auto& info = reinterpret_cast<NMTTDISPINFOA&>(header);
+namespace {
+
+// Points a tool-tip request at the string resource with the control's ID; the
+// tool tip loads it itself. The ANSI and the wide request differ in layout
+// from their text buffer on (80 characters of one or two bytes), so each is
+// answered through its own.
+template <typename DispInfo>
+bool PointAtControlString(DispInfo& info) {
     if (!(info.uFlags & TTF_IDISHWND)) return false;
-    const int id = GetDlgCtrlID(reinterpret_cast<HWND>(header.idFrom));
+    const int id = GetDlgCtrlID(reinterpret_cast<HWND>(info.hdr.idFrom));
     if (id == 0) return false;
     info.hinst = GetModuleHandleA(nullptr);
-    info.lpszText = MAKEINTRESOURCEA(id);
+    info.lpszText = reinterpret_cast<decltype(info.lpszText)>(static_cast<ULONG_PTR>(static_cast<WORD>(id)));
     return true;
+}
+
+}  // namespace
+
+bool CSkinDialog::OnToolTipText(NMHDR& header) {
+    if (header.code == TTN_GETDISPINFOW) return PointAtControlString(reinterpret_cast<NMTTDISPINFOW&>(header));
+    return PointAtControlString(reinterpret_cast<NMTTDISPINFOA&>(header));
 }
 
 void CSkinDialog::ForwardSysColorChange() {

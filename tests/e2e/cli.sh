@@ -42,6 +42,17 @@ grep -qx 'bad.trn:5: error -8: seconds of the time outside 0 to 59' native.out |
 grep -qx 'missing.trn: error -30: the file cannot be opened' native.out || e2e_fail "missing file not reported"
 e2e_check "a syntax error alone exits 1" same_both_ways 1 check bad.trn
 
+e2e_check "--help prints the usage on standard output" same_both_ways 0 --help
+grep -q '^  tempora-cli check ' native.out || e2e_fail "usage without the check command: $(cat native.out)"
+e2e_check "-h is --help" same_both_ways 0 -h
+grep -q '^usage:' native.out || e2e_fail "-h printed no usage"
+e2e_check "--version prints the version" same_both_ways 0 --version
+grep -qx 'tempora-cli 1.00N' native.out || e2e_fail "version line: $(cat native.out)"
+e2e_check "a mistake prints the usage on the error stream" bash -c "! '$native' frobnicate 2>/dev/null | grep -q ."
+mkdir -p empty
+e2e_check "check of a folder without training files" same_both_ways 0 check empty
+grep -qx 'empty: no training files (\*.trn) in this folder' native.out || e2e_fail "empty folder: $(cat native.out)"
+
 for file in training/protoss.trn training/terran.trn training/zerg.trn; do
   e2e_check "dump of $file" same_both_ways 0 dump --sounds sounds "$file"
 done

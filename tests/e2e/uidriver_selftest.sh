@@ -41,6 +41,13 @@ e2e_start_wine
 # the times measured below are the program's own.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 
+# --- asking the driver itself
+for word in --help -h; do
+  expect_exit "$word: exit 0" 0 drive "$word"
+  grep -q '^usage: uidriver' "$E2E_WORK/stdout" || e2e_fail "$word printed no usage on standard output"
+done
+expect "--version" "uidriver 1.00N" drive --version
+
 # --- finding the window
 expect_exit "no window: exit 2" 2 drive find
 expect_exit "waiting in vain for a window: exit 1" 1 drive --timeout 300 wait-window
@@ -146,6 +153,11 @@ drive post 2281 0 0x00140010
 expect "and with its lParam" "hook click 16,20" drive wait-log "hook click"
 expect "a sent message returns the window's answer" "0" drive send 2280 5
 expect "and was handled before send returned" "hook key 5" last_log_line
+played=$(drive play-keys 600 1000 | tr -d '\r')
+[ "$played" -ge 6 ] && [ "$played" -le 14 ] || e2e_fail "play-keys 600 for 1 s posted $played keys"
+expect "a player's keys arrive as hook keys, the first a control group" "hook key 49" \
+  drive --count 1 wait-log "hook key 49"
+expect_exit "every key played arrived" 0 drive --count "$((played + 1))" wait-log "hook key"
 
 # --- popups
 drive click --no-wait 107

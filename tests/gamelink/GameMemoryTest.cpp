@@ -71,6 +71,12 @@ TEST(GameMemory, ParsesTheSupplyText) {
         {"\x03" "9x/12", 9, 12, true},        // the used number ends at the first non-digit
         {"\x03" "21", 21, 0, false},          // no slash: no maximum
         {"", 0, 0, false},
+        // Garbage in the field: every number is held within the game's own
+        // range, so that "maximum - used" can never overflow.
+        {"\x03" "2147483647/-99", 99999, -99, true},
+        {"\x03" "9999999999/5", 99999, 5, true},
+        {"\x03" "-9999999/+012", -99999, 12, true},
+        {"\x03" "000000000042/7", 42, 7, true},   // leading zeros are not a large number
     };
     for (const Case& c : cases) {
         char text[16] = {};

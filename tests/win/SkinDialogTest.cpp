@@ -223,6 +223,31 @@ TEST(SkinDialog, ToolTipsComeFromTheStringWithTheControlsId) {
     }
 }
 
+// A tool tip may ask in either form; the wide request has a text buffer twice
+// as long, so its instance and flags lie further on than in the ANSI one.
+template <typename DispInfo>
+void ExpectAnsweredWithTheControlsString(HWND dialog, HWND tip, HWND control, UINT code) {
+    DispInfo info{};
+    info.hdr.hwndFrom = tip;
+    info.hdr.idFrom = reinterpret_cast<UINT_PTR>(control);
+    info.hdr.code = code;
+    info.uFlags = TTF_IDISHWND;
+    SendMessageA(dialog, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    const char* form = code == TTN_GETDISPINFOW ? "wide" : "ANSI";
+    EXPECT_EQ(info.hinst, GetModuleHandleA(nullptr)) << form;
+    EXPECT_EQ(reinterpret_cast<ULONG_PTR>(info.lpszText), static_cast<ULONG_PTR>(GetDlgCtrlID(control))) << form;
+    for (auto c : info.szText) ASSERT_EQ(c, 0) << "the text buffer was written over, " << form;
+}
+
+TEST(SkinDialog, AnswersBothFormsOfTheToolTipRequestInTheirOwnLayout) {
+    SkinnedDialog dialog(kSkinnedTemplate);
+    ASSERT_TRUE(dialog.Created());
+    HWND tip = ToolTipOf(dialog->Handle());
+    ASSERT_NE(tip, nullptr);
+    ExpectAnsweredWithTheControlsString<NMTTDISPINFOA>(dialog->Handle(), tip, dialog.Item(1002), TTN_GETDISPINFOA);
+    ExpectAnsweredWithTheControlsString<NMTTDISPINFOW>(dialog->Handle(), tip, dialog.Item(1002), TTN_GETDISPINFOW);
+}
+
 // Static texts let the mouse through to the dialog unless they are made to
 // catch it; a label with a tip must, or its tip never shows.
 TEST(SkinDialog, ShowsTheTipOfALabelUnderTheMouse) {

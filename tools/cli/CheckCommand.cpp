@@ -1,7 +1,8 @@
 // tempora-cli check [--sounds DIR] PATH...
 // One line per file: "PATH: ok", or compiler-style "PATH:LINE: error CODE:
 // EXPLANATION" ("PATH: error -30: ..." when it cannot be opened). A folder
-// stands for its *.trn files, by name. Exit 0 when all are fine, 1 when any
+// stands for its *.trn files, by name ("PATH: no training files (*.trn) in
+// this folder" when it has none, which is no error). Exit 0 when all are fine, 1 when any
 // has a syntax error, 2 when any cannot be opened.
 #include <algorithm>
 #include <cstdio>
@@ -45,9 +46,9 @@ int RunCheck(const std::vector<std::string>& args) {
             exitCode = std::max(exitCode, CheckFile(path));
             continue;
         }
-        for (const std::string& name : FilesWithExtension(path, ".trn")) {
-            exitCode = std::max(exitCode, CheckFile(InFolder(path, name)));
-        }
+        const std::vector<std::string> names = FilesWithExtension(path, ".trn");
+        if (names.empty()) std::printf("%s: no training files (*.trn) in this folder\n", path.c_str());
+        for (const std::string& name : names) exitCode = std::max(exitCode, CheckFile(InFolder(path, name)));
     }
     return exitCode;
 }

@@ -6,18 +6,25 @@
 #include <vector>
 
 #include "CommandTable.h"
+#include "app/Version.h"
 #include "base/Folders.h"
 
 using namespace tempora;
 
 namespace {
 
-int Usage() {
+// The usage, to `out`: standard output when asked for, the error stream after a mistake.
+void PrintUsage(std::FILE* out) {
     std::vector<cli::Command> commands = cli::Commands();
     std::sort(commands.begin(), commands.end(),
               [](const cli::Command& a, const cli::Command& b) { return std::string(a.name) < b.name; });
-    std::fprintf(stderr, "usage:\n");
-    for (const cli::Command& command : commands) std::fprintf(stderr, "  tempora-cli %s\n", command.usage);
+    std::fprintf(out, "usage:\n");
+    for (const cli::Command& command : commands) std::fprintf(out, "  tempora-cli %s\n", command.usage);
+    std::fprintf(out, "  tempora-cli --help | -h\n  tempora-cli --version\n");
+}
+
+int Usage() {
+    PrintUsage(stderr);
     return cli::kExitUsage;
 }
 
@@ -29,6 +36,14 @@ int main(int argc, char** argv) {
     SetExecutablePath(argc > 0 ? argv[0] : "");
     if (argc < 2) return Usage();
     std::string name = argv[1];
+    if (name == "--help" || name == "-h") {
+        PrintUsage(stdout);
+        return cli::kExitOk;
+    }
+    if (name == "--version") {
+        std::printf("tempora-cli %s\n", kProgramVersion);
+        return cli::kExitOk;
+    }
     for (const cli::Command& command : cli::Commands()) {
         if (name == command.name) return command.run(std::vector<std::string>(argv + 2, argv + argc));
     }

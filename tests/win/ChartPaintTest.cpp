@@ -1,0 +1,136 @@
+// The chart drawn through GDI: the canvas leaves the device context as it
+// found it, the boxes come out in their colours, and a screenful of the
+// Charts page with 50 results paints in a few milliseconds because only the
+// blocks in view are drawn (the time is printed for the record).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <climits>
+#include <cstdio>
+#include <memory>
+
+#include "charts/ChartSheets.h"
+#include "charts/win/GdiCanvas.h"
+#include "coaching/GoalKind.h"
+
+using namespace tempora;
+
+namespace {
+
+// A memory device context over a 32-bit top-down DIB whose pixels the test reads.
+class Bitmap {
+public:
+    Bitmap(int width, int height) : width_(width) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        dc_ = CreateCompatibleDC(nullptr);
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+        previous_ = SelectObject(dc_, bitmap_);
+    }
+    ~Bitmap() {
+        SelectObject(dc_, previous_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    HDC Dc() const { return dc_; }
+    COLORREF Pixel(int x, int y) const {
+        GdiFlush();
+        const DWORD value = bits_[y * width_ + x];
+        return RGB((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff);
+    }
+
+private:
+    int width_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ previous_;
+    DWORD* bits_ = nullptr;
+};
+
+std::unique_ptr<GameResults> GameOf(int index) {
+    auto results = std::make_unique<GameResults>();
+    results->player = "Player" + std::to_string(index);
+    results->apm = 100 + index;
+    results->date = "15/12/2026";
+    static const char* const texts[] = {"Build Pylon", "Train Zealot", "Research Goon Range", "Check the minimap"};
+    for (int order = 0; order < 2; ++order) {
+        BuildOrder buildOrder;
+        buildOrder.title = order == 0 ? "PLAYERBO" : "PvZ two gates";
+        for (int i = 0; i < 25; ++i) {
+            Goal goal;
+            goal.text = texts[i % 4];
+            goal.kind = GoalKindOf(goal.text);
+            goal.time = 10 + i * 20 + order * 3;
+            goal.duration = i % 4 == 3 ? 0 : 30;
+            goal.hasDuration = goal.duration > 0;
+            goal.repeat = order == 0 ? i % 7 : 0;
+            buildOrder.goals.push_back(goal);
+        }
+        results->buildOrders.push_back(buildOrder);
+    }
+    return results;
+}
+
+TEST(ChartPaint, GdiCanvasDrawsTheBoxesAndRestoresTheContext) {
+    Bitmap bitmap(640, 360);
+    HDC dc = bitmap.Dc();
+    const HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
+    const HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
+    const COLORREF textColour = GetTextColor(dc);
+    const int mode = GetBkMode(dc);
+    std::vector<std::unique_ptr<GameResults>> one;
+    one.push_back(GameOf(0));
+    ResultsChartRenderer renderer;
+    {
+        GdiCanvas canvas(dc);
+        DrawResultsBlocks(canvas, renderer, one, {0, 0, 640, 354}, {0, 0, 640, 360});
+    }
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font);
+    EXPECT_EQ(GetTextColor(dc), textColour);
+    EXPECT_EQ(GetBkMode(dc), mode);
+    // The coach's first goal: a structure box from 13 s (x = 16 + 32 = 48),
+    // its left edge in the structure colour, 2 pixels inside the box.
+    EXPECT_EQ(bitmap.Pixel(50, 14 + 4 + 2), RGB(130, 230, 230));
+    // The marker of the fourth goal (72 s, x = 16 + 180): a near-black inside.
+    EXPECT_EQ(bitmap.Pixel(196 + 20, 14 + 4 + 3 * 32 + 16), RGB(20, 20, 20));
+    // The axis base line.
+    EXPECT_EQ(bitmap.Pixel(100, 354 - 18 + 1), RGB(215, 215, 215));
+}
+
+TEST(ChartPaint, FiftyResultsPaintOnlyWhatIsInView) {
+    std::vector<std::unique_ptr<GameResults>> results;
+    for (int i = 0; i < 50; ++i) results.push_back(GameOf(i));
+    Bitmap bitmap(640, 400);
+    ResultsChartRenderer renderer;
+    const ChartRect chart{0, 0, 640, 400};
+    auto timePaints = [&](bool onlyVisible, int rounds) {
+        LARGE_INTEGER frequency, start, end;
+        QueryPerformanceFrequency(&frequency);
+        QueryPerformanceCounter(&start);
+        for (int round = 0; round < rounds; ++round) {
+            const int scrolled = (round * 388) % (50 * 388);
+            SetViewportOrgEx(bitmap.Dc(), 0, -scrolled, nullptr);
+            GdiCanvas canvas(bitmap.Dc());
+            const ChartRect visible = onlyVisible ? ChartRect{0, scrolled, 640, scrolled + 400}
+                                                  : ChartRect{0, 0, 640, INT_MAX};
+            DrawResultsBlocks(canvas, renderer, results, chart, visible);
+        }
+        GdiFlush();
+        QueryPerformanceCounter(&end);
+        return (end.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart / rounds;
+    };
+    const double visibleMs = timePaints(true, 40);
+    const double allMs = timePaints(false, 3);
+    std::printf("[ paint ] 50 results, 640x400 view: %.2f ms per paint drawing the blocks in view, "
+                "%.2f ms drawing all 50\n", visibleMs, allMs);
+    EXPECT_LT(visibleMs * 5, allMs) << "the blocks out of view are drawn too";
+    EXPECT_LT(visibleMs, 50.0);
+}
+
+}  // namespace
