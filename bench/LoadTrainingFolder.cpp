@@ -1,5 +1,5 @@
 // How long loading a training folder takes: 1,000 training files of 50 goals
-// each, listed in tempora.cfg, warm cache. The goal is a median under 50 ms.
+// each, listed in tempora.cfg, warm cache. The goal is a median under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

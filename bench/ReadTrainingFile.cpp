@@ -1,6 +1,6 @@
 // How fast a 1 MB training file is read: the reader against merely reading
 // the same bytes with fread. Prints both rates and their ratios; the goal is
-// 100 MB/s or more and at least a third of the fread rate.
+// 200 MB/s of processor time or more, with the allocator as it comes.
 //
 // Both sides do the same file work per run: open the file by its path, read
 // it in blocks of about 64 KB into a buffer that is already there, close it.

@@ -15,7 +15,13 @@ std::string GoalValue(const Goal& goal) {
         value += time;
     }
     value += "," + goal.text;
-    if (goal.duration > 0) value += "[" + std::to_string(goal.duration) + "]";
+    if (goal.duration > 0) {
+        value += "[" + std::to_string(goal.duration) + "]";
+    } else if (goal.text.empty()) {
+        // A goal without text (read from "[0]") keeps its text field, or the
+        // line could not be read back.
+        value += "[0]";
+    }
     if (!goal.sound.empty()) value += "," + goal.sound;
     return value;
 }

@@ -1,11 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace tempora {
 
 // The kind of a goal, told by the verb its text begins with. The values are
 // fixed: charts use them as an index into their four box colours.
-enum class GoalKind : int { Other = 0, Unit = 1, Research = 2, Structure = 3 };
+enum class GoalKind : std::uint8_t { Other = 0, Unit = 1, Research = 2, Structure = 3 };
 
 // "add ", "build", "warp", "evolv" are structures; "train", "hatch", "morph"
 // units; "resea", "upgra" research; anything else is Other. Only the

@@ -1,11 +1,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coaching/BuildOrder.h"
 #include "coaching/Matchup.h"
-#include "coaching/SoundLookup.h"
+#include "coaching/GoalTexts.h"
 
 namespace tempora {
 
@@ -42,14 +43,15 @@ public:
     // Reads the training file `fileName` of the training subfolder `folder`
     // ("." for the training folder itself). Returns 0 or an error code; `line`
     // receives the number of the last line counted (untouched for -30). Goal
-    // sounds are looked up in the sounds folder through `sounds`, or afresh
-    // when none is given.
+    // texts and sounds are held and looked up through `texts` (shared by the
+    // files of one load), or afresh when none is given.
     int Read(const std::string& folder, const std::string& fileName, int& line,
-             SoundLookup* sounds = nullptr);
+             GoalTexts* texts = nullptr);
     // The same for a file named by its full path (results files); `folder` stays empty.
-    int ReadPath(const std::string& fullPath, int& line, SoundLookup* sounds = nullptr);
-    // The same for text already in memory.
-    int ReadText(const std::string& text, int& line, SoundLookup* sounds = nullptr);
+    int ReadPath(const std::string& fullPath, int& line, GoalTexts* texts = nullptr);
+    // The same for the content of a file already in memory; the file readers
+    // above only fetch the bytes for it.
+    int ReadText(std::string_view text, int& line, GoalTexts* texts = nullptr);
 
     // Empties the to-do list, resets every goal and chooses the first build
     // order for the matchup; at a game time above 0 its goals planned before
@@ -77,7 +79,7 @@ public:
     bool off = false;                           // switched off in the library
 
 private:
-    int ReadFile(const std::string& path, int& line, SoundLookup* sounds);
+    int ReadFile(const std::string& path, int& line, GoalTexts* texts);
     void MarkPassedGoals(int now);
 };
 
@@ -88,7 +90,7 @@ struct LoadedFile {
     int line = 0;
 };
 LoadedFile LoadTrainingFile(const std::string& folder, const std::string& fileName, bool off,
-                            SoundLookup* sounds = nullptr);
+                            GoalTexts* texts = nullptr);
 
 // "Syntax error -7 in file /./pvz.trn at line 12"
 std::string SyntaxErrorText(int code, const std::string& folder, const std::string& fileName,

@@ -34,7 +34,8 @@ std::vector<ConfigLine> ParseConfig(const std::string& content) {
         const char* pieceEnd = feed ? feed + 1 : next + room;
         std::string line(next, pieceEnd);
         next = pieceEnd;
-        line.resize(std::min(line.find_first_of("\r\n"), line.size()));
+        // The line ends at its first CR or LF, and at a zero byte, as a name does.
+        line.resize(std::min(line.find_first_of(std::string("\r\n\0", 3)), line.size()));
         size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos || line[start] == ';') continue;
         size_t equals = line.find('=', start);
@@ -54,34 +55,34 @@ void TrainingLibrary::LoadFolder(const std::string& name) {
     configPath = subfolderPath + kConfigName;
     files.clear();
 
-    SoundLookup sounds;
-    bool rewrite = ReadConfig(sounds);
+    GoalTexts texts;
+    bool rewrite = ReadConfig(texts);
     std::unordered_set<std::string> known;  // names loaded so far, folded
     for (const auto& file : files) known.insert(FoldedCase(file->fileName));
     int newFiles = 0;
     for (const std::string& found : FilesWithExtension(subfolderPath, ".trn")) {
         if (!known.insert(FoldedCase(found)).second) continue;
         int code = 0;
-        if (Load(found, false, sounds, &code) && code == kReadOk) ++newFiles;
+        if (Load(found, false, texts, &code) && code == kReadOk) ++newFiles;
     }
     if (newFiles > 0 || rewrite) WriteConfig();
 }
 
 // Loads the files tempora.cfg lists; true when one of them is missing, so
 // that tempora.cfg must be written again.
-bool TrainingLibrary::ReadConfig(SoundLookup& sounds) {
+bool TrainingLibrary::ReadConfig(GoalTexts& texts) {
     std::string content;
     if (!ReadWholeFile(configPath, content)) return false;
     bool missing = false;
     for (const ConfigLine& line : ParseConfig(content)) {
         // A name leading outside the folder is treated like a missing file.
-        if (!StaysInFolder(line.fileName) || !Load(line.fileName, line.off, sounds, nullptr)) missing = true;
+        if (!StaysInFolder(line.fileName) || !Load(line.fileName, line.off, texts, nullptr)) missing = true;
     }
     return missing;
 }
 
-bool TrainingLibrary::Load(const std::string& fileName, bool off, SoundLookup& sounds, int* code) {
-    LoadedFile loaded = LoadTrainingFile(folder, fileName, off, &sounds);
+bool TrainingLibrary::Load(const std::string& fileName, bool off, GoalTexts& texts, int* code) {
+    LoadedFile loaded = LoadTrainingFile(folder, fileName, off, &texts);
     if (code) *code = loaded.code;
     if (!loaded.file) return false;
     files.push_back(std::move(loaded.file));

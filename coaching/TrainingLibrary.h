@@ -44,8 +44,8 @@ public:
 
 private:
     // Loads and appends one file; false when it cannot be opened.
-    bool Load(const std::string& fileName, bool off, SoundLookup& sounds, int* code);
-    bool ReadConfig(SoundLookup& sounds);
+    bool Load(const std::string& fileName, bool off, GoalTexts& texts, int* code);
+    bool ReadConfig(GoalTexts& texts);
 
     UserMessages& messages_;
 };

@@ -4,13 +4,14 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/FileSystem.h"
 #include "base/Folders.h"
-#include "coaching/RecordPaths.h"
-#include "coaching/SoundLookup.h"
 #include "base/TextCompare.h"
+#include "coaching/GoalTexts.h"
+#include "coaching/RecordPaths.h"
 #include "coaching/TrainingFile.h"
 
 namespace tempora {
@@ -27,6 +28,7 @@ struct Span {
 
     size_t size() const { return static_cast<size_t>(end - begin); }
     bool empty() const { return begin == end; }
+    std::string_view view() const { return std::string_view(begin, size()); }
     std::string str() const { return std::string(begin, end); }
     // Whether the text is `word` (lower case) in any case.
     template <size_t N>
@@ -62,7 +64,7 @@ bool InMinuteRange(int value) { return value >= 0 && value <= 59; }
 
 class Reader {
 public:
-    Reader(TrainingFile& file, SoundLookup& sounds) : file_(file), sounds_(sounds) {}
+    Reader(TrainingFile& file, GoalTexts& texts) : file_(file), texts_(texts) {}
 
     // Handles the whole pieces of `data` and returns how many bytes they took.
     // Unless `atEnd`, a last piece that might still grow (no line feed yet and
@@ -241,19 +243,11 @@ private:
         goal.repeat = repeat;
         goal.duration = duration;
         goal.hasDuration = duration > 0;
-        goal.text.assign(text.begin, bracket ? bracket : text.end);
-        goal.kind = GoalKindOf(goal.text);
-        if (count == 3) ExistingSound(fields[2], goal.sound);
+        const GoalTexts::Action& action = texts_.ActionOf(Span{text.begin, bracket ? bracket : text.end}.view());
+        goal.text = action.text;
+        goal.kind = action.kind;
+        if (count == 3) goal.sound = texts_.SoundOf(fields[2].view());
         return kReadOk;
-    }
-
-    // The sound's file name (".wav" added when it has no dot) when that file
-    // is in the sounds folder now; empty otherwise. A name that would lead
-    // out of the sounds folder counts as missing.
-    void ExistingSound(Span field, std::string& sound) {
-        sound.assign(field.begin, field.end);
-        if (sound.find('.') == std::string::npos) sound += ".wav";
-        if (!StaysInFolder(sound) || !sounds_.Exists(sound)) sound.clear();
     }
 
     // Common build orders and the others go to their own lists. The goals
@@ -271,7 +265,7 @@ private:
     }
 
     TrainingFile& file_;
-    SoundLookup& sounds_;
+    GoalTexts& texts_;
     std::string section_;
     bool strategyMode_ = false;
     bool mainSection_ = false;
@@ -292,31 +286,34 @@ std::string NameAfterFolder(const std::string& path) {
 }  // namespace
 
 int TrainingFile::Read(const std::string& subfolder, const std::string& name, int& line,
-                       SoundLookup* sounds) {
+                       GoalTexts* texts) {
     folder = subfolder;
     fileName = name;
-    return ReadFile(RecordPath(*this, false), line, sounds);
+    return ReadFile(RecordPath(*this, false), line, texts);
 }
 
-int TrainingFile::ReadPath(const std::string& fullPath, int& line, SoundLookup* sounds) {
+int TrainingFile::ReadPath(const std::string& fullPath, int& line, GoalTexts* texts) {
     fileName = NameAfterFolder(fullPath);
-    return ReadFile(fullPath, line, sounds);
+    return ReadFile(fullPath, line, texts);
 }
 
-int TrainingFile::ReadText(const std::string& text, int& line, SoundLookup* sounds) {
-    SoundLookup ownSounds;
-    Reader reader(*this, sounds ? *sounds : ownSounds);
+int TrainingFile::ReadText(std::string_view text, int& line, GoalTexts* texts) {
+    GoalTexts ownTexts;
+    Reader reader(*this, texts ? *texts : ownTexts);
     reader.Consume(text.data(), text.size(), true);
     return reader.Finish(line);
 }
 
 // The file is read in blocks; the reader takes the whole pieces of each and
 // the rest of a block is carried over to the front of the next.
-int TrainingFile::ReadFile(const std::string& path, int& line, SoundLookup* sounds) {
+int TrainingFile::ReadFile(const std::string& path, int& line, GoalTexts* texts) {
     std::FILE* input = std::fopen(path.c_str(), "rb");
     if (!input) return kCannotOpen;
-    SoundLookup ownSounds;
-    Reader reader(*this, sounds ? *sounds : ownSounds);
+    // The blocks go straight into the buffer below; a stream buffer of its
+    // own would only cost an allocation and a query of the file per file.
+    std::setvbuf(input, nullptr, _IONBF, 0);
+    GoalTexts ownTexts;
+    Reader reader(*this, texts ? *texts : ownTexts);
     static constexpr size_t kBlock = 64 * 1024;
     static constexpr size_t kBufferSize = kBlock + kPieceLength;
     // On the stack, like ReadWholeFile's: no heap block per file, and not
@@ -325,8 +322,9 @@ int TrainingFile::ReadFile(const std::string& path, int& line, SoundLookup* soun
     size_t carried = 0;
     bool atEnd = false;
     while (!atEnd && !reader.Failed()) {
-        size_t got = std::fread(buffer + carried, 1, kBufferSize - carried, input);
-        atEnd = got == 0;
+        size_t room = kBufferSize - carried;
+        size_t got = std::fread(buffer + carried, 1, room, input);
+        atEnd = got < room;  // fread comes back short only at the end (or on an error)
         size_t held = carried + got;
         size_t used = reader.Consume(buffer, held, atEnd);
         carried = held - used;
@@ -337,10 +335,10 @@ int TrainingFile::ReadFile(const std::string& path, int& line, SoundLookup* soun
 }
 
 LoadedFile LoadTrainingFile(const std::string& folder, const std::string& fileName, bool off,
-                            SoundLookup* sounds) {
+                            GoalTexts* texts) {
     LoadedFile loaded;
     loaded.file = std::make_unique<TrainingFile>(off, FileKind::Training);
-    loaded.code = loaded.file->Read(folder, fileName, loaded.line, sounds);
+    loaded.code = loaded.file->Read(folder, fileName, loaded.line, texts);
     if (loaded.code == kCannotOpen) loaded.file.reset();
     return loaded;
 }

@@ -59,7 +59,10 @@ TEST(BuildOrderWriter, ReadsBackWhatItAppended) {
     second.title = "PvP";
     second.playerRace = Race::Protoss;
     second.opponentRace = Race::Protoss;
-    second.goals = {MakeGoal(3540, "  Upgrade Armor", 3599, 226, "78.wav")};
+    // A goal read from "at=00:30,[0]" has no text and no duration; it must not
+    // be written as a line without a text field, which the reader rejects.
+    second.goals = {MakeGoal(3540, "  Upgrade Armor", 3599, 226, "78.wav"), MakeGoal(30, "", 0, 0, ""),
+                    MakeGoal(40, "", 0, 0, "75.wav")};
 
     std::string path = program.Native("out.trn");
     ASSERT_TRUE(WriteBuildOrderSection(first, path));

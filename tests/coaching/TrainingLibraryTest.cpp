@@ -71,6 +71,20 @@ TEST(TrainingLibrary, LoadsTheFolderInConfigOrderThenNewFilesByName) {
     }
 }
 
+// A zero byte ends a line of tempora.cfg as it ends a file name: what follows
+// it must not become part of a name that opens another file.
+TEST(TrainingLibrary, AZeroByteEndsAConfigLine) {
+    TempProgramFolder program;
+    program.Write("training/sub/a.trn", kGood);
+    program.Write("training/sub/b.trn", kGood);
+    const char config[] = "1=\0b.trn\r\n0=a.trn\0junk\r\n1=b.trn\r\n";
+    program.Write("training/sub/tempora.cfg", std::string(config, sizeof config - 1));
+    RecordingMessages messages;
+    TrainingLibrary library(messages);
+    library.LoadFolder("sub");
+    EXPECT_EQ(Names(library), (std::vector<std::string>{"a.trn", "off:b.trn"}));
+}
+
 TEST(TrainingLibrary, ShowsSyntaxErrorsAndReloadsFromScratch) {
     TempProgramFolder program;
     program.Write("training/good.trn", kGood);

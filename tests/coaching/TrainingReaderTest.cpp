@@ -136,6 +136,40 @@ TEST(TrainingReader, KeepsASoundOnlyWhenItsFileIsInTheSoundsFolder) {
     }
 }
 
+// A folder of files repeats the same few texts and sounds on every goal: each
+// is held once per load, and a goal copied out (into a game's results) keeps
+// its texts after every file of the load is gone.
+TEST(TrainingReader, GoalsOfOneLoadShareTheirTextsWhichOutliveTheFiles) {
+    TempProgramFolder program;
+    program.Write("sounds/75.wav", "RIFF");
+    const std::string text = "[A]\r\nat=00:18,Build Pylon[26],75\r\nat=00:40,Build Pylon,75.wav\r\n"
+                             "at=00:50,Build Gateway,75\r\n";
+    Goal kept;
+    {
+        GoalTexts texts;
+        TrainingFile first(false, FileKind::Training), second(false, FileKind::Training);
+        int line = 0;
+        ASSERT_EQ(first.ReadText(text, line, &texts), 0);
+        ASSERT_EQ(second.ReadText(text, line, &texts), 0);
+        const auto& a = first.buildOrders[0].goals;
+        const auto& b = second.buildOrders[0].goals;
+        EXPECT_TRUE(a[0].text.SharesWith(a[1].text));
+        EXPECT_TRUE(a[0].text.SharesWith(b[0].text)) << "across the files of one load";
+        EXPECT_FALSE(a[0].text.SharesWith(a[2].text));
+        EXPECT_TRUE(a[0].sound.SharesWith(b[2].sound));
+        EXPECT_EQ(a[1].sound, "75.wav") << "the field written with its extension names the same file";
+        kept = a[0].WithTimeAndRepeat(20, 2);
+    }
+    EXPECT_EQ(kept.text, "Build Pylon");
+    EXPECT_EQ(kept.sound, "75.wav");
+    EXPECT_EQ(kept.kind, GoalKind::Structure);
+    Goal copy = kept;
+    copy.text = "Build Forge";
+    EXPECT_EQ(kept.text, "Build Pylon") << "a new text does not change the goals that shared the old one";
+    copy.text = copy.text;
+    EXPECT_EQ(copy.text, "Build Forge");
+}
+
 TEST(TrainingReader, ReadsMatchupsIgnoringCaseAndTheMiddleCharacter) {
     struct Case {
         const char* value;

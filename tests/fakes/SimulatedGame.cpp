@@ -8,14 +8,38 @@
 namespace tempora {
 
 namespace {
-// The image covers the game's addresses from the frame counter to the minerals.
-constexpr std::uint32_t kImageStart = 0x300000 + kGameImageOffset;
-constexpr std::uint32_t kImageEnd = 0x490200 + kGameImageOffset;
+// The image holds the stretches of the game's memory around the values the
+// program uses (a whole game world is made for each test, so it stays small).
+struct Block {
+    std::uint32_t start, end;  // process addresses, end exclusive
+};
+constexpr Block kBlocks[] = {
+    {0x301000 + kGameImageOffset, 0x302000 + kGameImageOffset},  // frame counter
+    {0x443000 + kGameImageOffset, 0x454000 + kGameImageOffset},  // end watch, chat, names, tag
+    {0x45E000 + kGameImageOffset, 0x45F000 + kGameImageOffset},  // replay flag
+    {0x490000 + kGameImageOffset, 0x491000 + kGameImageOffset},  // supply, gas, minerals
+};
+constexpr std::size_t ImageSize() {
+    std::size_t size = 0;
+    for (const Block& block : kBlocks) size += block.end - block.start;
+    return size;
+}
+// Where [address, address + length) lies in the image, or -1 outside it.
+std::ptrdiff_t ImageOffset(std::uint32_t address, std::size_t length) {
+    std::size_t before = 0;
+    for (const Block& block : kBlocks) {
+        if (address >= block.start && address < block.end && length <= block.end - address) {
+            return static_cast<std::ptrdiff_t>(before + (address - block.start));
+        }
+        before += block.end - block.start;
+    }
+    return -1;
+}
 constexpr std::uint32_t kF11HoldMs = 300;
 constexpr int kF11 = 122;
 }  // namespace
 
-SimulatedGame::SimulatedGame(VirtualClock& clock) : clock_(clock), image_(kImageEnd - kImageStart) {}
+SimulatedGame::SimulatedGame(VirtualClock& clock) : clock_(clock), image_(ImageSize()) {}
 
 void SimulatedGame::At(std::uint32_t atMs, std::function<void()> change) {
     const std::uint32_t when = VirtualClock::kStart + atMs;
@@ -60,13 +84,12 @@ bool SimulatedGame::RunUntil(std::uint32_t until, const std::function<bool()>& s
 }
 
 std::uint8_t* SimulatedGame::Bytes(std::uint32_t processAddress, std::size_t length) {
-    if (processAddress < kImageStart || processAddress + length > kImageEnd) return nullptr;
-    return image_.data() + (processAddress - kImageStart);
+    const std::ptrdiff_t offset = ImageOffset(processAddress, length);
+    return offset < 0 ? nullptr : image_.data() + offset;
 }
 
 const std::uint8_t* SimulatedGame::Bytes(std::uint32_t processAddress, std::size_t length) const {
-    if (processAddress < kImageStart || processAddress + length > kImageEnd) return nullptr;
-    return image_.data() + (processAddress - kImageStart);
+    return const_cast<SimulatedGame*>(this)->Bytes(processAddress, length);
 }
 
 void SimulatedGame::Poke(std::uint32_t gameAddress, const void* data, std::size_t length) {

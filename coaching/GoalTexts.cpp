@@ -1,0 +1,31 @@
+#include "coaching/GoalTexts.h"
+
+#include "base/FileSystem.h"
+#include "base/Folders.h"
+
+namespace tempora {
+
+GoalTexts::GoalTexts() : soundsFolder_(SoundsFolder()) {}
+
+const GoalTexts::Action& GoalTexts::ActionOf(std::string_view text) {
+    auto found = actions_.find(text);
+    if (found != actions_.end()) return found->second;
+    SharedText held(text);
+    std::string_view key = held.str();  // lives in the held text, which the entry keeps
+    GoalKind kind = GoalKindOf(held);
+    return actions_.emplace(key, Action{std::move(held), kind}).first->second;
+}
+
+const SharedText& GoalTexts::SoundOf(std::string_view field) {
+    auto found = sounds_.find(field);
+    if (found != sounds_.end()) return found->second.sound;
+    std::string name(field);
+    if (name.find('.') == std::string::npos) name += ".wav";
+    bool exists = StaysInFolder(name) && FileExists(soundsFolder_ + name);
+    SharedText held(field);
+    std::string_view key = held.str();
+    return sounds_.emplace(key, Sound{std::move(held), exists ? SharedText(name) : SharedText()})
+        .first->second.sound;
+}
+
+}  // namespace tempora
