@@ -1,11 +1,10 @@
 #include "alerts/win/AlertOptionsDlg.h"
 
-#include <commdlg.h>
-
 #include "alerts/AlertMonitor.h"
 #include "base/Folders.h"
 #include "platform/SoundPlayer.h"
 #include "platform/win32/DataExchange.h"
+#include "platform/win32/OpenFileDialog.h"
 #include "res/resource.h"
 
 namespace tempora {
@@ -49,17 +48,8 @@ bool CAlertOptionsDlg::OnCommand(int id, int code) {
 }
 
 void CAlertOptionsDlg::ChooseSound() {
-    char path[MAX_PATH] = "";
-    const std::string folder = SoundsFolder();
-    OPENFILENAMEA request{};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = Handle();
-    request.lpstrFilter = "Waveform (*.wav)\0*.wav\0All Files (*.*)\0*.*\0";
-    request.lpstrFile = path;
-    request.nMaxFile = sizeof path;
-    request.lpstrInitialDir = folder.c_str();
-    request.lpstrDefExt = "wav";
-    if (!GetOpenFileNameA(&request)) return;
+    std::string path;
+    if (!AskFileToOpen(Handle(), "Waveform (*.wav)|*.wav|All Files (*.*)|*.*||", "wav", SoundsFolder(), path)) return;
     // Alert sounds are looked for in the sounds folder: only the name is kept.
     options_.sound = SoundNameOf(path);
     UpdateData(false);
