@@ -21,6 +21,8 @@ bool CSoundsDlg::OnInitDialog() {
     list_.AddColumn("Action", 157);
     list_.AddColumn("Duration", 58);
     list_.AddColumn("Sound file", 298);
+    // The durations are narrow; the column is as wide as its heading needs.
+    ListView_SetColumnWidth(list_.Handle(), 1, LVSCW_AUTOSIZE_USEHEADER);
     ListView_SetBkColor(list_.Handle(), RGB(255, 255, 255));
     ListView_SetTextBkColor(list_.Handle(), RGB(255, 255, 255));
     ListView_SetTextColor(list_.Handle(), kListText);
