@@ -13,6 +13,7 @@
 #define IDD_BUILD_ORDER_VIEW 106
 #define IDD_CHARTS_PAGE      107
 #define IDD_STRATEGY         108
+#define IDD_SOUNDS           110
 
 // Icons and bitmaps
 #define IDI_TEMPORA          128
@@ -119,3 +120,7 @@
 #define IDC_CHECK_UPDATE     1056
 #define IDC_SOUNDS_FOLDER    1073
 #define IDC_SOUNDS_DETAILS   1076
+
+// Sounds Package dialog (110)
+#define IDC_LISTEN           1014
+#define IDC_SOUND_LIST       1075
