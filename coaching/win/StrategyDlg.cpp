@@ -68,6 +68,13 @@ void CStrategyDlg::LayoutView(int clientWidth, int clientHeight) {
 }
 
 INT_PTR CStrategyDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The page's text reads as a page: black on white, though read-only.
+    if (message == WM_CTLCOLORSTATIC && view_ && reinterpret_cast<HWND>(lParam) == view_ && !browser_.Handle()) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_WINDOW));
+    }
     if (message == WM_GETMINMAXINFO) {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
         info->ptMinTrackSize.x = kMinimumWidth;

@@ -102,8 +102,21 @@ while strategy and not strategy[-1]:
 assert page == b"\r\n".join(strategy), (page, strategy)
 PY
 echo "ok: dossier.html holds the strategy text byte for byte"
+view_in_place() {
+  local width height
+  read -r width height < <(ui --popup client)
+  [ "$(ui --popup rect 1061)" = "8 48 $((width - 16)) $((height - 56))" ]
+}
+e2e_check "the page's view lies 8 pixels inside the client area, 48 below its top" view_in_place
+ui --popup resize 100 100 >/dev/null
+e2e_check "so it does at the smallest size" view_in_place
 ui --popup click 2 >/dev/null
 ui --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
+
+# "&Edit..." opens the selected file in the system's text editor.
+page click 1038 >/dev/null
+e2e_check "the editor shows the selected file" grep -q "protoss.trn" <<<"$(ui --class Notepad wait-window)"
+ui --class Notepad close >/dev/null
 
 # F6 during a followed game: the library switches to the next file that is
 # on, and the page's highlighted row and texts follow.
