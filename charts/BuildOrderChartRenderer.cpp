@@ -5,12 +5,12 @@
 
 namespace tempora {
 
-void BuildOrderChartRenderer::DrawGoalBand(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder,
+void BuildOrderChartRenderer::DrawGoalBand(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder,
                                            bool isCoach) {
     DrawGoalBoxes(canvas, band, buildOrder, isCoach);
 }
 
-void BuildOrderChartRenderer::DrawTitle(Canvas& canvas, const ChartRect& title, const BuildOrder& primary,
+void BuildOrderChartRenderer::DrawTitle(Canvas& canvas, const Rect& title, const BuildOrder& primary,
                                         const BuildOrder*) {
     const std::string text = primary.title + " (" + MatchupLabel(primary.GetMatchup()) + ") by " + primary.author +
                              " : " + primary.description;

@@ -8,8 +8,8 @@ namespace tempora {
 // description.
 class BuildOrderChartRenderer : public ChartRenderer {
 public:
-    void DrawGoalBand(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder, bool isCoach) override;
-    void DrawTitle(Canvas& canvas, const ChartRect& title, const BuildOrder& primary,
+    void DrawGoalBand(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder, bool isCoach) override;
+    void DrawTitle(Canvas& canvas, const Rect& title, const BuildOrder& primary,
                    const BuildOrder* other) override;
 };
 

@@ -1,28 +1,17 @@
 #pragma once
 #include <string>
 
+#include "base/Rect.h"
 #include "skin/Colour.h"
 
 namespace tempora {
 
-// A rectangle of a drawing surface in pixels: left and top inside, right and
-// bottom just outside, as the platform counts them.
-struct ChartRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+// Smaller by dx on the left and right and by dy at the top and bottom.
+inline Rect Shrunk(const Rect& rect, int dx, int dy) {
+    return {rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy};
+}
 
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    // Smaller by dx on the left and right and by dy at the top and bottom.
-    ChartRect Shrunk(int dx, int dy) const { return {left + dx, top + dy, right - dx, bottom - dy}; }
-    bool Intersects(const ChartRect& other) const {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-    }
-};
-
-// A line is solid, or dotted: one-pixel dots of its colour with black between.
+// A line is solid, or dotted: short dashes of its colour with black between.
 enum class LineStyle { Solid, Dotted };
 
 // The two ways chart text is laid out, both left-aligned: broken into lines
@@ -38,9 +27,9 @@ public:
     // A one-pixel line from (x1, y1) up to, not including, (x2, y2).
     virtual void Line(int x1, int y1, int x2, int y2, ColorRef colour, LineStyle style) = 0;
     // `left` at the left edge shading to `right` at the right edge.
-    virtual void FillGradient(const ChartRect& rect, ColorRef left, ColorRef right) = 0;
-    virtual void Fill(const ChartRect& rect, ColorRef colour) = 0;
-    virtual void Text(const ChartRect& rect, const std::string& text, ColorRef colour, int font,
+    virtual void FillGradient(const Rect& rect, ColorRef left, ColorRef right) = 0;
+    virtual void Fill(const Rect& rect, ColorRef colour) = 0;
+    virtual void Text(const Rect& rect, const std::string& text, ColorRef colour, int font,
                       TextFlow flow) = 0;
     // The width in pixels of `text` on one line in font `font`.
     virtual int TextWidth(const std::string& text, int font) = 0;

@@ -24,7 +24,7 @@ std::string ResultsChartSvg(const std::vector<std::unique_ptr<GameResults>>& res
     const int height = static_cast<int>(results.size()) * kResultsBlockHeight;
     SvgCanvas canvas(width, height, idPrefix);
     ResultsChartRenderer renderer;
-    const ChartRect area{0, 0, width, height};
+    const Rect area{0, 0, width, height};
     DrawResultsBlocks(canvas, renderer, results, area, {0, 0, width, INT_MAX});
     return canvas.Element();
 }

@@ -6,7 +6,7 @@ namespace tempora {
 
 int TimeToX(int left, int seconds) { return left + seconds * 25 / 10; }
 
-BlockLayout LayOutBlock(const ChartRect& block, bool hasOther) {
+BlockLayout LayOutBlock(const Rect& block, bool hasOther) {
     const int left = block.left + kBlockInsetLeft;
     const int right = block.right - kBlockInsetRight;
     const int bandTop = block.top + kTitleHeight;
@@ -33,7 +33,7 @@ ColorRef GoalColour(GoalKind kind) {
     return Rgb(215, 0, 0);
 }
 
-GoalBox LayOutGoal(const ChartRect& band, const Goal& goal, int index) {
+GoalBox LayOutGoal(const Rect& band, const Goal& goal, int index) {
     GoalBox layout;
     const int x1 = TimeToX(band.left, goal.time);
     int x2 = TimeToX(band.left, goal.time + (goal.hasDuration ? goal.duration : 0));
@@ -43,7 +43,7 @@ GoalBox LayOutGoal(const ChartRect& band, const Goal& goal, int index) {
     }
     const int y = band.top + 4 + (index % kGoalRows) * kGoalRowHeight;
     layout.box = {x1, y, x2, y + kGoalRowHeight};
-    layout.textRect = layout.box.Shrunk(2, 2).Shrunk(2, 1);
+    layout.textRect = Shrunk(Shrunk(layout.box, 2, 2), 2, 1);
     return layout;
 }
 

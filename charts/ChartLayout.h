@@ -34,12 +34,12 @@ int TimeToX(int left, int seconds);
 // The four rectangles of a block: the title line, the coach's (or only)
 // band, the player's band when there is another build order, and the axis.
 struct BlockLayout {
-    ChartRect title;
-    ChartRect primaryBand;
-    ChartRect otherBand;  // empty when there is no other build order
-    ChartRect axis;
+    Rect title;
+    Rect primaryBand;
+    Rect otherBand;  // empty when there is no other build order
+    Rect axis;
 };
-BlockLayout LayOutBlock(const ChartRect& block, bool hasOther);
+BlockLayout LayOutBlock(const Rect& block, bool hasOther);
 
 // The box colour of a goal kind at the left edge of its gradient.
 ColorRef GoalColour(GoalKind kind);
@@ -47,11 +47,11 @@ ColorRef GoalColour(GoalKind kind);
 // Goal `index` of a band: its box (before the 2-pixel inset), whether it is a
 // marker (no duration wide enough to show) and where its text goes.
 struct GoalBox {
-    ChartRect box;
+    Rect box;
     bool marker = false;
-    ChartRect textRect;
+    Rect textRect;
 };
-GoalBox LayOutGoal(const ChartRect& band, const Goal& goal, int index);
+GoalBox LayOutGoal(const Rect& band, const Goal& goal, int index);
 
 // The text of a goal box: the goal's text up to its first "[", and in the
 // player's band a delay other than 0 as " (+12)" or " (-5)".

@@ -8,7 +8,7 @@
 
 namespace tempora {
 
-void ChartRenderer::DrawBlock(Canvas& canvas, const ChartRect& block, const BuildOrder& primary,
+void ChartRenderer::DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary,
                               const BuildOrder* other) {
     const BlockLayout layout = LayOutBlock(block, other != nullptr);
     width_ = std::max(TimelineEnd(primary), other ? TimelineEnd(*other) : 0) + kTimeMargin;
@@ -19,7 +19,7 @@ void ChartRenderer::DrawBlock(Canvas& canvas, const ChartRect& block, const Buil
     if (other) DrawGoalBand(canvas, layout.otherBand, *other, false);
 }
 
-void ChartRenderer::DrawTimeAxis(Canvas& canvas, const ChartRect& axis, const ChartRect& block) {
+void ChartRenderer::DrawTimeAxis(Canvas& canvas, const Rect& axis, const Rect& block) {
     canvas.Line(axis.left, axis.top + 1, TimeToX(axis.left, width_), axis.top + 1, kAxisColour, LineStyle::Solid);
     for (int t = 0; t < width_; t += 10) {
         const int x = TimeToX(axis.left, t);
@@ -33,15 +33,15 @@ void ChartRenderer::DrawTimeAxis(Canvas& canvas, const ChartRect& axis, const Ch
     }
 }
 
-void ChartRenderer::DrawGoalBoxes(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder,
+void ChartRenderer::DrawGoalBoxes(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder,
                                   bool isCoach) {
     int index = 0;
     for (const Goal& goal : buildOrder.goals) {
         const GoalBox layout = LayOutGoal(band, goal, index++);
         const ColorRef colour = GoalColour(goal.kind);
-        const ChartRect box = layout.box.Shrunk(2, 2);
+        const Rect box = Shrunk(layout.box, 2, 2);
         canvas.FillGradient(box, colour, ScaleBrightness(colour, 0.2));
-        if (layout.marker) canvas.Fill(box.Shrunk(2, 2), kMarkerInside);
+        if (layout.marker) canvas.Fill(Shrunk(box, 2, 2), kMarkerInside);
         DrawChartText(canvas, layout.textRect, GoalLabel(goal, isCoach),
                       layout.marker ? kMarkerTextColour : kBoxTextColour, kFontGoalText, TextFlow::WordBreak);
     }
@@ -51,7 +51,7 @@ void ChartRenderer::DrawGoalBoxes(Canvas& canvas, const ChartRect& band, const B
     }
 }
 
-void DrawChartText(Canvas& canvas, const ChartRect& rect, const std::string& text, ColorRef colour, int font,
+void DrawChartText(Canvas& canvas, const Rect& rect, const std::string& text, ColorRef colour, int font,
                    TextFlow flow) {
     canvas.Text(rect, text, colour, font, flow);
 }

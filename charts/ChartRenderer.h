@@ -15,14 +15,14 @@ public:
     virtual ~ChartRenderer() = default;
 
     // One block: `primary` in the upper band, `other` (when given) below it.
-    void DrawBlock(Canvas& canvas, const ChartRect& block, const BuildOrder& primary, const BuildOrder* other);
+    void DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary, const BuildOrder* other);
     // The base line, a grid line every 10 seconds from the block's top, and
     // a longer tick with its "MM:SS" every 30 seconds.
-    void DrawTimeAxis(Canvas& canvas, const ChartRect& axis, const ChartRect& block);
+    void DrawTimeAxis(Canvas& canvas, const Rect& axis, const Rect& block);
 
-    virtual void DrawGoalBand(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder,
+    virtual void DrawGoalBand(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder,
                               bool isCoach) = 0;
-    virtual void DrawTitle(Canvas& canvas, const ChartRect& title, const BuildOrder& primary,
+    virtual void DrawTitle(Canvas& canvas, const Rect& title, const BuildOrder& primary,
                            const BuildOrder* other) = 0;
 
     // The time span in seconds of the block drawn last.
@@ -31,7 +31,7 @@ public:
 protected:
     // The part of DrawGoalBand both variants share: the goal boxes, and in
     // the player's band the line that separates it from the coach's.
-    void DrawGoalBoxes(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder, bool isCoach);
+    void DrawGoalBoxes(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder, bool isCoach);
 
 private:
     int width_ = 0;
@@ -39,7 +39,7 @@ private:
 
 // All chart text goes through here: the whole string, in one of the skin's
 // fonts, over whatever is below it.
-void DrawChartText(Canvas& canvas, const ChartRect& rect, const std::string& text, ColorRef colour, int font,
+void DrawChartText(Canvas& canvas, const Rect& rect, const std::string& text, ColorRef colour, int font,
                    TextFlow flow);
 
 }  // namespace tempora

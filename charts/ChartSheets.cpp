@@ -12,8 +12,8 @@ constexpr int kTextOverflow = 32;
 
 int RangeOf(int extent, int client) { return std::max(0, extent - client); }
 
-bool ReachesInto(const ChartRect& block, const ChartRect& visible) {
-    ChartRect drawn = block;
+bool ReachesInto(const Rect& block, const Rect& visible) {
+    Rect drawn = block;
     drawn.bottom += kTextOverflow;
     return drawn.top < visible.bottom && visible.top < drawn.bottom;
 }
@@ -44,9 +44,9 @@ ScrollRanges BuildOrderScrollRanges(int count, int timeSpan, int clientWidth, in
 }
 
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
-                       const std::vector<std::unique_ptr<GameResults>>& results, const ChartRect& chart,
-                       const ChartRect& visible) {
-    ChartRect block{chart.left, chart.top, chart.right, chart.top + kResultsBlockHeight};
+                       const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
+                       const Rect& visible) {
+    Rect block{chart.left, chart.top, chart.right, chart.top + kResultsBlockHeight};
     for (const auto& record : results) {
         if (block.top >= visible.bottom) break;
         if (record->buildOrders.size() >= 2 && ReachesInto(block, visible)) {
@@ -60,9 +60,9 @@ void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
 }
 
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,
-                          const std::vector<BuildOrder>& buildOrders, const ChartRect& area,
-                          const ChartRect& visible) {
-    ChartRect block{area.left, area.top, area.right, area.top + kBuildOrderBlockHeight};
+                          const std::vector<BuildOrder>& buildOrders, const Rect& area,
+                          const Rect& visible) {
+    Rect block{area.left, area.top, area.right, area.top + kBuildOrderBlockHeight};
     for (const BuildOrder& buildOrder : buildOrders) {
         if (block.top >= visible.bottom) break;
         if (ReachesInto(block, visible)) renderer.DrawBlock(canvas, block, buildOrder, nullptr);

@@ -42,11 +42,11 @@ ScrollRanges BuildOrderScrollRanges(int count, int timeSpan, int clientWidth, in
 // drawn, so a long list costs what a screenful costs. Results with fewer than
 // two build orders keep their place and draw nothing.
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
-                       const std::vector<std::unique_ptr<GameResults>>& results, const ChartRect& chart,
-                       const ChartRect& visible);
+                       const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
+                       const Rect& visible);
 // One 194-pixel block per build order, in file order, from the top of `area`.
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,
-                          const std::vector<BuildOrder>& buildOrders, const ChartRect& area,
-                          const ChartRect& visible);
+                          const std::vector<BuildOrder>& buildOrders, const Rect& area,
+                          const Rect& visible);
 
 }  // namespace tempora

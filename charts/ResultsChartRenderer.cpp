@@ -5,7 +5,7 @@
 
 namespace tempora {
 
-void ResultsChartRenderer::DrawGoalBand(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder,
+void ResultsChartRenderer::DrawGoalBand(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder,
                                         bool isCoach) {
     DrawGoalBoxes(canvas, band, buildOrder, isCoach);
     // The label goes over the boxes.
@@ -13,7 +13,7 @@ void ResultsChartRenderer::DrawGoalBand(Canvas& canvas, const ChartRect& band, c
     DrawChartText(canvas, band, label, kRowLabelColour, kFontLabel, TextFlow::SingleLineCentred);
 }
 
-void ResultsChartRenderer::DrawTitle(Canvas& canvas, const ChartRect& title, const BuildOrder& primary,
+void ResultsChartRenderer::DrawTitle(Canvas& canvas, const Rect& title, const BuildOrder& primary,
                                      const BuildOrder*) {
     // "%s (%s) %s, APM=%d, %s", built without a buffer of fixed size.
     const std::string player = current_ ? current_->player : "";

@@ -12,8 +12,8 @@ public:
     // The results whose block is drawn next; not owned.
     void SetCurrentResults(const GameResults* results) { current_ = results; }
 
-    void DrawGoalBand(Canvas& canvas, const ChartRect& band, const BuildOrder& buildOrder, bool isCoach) override;
-    void DrawTitle(Canvas& canvas, const ChartRect& title, const BuildOrder& primary,
+    void DrawGoalBand(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder, bool isCoach) override;
+    void DrawTitle(Canvas& canvas, const Rect& title, const BuildOrder& primary,
                    const BuildOrder* other) override;
 
 private:

@@ -96,7 +96,7 @@ const std::string& SvgCanvas::GradientId(ColorRef left, ColorRef right) {
     return gradients_.emplace(std::make_pair(left, right), id).first->second;
 }
 
-void SvgCanvas::FillGradient(const ChartRect& rect, ColorRef left, ColorRef right) {
+void SvgCanvas::FillGradient(const Rect& rect, ColorRef left, ColorRef right) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
     const std::string& id = GradientId(left, right);
     body_ += "<rect x=\"" + std::to_string(rect.left) + "\" y=\"" + std::to_string(rect.top) + "\" width=\"" +
@@ -104,7 +104,7 @@ void SvgCanvas::FillGradient(const ChartRect& rect, ColorRef left, ColorRef righ
              ")\"/>\n";
 }
 
-void SvgCanvas::Fill(const ChartRect& rect, ColorRef colour) {
+void SvgCanvas::Fill(const Rect& rect, ColorRef colour) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
     body_ += "<rect x=\"" + std::to_string(rect.left) + "\" y=\"" + std::to_string(rect.top) + "\" width=\"" +
              std::to_string(rect.Width()) + "\" height=\"" + std::to_string(rect.Height()) + "\" fill=\"" +
@@ -124,7 +124,7 @@ int SvgCanvas::TextWidth(const std::string& text, int font) {
     return width;
 }
 
-void SvgCanvas::Text(const ChartRect& rect, const std::string& text, ColorRef colour, int font, TextFlow flow) {
+void SvgCanvas::Text(const Rect& rect, const std::string& text, ColorRef colour, int font, TextFlow flow) {
     const SkinFontSpec& spec = FontOf(font);
     const FaceSize size = FaceSizeOf(spec);
     std::vector<std::string> lines;

@@ -29,7 +29,7 @@ void CBuildOrderViewDlg::SetScrollRanges() {
 bool CBuildOrderViewDlg::OnPaint() {
     RECT client{};
     GetClientRect(Handle(), &client);
-    PaintChart(Handle(), bars_, nullptr, [&](Canvas& canvas, const ChartRect& visible) {
+    PaintChart(Handle(), bars_, nullptr, [&](Canvas& canvas, const Rect& visible) {
         DrawBuildOrderBlocks(canvas, renderer_, file_.buildOrders, {0, 0, client.right, client.bottom}, visible);
     });
     return true;

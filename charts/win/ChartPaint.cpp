@@ -5,7 +5,7 @@
 namespace tempora {
 
 void PaintChart(HWND window, const ChartScrollBars& bars, const RECT* excluded,
-                const std::function<void(Canvas&, const ChartRect& visible)>& draw) {
+                const std::function<void(Canvas&, const Rect& visible)>& draw) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     // The excluded strip is taken out in client coordinates, before the origin moves.
@@ -14,7 +14,7 @@ void PaintChart(HWND window, const ChartScrollBars& bars, const RECT* excluded,
     SetViewportOrgEx(dc, -bars.X(), -bars.Y(), &previousOrigin);
     {
         GdiCanvas canvas(dc);
-        const ChartRect visible{paint.rcPaint.left + bars.X(), paint.rcPaint.top + bars.Y(),
+        const Rect visible{paint.rcPaint.left + bars.X(), paint.rcPaint.top + bars.Y(),
                                 paint.rcPaint.right + bars.X(), paint.rcPaint.bottom + bars.Y()};
         draw(canvas, visible);
     }

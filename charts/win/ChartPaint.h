@@ -12,6 +12,6 @@ namespace tempora {
 // by the scroll positions and the area to paint in chart coordinates. The
 // `excluded` rectangle (client coordinates) is left alone.
 void PaintChart(HWND window, const ChartScrollBars& bars, const RECT* excluded,
-                const std::function<void(Canvas&, const ChartRect& visible)>& draw);
+                const std::function<void(Canvas&, const Rect& visible)>& draw);
 
 }  // namespace tempora

@@ -79,7 +79,7 @@ void CChartsPage::LayOut(int width, int height) {
 }
 
 bool CChartsPage::OnPaint() {
-    PaintChart(Handle(), bars_, &strip_, [&](Canvas& canvas, const ChartRect& visible) {
+    PaintChart(Handle(), bars_, &strip_, [&](Canvas& canvas, const Rect& visible) {
         DrawResultsBlocks(canvas, renderer_, results_.All(),
                           {chart_.left, chart_.top, chart_.right, chart_.bottom}, visible);
     });

@@ -6,7 +6,7 @@
 namespace tempora {
 namespace {
 
-RECT ToRect(const ChartRect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+RECT ToRect(const Rect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
 }  // namespace
 
@@ -33,17 +33,17 @@ void GdiCanvas::Line(int x1, int y1, int x2, int y2, ColorRef colour, LineStyle 
     SelectObject(dc_, previousPen);
 }
 
-void GdiCanvas::FillGradient(const ChartRect& rect, ColorRef left, ColorRef right) {
+void GdiCanvas::FillGradient(const Rect& rect, ColorRef left, ColorRef right) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
     FillGradientRect(dc_, ToRect(rect), left, right, GradientDirection::Horizontal);
 }
 
-void GdiCanvas::Fill(const ChartRect& rect, ColorRef colour) {
+void GdiCanvas::Fill(const Rect& rect, ColorRef colour) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
     FillSolidRect(dc_, ToRect(rect), colour);
 }
 
-void GdiCanvas::Text(const ChartRect& rect, const std::string& text, ColorRef colour, int font, TextFlow flow) {
+void GdiCanvas::Text(const Rect& rect, const std::string& text, ColorRef colour, int font, TextFlow flow) {
     const HGDIOBJ previousFont = SelectObject(dc_, SkinTheme::Instance().Font(font));
     const int previousMode = SetBkMode(dc_, TRANSPARENT);
     const COLORREF previousColour = SetTextColor(dc_, colour);

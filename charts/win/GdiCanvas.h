@@ -19,9 +19,9 @@ public:
     GdiCanvas& operator=(const GdiCanvas&) = delete;
 
     void Line(int x1, int y1, int x2, int y2, ColorRef colour, LineStyle style) override;
-    void FillGradient(const ChartRect& rect, ColorRef left, ColorRef right) override;
-    void Fill(const ChartRect& rect, ColorRef colour) override;
-    void Text(const ChartRect& rect, const std::string& text, ColorRef colour, int font, TextFlow flow) override;
+    void FillGradient(const Rect& rect, ColorRef left, ColorRef right) override;
+    void Fill(const Rect& rect, ColorRef colour) override;
+    void Text(const Rect& rect, const std::string& text, ColorRef colour, int font, TextFlow flow) override;
     int TextWidth(const std::string& text, int font) override;
 
 private:

@@ -34,12 +34,12 @@ BuildOrder MakeBuildOrder(const std::string& title, std::vector<Goal> goals) {
     return buildOrder;
 }
 
-bool operator==(const ChartRect& a, const ChartRect& b) {
+bool operator==(const Rect& a, const Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 // The block every test draws into.
-const ChartRect kBlock{0, 0, 600, 194};
+const Rect kBlock{0, 0, 600, 194};
 
 TEST(ChartRenderer, BuildOrderWithoutGoalsHasTheSmallestAxis) {
     BuildOrderChartRenderer renderer;
@@ -50,16 +50,16 @@ TEST(ChartRenderer, BuildOrderWithoutGoalsHasTheSmallestAxis) {
     const auto lines = canvas.Of(Kind::Line);
     ASSERT_EQ(lines.size(), 3u);  // base line, one grid line, one tick
     // Base line 25 pixels long (10 s at 2.5 px/s), one pixel under the axis top.
-    EXPECT_TRUE((lines[0].rect == ChartRect{16, 177, 41, 177}));
+    EXPECT_TRUE((lines[0].rect == Rect{16, 177, 41, 177}));
     EXPECT_EQ(lines[1].style, LineStyle::Dotted);
     EXPECT_EQ(lines[1].colour, Rgb(65, 65, 65));
-    EXPECT_TRUE((lines[1].rect == ChartRect{16, 0, 16, 176})) << "grid line from the block's top to the axis";
-    EXPECT_TRUE((lines[2].rect == ChartRect{16, 176, 16, 180})) << "a labelled tick is 4 pixels long";
+    EXPECT_TRUE((lines[1].rect == Rect{16, 0, 16, 176})) << "grid line from the block's top to the axis";
+    EXPECT_TRUE((lines[2].rect == Rect{16, 176, 16, 180})) << "a labelled tick is 4 pixels long";
     EXPECT_TRUE(canvas.Of(Kind::Gradient).empty());
     const auto texts = canvas.Of(Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "00:00");
-    EXPECT_TRUE((texts[0].rect == ChartRect{0, 179, 32, 200}));
+    EXPECT_TRUE((texts[0].rect == Rect{0, 179, 32, 200}));
 }
 
 TEST(ChartRenderer, AxisLabelsEveryThirtySecondsAndShortTicksBetween) {
@@ -86,15 +86,15 @@ TEST(ChartRenderer, GoalWithoutDurationIsADarkMarkerWithLightText) {
     const auto gradients = canvas.Of(Kind::Gradient);
     ASSERT_EQ(gradients.size(), 2u);
     // Band top 14, rows start 4 lower; x = 16 + 10 x 2.5 = 41, 70 wide, less 2 on each side.
-    EXPECT_TRUE((gradients[0].rect == ChartRect{43, 20, 109, 48})) << "66 pixels of a 70-pixel marker show";
+    EXPECT_TRUE((gradients[0].rect == Rect{43, 20, 109, 48})) << "66 pixels of a 70-pixel marker show";
     EXPECT_EQ(gradients[0].colour, Rgb(215, 0, 0));
     EXPECT_EQ(gradients[0].colour2, ScaleBrightness(Rgb(215, 0, 0), 0.2));
     const auto fills = canvas.Of(Kind::Fill);
     ASSERT_EQ(fills.size(), 1u) << "only the marker has an inside";
-    EXPECT_TRUE((fills[0].rect == ChartRect{45, 22, 107, 46}));
+    EXPECT_TRUE((fills[0].rect == Rect{45, 22, 107, 46}));
     EXPECT_EQ(fills[0].colour, Rgb(20, 20, 20));
     // The box with a duration: 20 s to 46 s, structure colour, dark text.
-    EXPECT_TRUE((gradients[1].rect == ChartRect{68, 52, 129, 80}));
+    EXPECT_TRUE((gradients[1].rect == Rect{68, 52, 129, 80}));
     EXPECT_EQ(gradients[1].colour, Rgb(130, 230, 230));
 
     std::vector<RecordingCanvas::Op> goalTexts;
@@ -103,7 +103,7 @@ TEST(ChartRenderer, GoalWithoutDurationIsADarkMarkerWithLightText) {
     }
     ASSERT_EQ(goalTexts.size(), 2u);
     EXPECT_EQ(goalTexts[0].colour, Rgb(215, 215, 215));
-    EXPECT_TRUE((goalTexts[0].rect == ChartRect{45, 21, 107, 47}));
+    EXPECT_TRUE((goalTexts[0].rect == Rect{45, 21, 107, 47}));
     EXPECT_EQ(goalTexts[0].flow, TextFlow::WordBreak);
     EXPECT_EQ(goalTexts[1].colour, Rgb(10, 10, 10));
 }
@@ -170,7 +170,7 @@ struct ResultsFixture : ::testing::Test {
         results.buildOrders[1].author = "Somebody";
         results.buildOrders[1].description = "Early pressure";
         renderer.SetCurrentResults(&results);
-        renderer.DrawBlock(canvas, ChartRect{0, 0, 600, 354}, results.buildOrders[1], &results.buildOrders[0]);
+        renderer.DrawBlock(canvas, Rect{0, 0, 600, 354}, results.buildOrders[1], &results.buildOrders[0]);
     }
     GameResults results;
     ResultsChartRenderer renderer;
@@ -183,8 +183,8 @@ TEST_F(ResultsFixture, BlockIsAsWideAsTheLongerBuildOrderForBothBands) {
     EXPECT_EQ(renderer.width(), 75);
     const auto lines = canvas.Of(Kind::Line);
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE((lines.front().rect == ChartRect{16, 337, 16 + 187, 337})) << "axis base line";
-    EXPECT_TRUE((lines.back().rect == ChartRect{16, 176, 16 + 187, 176})) << "separator at the player's band top + 2";
+    EXPECT_TRUE((lines.front().rect == Rect{16, 337, 16 + 187, 337})) << "axis base line";
+    EXPECT_TRUE((lines.back().rect == Rect{16, 176, 16 + 187, 176})) << "separator at the player's band top + 2";
     // The coach's band is the upper half of the bands: 14 to 174.
     const auto gradients = canvas.Of(Kind::Gradient);
     ASSERT_EQ(gradients.size(), 3u);
@@ -201,13 +201,13 @@ TEST_F(ResultsFixture, TitleAndRowLabels) {
     }
     ASSERT_EQ(bold.size(), 1u);
     EXPECT_EQ(bold[0].text, "PvZ two gates (PvZ) Player1, APM=142, 05/06/2004");
-    EXPECT_TRUE((bold[0].rect == ChartRect{16, 0, 592, 14}));
+    EXPECT_TRUE((bold[0].rect == Rect{16, 0, 592, 14}));
     EXPECT_EQ(bold[0].colour, Rgb(255, 255, 255));
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].text, "Coach");
     EXPECT_EQ(labels[1].text, "Player1");
     EXPECT_EQ(labels[1].colour, Rgb(100, 100, 100));
-    EXPECT_TRUE((labels[1].rect == ChartRect{16, 174, 592, 334}));
+    EXPECT_TRUE((labels[1].rect == Rect{16, 174, 592, 334}));
     // Labels go over the boxes of their band.
     EXPECT_EQ(canvas.ops.back().text, "Player1");
     const auto goalTexts = canvas.Texts();

@@ -68,7 +68,7 @@ TEST(ChartSheets, DrawsOnlyTheBlocksThatReachIntoTheVisibleArea) {
     std::vector<std::unique_ptr<GameResults>> results;
     for (int i = 0; i < 50; ++i) results.push_back(MakeResults("R" + std::to_string(i), 60, 60));
     ResultsChartRenderer renderer;
-    const ChartRect chart{0, 0, 640, 400};
+    const Rect chart{0, 0, 640, 400};
 
     RecordingCanvas top;
     DrawResultsBlocks(top, renderer, results, chart, {0, 0, 640, 400});

@@ -13,7 +13,7 @@ public:
     enum class Kind { Line, Gradient, Fill, Text };
     struct Op {
         Kind kind = Kind::Line;
-        ChartRect rect;  // a line's start is (left, top), its end (right, bottom)
+        Rect rect;  // a line's start is (left, top), its end (right, bottom)
         ColorRef colour = 0;
         ColorRef colour2 = 0;  // the right-hand colour of a gradient
         LineStyle style = LineStyle::Solid;
@@ -26,11 +26,11 @@ public:
         Op& op = Add(Kind::Line, {x1, y1, x2, y2}, colour);
         op.style = style;
     }
-    void FillGradient(const ChartRect& rect, ColorRef left, ColorRef right) override {
+    void FillGradient(const Rect& rect, ColorRef left, ColorRef right) override {
         Add(Kind::Gradient, rect, left).colour2 = right;
     }
-    void Fill(const ChartRect& rect, ColorRef colour) override { Add(Kind::Fill, rect, colour); }
-    void Text(const ChartRect& rect, const std::string& text, ColorRef colour, int font, TextFlow flow) override {
+    void Fill(const Rect& rect, ColorRef colour) override { Add(Kind::Fill, rect, colour); }
+    void Text(const Rect& rect, const std::string& text, ColorRef colour, int font, TextFlow flow) override {
         Op& op = Add(Kind::Text, rect, colour);
         op.text = text;
         op.font = font;
@@ -54,7 +54,7 @@ public:
     std::vector<Op> ops;
 
 private:
-    Op& Add(Kind kind, const ChartRect& rect, ColorRef colour) {
+    Op& Add(Kind kind, const Rect& rect, ColorRef colour) {
         ops.emplace_back();
         Op& op = ops.back();
         op.kind = kind;

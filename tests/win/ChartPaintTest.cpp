@@ -112,7 +112,7 @@ TEST(ChartPaint, FiftyResultsPaintOnlyWhatIsInView) {
     for (int i = 0; i < 50; ++i) results.push_back(GameOf(i));
     Bitmap bitmap(640, 400);
     ResultsChartRenderer renderer;
-    const ChartRect chart{0, 0, 640, 400};
+    const Rect chart{0, 0, 640, 400};
     auto timePaints = [&](bool onlyVisible, int rounds) {
         LARGE_INTEGER frequency, start, end;
         QueryPerformanceFrequency(&frequency);
@@ -121,8 +121,8 @@ TEST(ChartPaint, FiftyResultsPaintOnlyWhatIsInView) {
             const int scrolled = (round * 388) % (50 * 388);
             SetViewportOrgEx(bitmap.Dc(), 0, -scrolled, nullptr);
             GdiCanvas canvas(bitmap.Dc());
-            const ChartRect visible = onlyVisible ? ChartRect{0, scrolled, 640, scrolled + 400}
-                                                  : ChartRect{0, 0, 640, INT_MAX};
+            const Rect visible = onlyVisible ? Rect{0, scrolled, 640, scrolled + 400}
+                                                  : Rect{0, 0, 640, INT_MAX};
             DrawResultsBlocks(canvas, renderer, results, chart, visible);
         }
         GdiFlush();
