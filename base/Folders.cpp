@@ -6,15 +6,11 @@
 namespace tempora {
 namespace {
 
-// At most this much of the executable's path is taken.
-constexpr size_t kMaxExecutablePath = 255;
-
 std::string executablePath;
 std::string programFolder;
 std::string soundsSetting;
 
-std::string ComputeProgramFolder(std::string path) {
-    if (path.size() > kMaxExecutablePath) path.resize(kMaxExecutablePath);
+std::string ComputeProgramFolder(const std::string& path) {
     size_t last = path.rfind(kPathSeparator);
     // An executable given without any folder lies in the current one.
     std::string folder = last == std::string::npos ? std::string(".") : path.substr(0, last);

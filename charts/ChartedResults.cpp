@@ -1,9 +1,55 @@
 #include "charts/ChartedResults.h"
 
+#include "base/Folders.h"
+#include "charts/ChartableResults.h"
+#include "coaching/RecordPaths.h"
+#include "platform/Profile.h"
+
 namespace tempora {
+namespace {
+
+const char* const kSection = "RESULTS";
+const char* const kLastFile = "LASTFILE";
+const char* const kLastAdded = "LASTADDRESULTS";
+
+}  // namespace
 
 void ChartedResults::AddFirst(std::unique_ptr<GameResults> results) {
     if (results) results_.insert(results_.begin(), std::move(results));
+}
+
+bool ChartedResults::AddFile(const std::string& fullPath) {
+    std::unique_ptr<GameResults> results = LoadChartableResults(fullPath);
+    if (!results) return false;
+    AddFirst(std::move(results));
+    return true;
+}
+
+ScrollRanges ChartedResults::Ranges(int clientWidth, int clientHeight) const {
+    return ResultsScrollRanges(static_cast<int>(results_.size()), ResultsTimeSpan(results_), clientWidth,
+                               clientHeight);
+}
+
+void ChartedResults::RestoreLast(Profile& profile) {
+    const std::string last = profile.GetString(kSection, kLastFile, "");
+    if (last.empty()) return;
+    if (!AddFile(last)) profile.WriteString(kSection, kLastFile, "");
+}
+
+void ChartedResults::RememberNewest(Profile& profile) const {
+    if (results_.empty()) return;
+    profile.WriteString(kSection, kLastFile, RecordPath(*results_.front(), false));
+}
+
+std::string AddResultsFolder(Profile& profile) {
+    const std::string last = profile.GetString("MAIN", kLastAdded, "");
+    const std::size_t separator = last.find_last_of("\\/");
+    if (separator == std::string::npos) return DataFolder("results", false);
+    return last.substr(0, separator + 1);
+}
+
+void RememberAddedFile(Profile& profile, const std::string& fullPath) {
+    profile.WriteString("MAIN", kLastAdded, fullPath);
 }
 
 }  // namespace tempora

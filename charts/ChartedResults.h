@@ -1,23 +1,49 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "charts/ChartSheets.h"
 #include "coaching/GameResults.h"
 
 namespace tempora {
 
+class Profile;
+
 // The results the Charts page draws, newest first: the results of a game
-// just played go to the front, where the page draws first.
+// just played, or of a file added, go to the front, where the page draws
+// first. Only the newest is remembered across runs, through "LASTFILE".
 class ChartedResults {
 public:
     void AddFirst(std::unique_ptr<GameResults> results);
+    // Reads a results file and charts it first; false, and nothing changes,
+    // when it fails to read or holds fewer than two build orders.
+    bool AddFile(const std::string& fullPath);
+    void Clear() { results_.clear(); }
 
     std::size_t Count() const { return results_.size(); }
     const GameResults& At(std::size_t index) const { return *results_.at(index); }
+    const std::vector<std::unique_ptr<GameResults>>& All() const { return results_; }
+
+    // The scroll ranges of the page for a client area of that size.
+    ScrollRanges Ranges(int clientWidth, int clientHeight) const;
+
+    // At start: charts the file "LASTFILE" names, and clears "LASTFILE" when
+    // that file cannot be charted.
+    void RestoreLast(Profile& profile);
+    // At the end: "LASTFILE" names the newest results as they lie in the
+    // results folder; without results it stays as it was.
+    void RememberNewest(Profile& profile) const;
 
 private:
     std::vector<std::unique_ptr<GameResults>> results_;
 };
+
+// Where "&Add results..." opens: the folder of the file added last
+// ("LASTADDRESULTS" holds its full path), or the results folder.
+std::string AddResultsFolder(Profile& profile);
+// After a file is chosen: remembered for the next time.
+void RememberAddedFile(Profile& profile, const std::string& fullPath);
 
 }  // namespace tempora

@@ -10,23 +10,43 @@ namespace tempora {
 namespace {
 
 // Advance widths of the printable ASCII characters (from the space) in
-// thousandths of an em, close to those of the skin's wide sans-serif face.
-constexpr short kAdvance[95] = {
-    352, 394, 459, 818, 636, 1076, 727, 269, 454, 454, 636, 818, 364, 454, 364, 454,  // space to /
-    636, 636, 636, 636, 636, 636, 636, 636, 636, 636,                                // 0 to 9
-    454, 454, 818, 818, 818, 545, 1000,                                              // : to @
-    684, 686, 698, 771, 632, 575, 775, 751, 421, 455, 693, 557, 843,                 // A to M
-    748, 787, 603, 787, 695, 684, 616, 732, 684, 989, 685, 615, 685,                 // N to Z
-    454, 454, 454, 818, 636, 636,                                                    // [ to `
-    601, 623, 521, 623, 596, 352, 623, 633, 274, 344, 592, 274, 973,                 // a to m
-    633, 607, 623, 623, 427, 521, 394, 633, 592, 818, 592, 592, 525,                 // n to z
-    636, 454, 636, 818,                                                              // { to ~
+// thousandths of an em, of the wide sans-serif face that stands in for the
+// skin's font where it is missing, regular and bold. Text is measured as the
+// platform measures it: each character rounded to whole pixels.
+constexpr short kRegularAdvance[95] = {
+    317, 400, 459, 837, 636, 950, 779, 274, 390, 390, 500, 837, 317, 360, 317, 336,
+    636, 636, 636, 636, 636, 636, 636, 636, 636, 636, 336, 336, 837, 837, 837, 530,
+    1000, 684, 686, 698, 770, 631, 575, 774, 751, 294, 294, 655, 557, 862, 748, 787,
+    603, 787, 694, 634, 610, 731, 684, 988, 685, 610, 685, 390, 336, 390, 837, 500,
+    500, 612, 634, 549, 634, 615, 352, 634, 633, 277, 277, 579, 277, 974, 633, 611,
+    634, 634, 411, 520, 392, 633, 591, 817, 591, 591, 524, 636, 336, 636, 837,
+};
+constexpr short kBoldAdvance[95] = {
+    348, 456, 520, 837, 695, 1001, 872, 306, 457, 457, 522, 837, 379, 415, 379, 365,
+    695, 695, 695, 695, 695, 695, 695, 695, 695, 695, 399, 399, 837, 837, 837, 580,
+    1000, 773, 762, 733, 830, 683, 683, 820, 836, 372, 372, 774, 637, 995, 836, 850,
+    732, 850, 770, 720, 682, 812, 773, 1103, 770, 724, 725, 457, 365, 457, 837, 500,
+    500, 674, 715, 592, 715, 678, 435, 715, 711, 342, 342, 665, 342, 1041, 711, 687,
+    715, 715, 493, 595, 478, 711, 651, 923, 645, 651, 582, 711, 365, 711, 837,
 };
 constexpr int kOtherAdvance = 636;
-// The skin's fonts are sized by cell height; the em is the cell over 1.215.
-constexpr double kEmPerCell = 1 / 1.215;
-constexpr double kAscentPerCell = 0.83;
-constexpr double kBoldWidening = 1.1;
+// How the platform sets that face for the skin's cell heights, measured:
+// the em in pixels, the baseline below the line's top and the line height.
+// Other heights follow the face's own proportions (cell = 1.164 em).
+struct FaceSize {
+    double em;
+    int ascent;
+    int lineHeight;
+};
+
+FaceSize FaceSizeOf(const SkinFontSpec& spec) {
+    if (spec.height == 13) return {13 / 1.164, 10, 13};
+    if (spec.height == 12) return {10, 9, 11};
+    const double em = spec.height / 1.164;
+    return {em, static_cast<int>(em * 0.928 + 0.5), spec.height};
+}
+
+int Rounded(double pixels) { return static_cast<int>(pixels + 0.5); }
 
 std::string Hex(ColorRef colour) {
     char text[8];
@@ -93,36 +113,38 @@ void SvgCanvas::Fill(const ChartRect& rect, ColorRef colour) {
 
 int SvgCanvas::TextWidth(const std::string& text, int font) {
     const SkinFontSpec& spec = FontOf(font);
-    long units = 0;
+    const short* advances = spec.weight >= 700 ? kBoldAdvance : kRegularAdvance;
+    const double em = FaceSizeOf(spec).em;
+    int width = 0;
     for (char c : text) {
         const unsigned byte = static_cast<unsigned char>(c);
-        units += byte >= 0x20 && byte < 0x7F ? kAdvance[byte - 0x20] : kOtherAdvance;
+        const int advance = byte >= 0x20 && byte < 0x7F ? advances[byte - 0x20] : kOtherAdvance;
+        width += Rounded(advance * em / 1000.0);
     }
-    double width = units / 1000.0 * spec.height * kEmPerCell;
-    if (spec.weight >= 700) width *= kBoldWidening;
-    return static_cast<int>(width + 0.5);
+    return width;
 }
 
 void SvgCanvas::Text(const ChartRect& rect, const std::string& text, ColorRef colour, int font, TextFlow flow) {
     const SkinFontSpec& spec = FontOf(font);
+    const FaceSize size = FaceSizeOf(spec);
     std::vector<std::string> lines;
     int top = rect.top;
     if (flow == TextFlow::WordBreak) {
         lines = WrapWords(text, rect.Width(), [&](const std::string& line) { return TextWidth(line, font); });
     } else {
         lines.push_back(text.substr(0, text.find_first_of("\r\n")));
-        top = rect.top + (rect.Height() - spec.height) / 2;
+        top = rect.top + (rect.Height() - size.lineHeight) / 2;
     }
     const std::string attributes = "\" font-family=\"Verdana, sans-serif\" font-size=\"" +
-                                   Number(spec.height * kEmPerCell) + "\"" +
+                                   Number(size.em) + "\"" +
                                    (spec.weight >= 700 ? " font-weight=\"bold\"" : "") + " fill=\"" + Hex(colour) +
                                    "\">";
     for (const std::string& line : lines) {
         if (!line.empty()) {
             body_ += "<text x=\"" + std::to_string(rect.left) + "\" y=\"" +
-                     Number(top + spec.height * kAscentPerCell) + attributes + EscapeMarkup(line) + "</text>\n";
+                     std::to_string(top + size.ascent) + attributes + EscapeMarkup(line) + "</text>\n";
         }
-        top += spec.height;
+        top += size.lineHeight;
     }
 }
 

@@ -9,16 +9,22 @@ void WrapParagraph(const std::string& paragraph, int width, const std::function<
     std::size_t position = 0;
     while (position < paragraph.size()) {
         // The next word with the spaces before it.
-        std::size_t wordStart = paragraph.find_first_not_of(' ', position);
+        const std::size_t wordStart = paragraph.find_first_not_of(' ', position);
         if (wordStart == std::string::npos) break;
         std::size_t wordEnd = paragraph.find(' ', wordStart);
         if (wordEnd == std::string::npos) wordEnd = paragraph.size();
+        const std::string word = paragraph.substr(wordStart, wordEnd - wordStart);
         const std::string candidate = line + paragraph.substr(position, wordEnd - position);
-        if (!line.empty() && measure(candidate) > width) {
+        // A word stays on the line when it fits there with the spaces that
+        // follow it, if more text follows: the break falls after those spaces.
+        const std::size_t next = paragraph.find_first_not_of(' ', wordEnd);
+        const std::string measured =
+            next == std::string::npos ? candidate : candidate + paragraph.substr(wordEnd, next - wordEnd);
+        if (!line.empty() && measure(measured) > width) {
             lines.push_back(line);
-            line = paragraph.substr(wordStart, wordEnd - wordStart);
+            line = word;
         } else {
-            line = line.empty() ? paragraph.substr(wordStart, wordEnd - wordStart) : candidate;
+            line = line.empty() ? word : candidate;
         }
         position = wordEnd;
     }

@@ -39,12 +39,4 @@ std::string BuildOrderSectionText(const BuildOrder& buildOrder) {
     return text;
 }
 
-bool WriteBuildOrderSection(const BuildOrder& buildOrder, const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file) return false;
-    std::string text = BuildOrderSectionText(buildOrder);
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
-}
-
 }  // namespace tempora

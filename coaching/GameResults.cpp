@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/FileSystem.h"
 #include "coaching/BuildOrderWriter.h"
 #include "coaching/LocalTime.h"
 #include "coaching/ProfileFile.h"
@@ -30,16 +31,16 @@ int GameResults::Write(int gameApm, const BuildOrder& plannedBuildOrder, const s
     fileName = SafeFileName(fileName);
     std::string path = RecordPath(*this, true);
 
-    bool written = WriteProfileStrings(path, "main",
-                                       {{"player", player},
-                                        {"trfile", trfile},
-                                        {"apm", std::to_string(apm)},
-                                        {"date", date}});
+    // A file of this name is the record of an earlier game in the same minute:
+    // its description values are replaced and this game's build orders follow
+    // its own. The whole new text then replaces the file in one step.
+    std::string content;
+    ReadWholeFile(path, content);
+    content = WithProfileStrings(content, "main",
+                                 {{"player", player}, {"trfile", trfile}, {"apm", std::to_string(apm)}, {"date", date}});
     // Only the player's build order and the planned one go to the file.
-    for (size_t i = 0; written && i < buildOrders.size() && i < 2; ++i) {
-        written = WriteBuildOrderSection(buildOrders[i], path);
-    }
-    return written ? kReadOk : kCannotOpen;
+    for (size_t i = 0; i < buildOrders.size() && i < 2; ++i) content += BuildOrderSectionText(buildOrders[i]);
+    return WriteWholeFile(path, content) ? kReadOk : kCannotOpen;
 }
 
 int GameResults::Load(const std::string& fullPath) {

@@ -1,7 +1,6 @@
 #include "coaching/ProfileFile.h"
 
 #include <cstddef>
-#include <cstdio>
 
 #include "base/FileSystem.h"
 #include "base/TextCompare.h"
@@ -73,11 +72,9 @@ SectionRange FindSection(const std::vector<std::string>& lines, const std::strin
 
 }  // namespace
 
-bool WriteProfileStrings(const std::string& path, const std::string& section,
-                         const std::vector<std::pair<std::string, std::string>>& keys) {
-    std::string content;
-    std::vector<std::string> lines;
-    if (ReadWholeFile(path, content)) lines = SplitLines(content);
+std::string WithProfileStrings(const std::string& content, const std::string& section,
+                               const std::vector<std::pair<std::string, std::string>>& keys) {
+    std::vector<std::string> lines = SplitLines(content);
 
     SectionRange range = FindSection(lines, section);
     if (range.header == std::string::npos) {
@@ -103,10 +100,7 @@ bool WriteProfileStrings(const std::string& path, const std::string& section,
 
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+    return text;
 }
 
 std::string GetProfileString(const std::string& path, const std::string& section,

@@ -9,12 +9,12 @@ namespace tempora {
 // with section names and keys compared ignoring case, written the same way on
 // every platform. Results files keep their description section this way.
 
-// Sets the keys of `section` in order: a missing file is created with the
-// section and its keys; an existing key gets its value replaced in place; a
-// missing key is added at the end of its section; a missing section is added
-// at the end of the file. False when the file cannot be written.
-bool WriteProfileStrings(const std::string& path, const std::string& section,
-                         const std::vector<std::pair<std::string, std::string>>& keys);
+// The text of such a file with the keys of `section` set in order: an existing
+// key gets its value replaced in place; a missing key is added at the end of
+// its section; a missing section is added at the end (an empty text gets the
+// section and its keys). Every line of the result ends with CR LF.
+std::string WithProfileStrings(const std::string& content, const std::string& section,
+                               const std::vector<std::pair<std::string, std::string>>& keys);
 
 // The value of a key (blanks around key and value removed), or `fallback`.
 std::string GetProfileString(const std::string& path, const std::string& section,

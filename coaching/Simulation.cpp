@@ -83,7 +83,7 @@ bool Simulation::Scroll(ScrollMove move, int dragged) {
 void Simulation::ChooseRaces(int player, int opponent) {
     player = RaceIndexOf(player);
     opponent = RaceIndexOf(opponent);
-    library_.SetMatchup(MatchupOf(player, opponent), time_);
+    library_.SetMatchup(MatchupOf(player, opponent), ChoiceTime());
     profile_.WriteInt(kSection, kPlayerKey, player);
     profile_.WriteInt(kSection, kOpponentKey, opponent);
 }
@@ -91,11 +91,15 @@ void Simulation::ChooseRaces(int player, int opponent) {
 bool Simulation::OnKey(int virtualKey) {
     switch (virtualKey) {
     case kKeyF6: return library_.NextFile();
-    case kKeyF7: return library_.CycleMatchup(time_, false);
-    case kKeyF8: return library_.NextBuildOrder(time_);
+    case kKeyF7: return library_.CycleMatchup(ChoiceTime(), false);
+    case kKeyF8: return library_.NextBuildOrder(ChoiceTime());
     }
     return false;
 }
+
+// A stopped clock starts again at 00:00, so a choice made meanwhile passes
+// over no goal; a running one passes over the goals planned before its time.
+int Simulation::ChoiceTime() const { return running_ ? time_ : 0; }
 
 std::string Simulation::FileText() const {
     const TrainingFile* file = library_.CurrentFile();

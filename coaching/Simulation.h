@@ -59,11 +59,14 @@ public:
     bool Scroll(ScrollMove move, int dragged = 0);
 
     // The race buttons: player and opponent as radio indexes (kNoRace for
-    // none). The library chooses the build order for that matchup at the
-    // current time, re-arming its goals; the choice is stored.
+    // none). The library chooses the build order for that matchup, re-arming
+    // its goals, at the time of the running clock (the goals planned before
+    // it are passed over), or at 00:00 while it is stopped, since the next
+    // start begins there. The choice is stored.
     void ChooseRaces(int player, int opponent);
     // F6 next file, F7 next opponent race, F8 next build order (virtual-key
-    // codes). True when the library changed, so that the dialog is refreshed.
+    // codes), at the same time as a race button. True when the library
+    // changed, so that the dialog is refreshed.
     bool OnKey(int virtualKey);
 
     // "title (file name)" of the file in use, empty when there is none.
@@ -75,6 +78,8 @@ public:
     int OpponentIndex() const;
 
 private:
+    int ChoiceTime() const;
+
     TrainingLibrary& library_;
     Profile& profile_;
     int speed_ = 1;

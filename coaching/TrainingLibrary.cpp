@@ -95,13 +95,9 @@ bool TrainingLibrary::Load(const std::string& fileName, bool off, GoalTexts& tex
 }
 
 int TrainingLibrary::WriteConfig() const {
-    std::FILE* config = std::fopen(configPath.c_str(), "wb");
-    if (!config) return kCannotWriteConfig;
-    for (const auto& file : files) {
-        std::fprintf(config, "%d=%s\r\n", file->off ? 1 : 0, file->fileName.c_str());
-    }
-    std::fclose(config);
-    return kReadOk;
+    std::string text;
+    for (const auto& file : files) text += (file->off ? "1=" : "0=") + file->fileName + "\r\n";
+    return WriteWholeFile(configPath, text) ? kReadOk : kCannotWriteConfig;
 }
 
 TrainingFile* TrainingLibrary::CurrentFile() {

@@ -13,6 +13,8 @@
 #define IDD_BUILD_ORDER_VIEW 106
 #define IDD_CHARTS_PAGE      107
 #define IDD_STRATEGY         108
+#define IDD_ALERT_OPTIONS    109
+#define IDD_SOUNDS           110
 
 // Icons and bitmaps
 #define IDI_TEMPORA          128
@@ -59,6 +61,19 @@
 #define IDC_GASLOW_OPTIONS   1069
 #define IDC_GASHI_OPTIONS    1070
 #define IDC_SUPPLY_OPTIONS   1071
+
+// Alerting options (109); its tool tips are strings IDS_ALERT_OPTIONS_TIPS + control ID
+#define IDC_OPT_CHOOSE_SOUND 1007
+#define IDC_OPT_REPEAT       1010
+#define IDC_OPT_SOUND        1012
+#define IDC_OPT_START        1013
+#define IDC_OPT_LISTEN       1014
+#define IDC_OPT_STOP         1015
+#define IDC_OPT_LIMIT        1016
+#define IDC_OPT_USE_SOUND    1063
+#define IDC_OPT_USE_TEXT     1064
+#define IDC_OPT_TEXT         1065
+#define IDS_ALERT_OPTIONS_TIPS 9000
 
 // Coaching page (104)
 #define IDC_DESCRIPTION_GROUP 1025
@@ -119,3 +134,7 @@
 #define IDC_CHECK_UPDATE     1056
 #define IDC_SOUNDS_FOLDER    1073
 #define IDC_SOUNDS_DETAILS   1076
+
+// Sounds Package dialog (110)
+#define IDC_LISTEN           1014
+#define IDC_SOUND_LIST       1075

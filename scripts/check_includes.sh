@@ -6,7 +6,8 @@
 #   platform/        base/ and platform/ (the OS seams)
 #   platform/win32/  base/, platform/ and platform/win32/
 #   a module         base/, platform/, itself and the modules below it:
-#                    skin, coaching, alerts, about stand alone; charts uses
+#                    skin, coaching, alerts stand alone; about uses coaching
+#                    (the Sounds Package lists its actions); charts uses
 #                    coaching and skin; gamelink uses alerts, coaching and charts
 #   app/             base/, platform/ and every module
 #   X/win/           all of the above, app/, res/, skin/win/ and X/win/ itself;
@@ -24,7 +25,8 @@ allowed_for() {
     base) echo "base" ;;
     platform) echo "base platform" ;;
     platform/win32) echo "base platform platform/win32" ;;
-    skin | coaching | alerts | about) echo "base platform $1" ;;
+    skin | coaching | alerts) echo "base platform $1" ;;
+    about) echo "base platform coaching about" ;;
     charts) echo "base platform coaching skin charts" ;;
     gamelink) echo "base platform alerts coaching charts gamelink" ;;
     app) echo "base platform $modules app" ;;

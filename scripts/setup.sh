@@ -9,7 +9,7 @@ packages=(
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3
   clang-14 libclang-rt-14-dev
   espeak-ng sox zip unzip
-  python3-lxml librsvg2-bin
+  python3-lxml librsvg2-bin locales
 )
 
 missing=()
@@ -34,3 +34,10 @@ for tool in x86_64-w64-mingw32-g++ x86_64-w64-mingw32-gcc; do
     $([ "$(id -u)" -ne 0 ] && echo sudo) update-alternatives --set "$tool" "/usr/bin/${tool}-posix" >/dev/null
   fi
 done
+
+# Korean file names under Wine: Wine takes the ANSI code page (949) from the
+# locale and reads the Unix file names through it, so that locale must exist.
+if ! locale -a 2>/dev/null | grep -qi '^ko_KR\.utf-\?8$'; then
+  echo "setup: generating the ko_KR.UTF-8 locale"
+  $([ "$(id -u)" -ne 0 ] && echo sudo) localedef -i ko_KR -f UTF-8 ko_KR.UTF-8
+fi

@@ -1,7 +1,12 @@
 #include "about/win/AboutPage.h"
 
+#include "about/win/FolderBrowser.h"
+#include "about/win/SoundsDlg.h"
+#include "about/win/UpdateCheckBox.h"
+#include "base/Folders.h"
 #include "app/Version.h"
 #include "app/WebAddresses.h"
+#include "platform/win32/DataExchange.h"
 #include "res/resource.h"
 #include "skin/SkinStyle.h"
 #include "skin/win/SkinTheme.h"
@@ -12,7 +17,13 @@ namespace {
 const POINT kLogoPosition = {10, 30};
 }
 
-CAboutPage::CAboutPage(Profile& profile) : CSkinDialog(IDD_ABOUT_PAGE, nullptr), profile_(profile) {
+CAboutPage::CAboutPage(Profile& profile, SoundPlayer& sound, std::function<void()> endProgram)
+    : CSkinDialog(IDD_ABOUT_PAGE, nullptr),
+      profile_(profile),
+      sound_(sound),
+      endProgram_(std::move(endProgram)),
+      settings_(profile),
+      soundsFolder_(settings_.SoundsFolderText()) {
     logo_ = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_LOGO), IMAGE_BITMAP,
                                             0, 0, LR_DEFAULTCOLOR));
 }
@@ -21,14 +32,48 @@ CAboutPage::~CAboutPage() {
     if (logo_) DeleteObject(logo_);
 }
 
+void CAboutPage::DoDataExchange(DataExchange& exchange) {
+    exchange.Text(IDC_WEB_SITE, webSite_);
+    exchange.Text(IDC_SOUNDS_FOLDER, soundsFolder_);
+}
+
 bool CAboutPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();
     SetItemText(IDC_VERSION, std::string("Tempora ") + kProgramVersion);
     SendMessageA(Item(IDC_VERSION), WM_SETFONT, reinterpret_cast<WPARAM>(SkinTheme::Instance().Font(kFontVersion)), TRUE);
     SendMessageA(Item(IDC_UPDATES_LABEL), WM_SETFONT, reinterpret_cast<WPARAM>(SkinTheme::Instance().Font(kFontBold)),
                  TRUE);
-    SetItemText(IDC_WEB_SITE, WebAddressOf(profile_, WebAddress::WebSite));
+    webSite_ = WebAddressOf(profile_, WebAddress::WebSite);
+    SetItemText(IDC_WEB_SITE, webSite_);
     return true;
+}
+
+bool CAboutPage::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) return CSkinDialog::OnCommand(id, code);
+    switch (id) {
+    case IDC_CHOOSE_SOUNDS: ChooseSoundsFolder(); return true;
+    case IDC_SOUNDS_DETAILS: ShowSoundsPackage(); return true;
+    case IDC_CHECK_UPDATE: CheckForUpdate(); return true;
+    }
+    return CSkinDialog::OnCommand(id, code);
+}
+
+void CAboutPage::ChooseSoundsFolder() {
+    UpdateData(true);
+    std::string chosen;
+    if (!BrowseForFolder(GetAncestor(Handle(), GA_ROOT), "Select sound path", SoundsFolder(), chosen)) return;
+    settings_.ChooseSoundsFolder(chosen);
+    soundsFolder_ = settings_.SoundsFolderText();
+    UpdateData(false);
+}
+
+void CAboutPage::ShowSoundsPackage() {
+    CSoundsDlg sounds(Handle(), sound_);
+    sounds.DoModal();
+}
+
+void CAboutPage::CheckForUpdate() {
+    if (RunUpdateCheck(profile_) && endProgram_) endProgram_();
 }
 
 bool CAboutPage::OnPaint() {

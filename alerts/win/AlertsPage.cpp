@@ -1,10 +1,124 @@
 #include "alerts/win/AlertsPage.h"
 
+#include "alerts/win/AlertOptionsDlg.h"
+#include "platform/win32/DataExchange.h"
 #include "res/resource.h"
 
 namespace tempora {
 
+namespace {
+
+// The controls of one alert on the page.
+struct AlertControls {
+    AlertKind kind;
+    int check;    // "Alert when ..."
+    int limit;    // the read-only threshold
+    int options;  // "Options..."
+};
+
+// In kind order.
+constexpr AlertControls kAlerts[] = {
+    {AlertKind::ApmLow, IDC_APM_ENABLE, IDC_APM_LIMIT, IDC_APM_OPTIONS},
+    {AlertKind::MineralLow, IDC_MINLOW_ENABLE, IDC_MINLOW_LIMIT, IDC_MINLOW_OPTIONS},
+    {AlertKind::MineralHigh, IDC_MINHI_ENABLE, IDC_MINHI_LIMIT, IDC_MINHI_OPTIONS},
+    {AlertKind::GasLow, IDC_GASLOW_ENABLE, IDC_GASLOW_LIMIT, IDC_GASLOW_OPTIONS},
+    {AlertKind::GasHigh, IDC_GASHI_ENABLE, IDC_GASHI_LIMIT, IDC_GASHI_OPTIONS},
+    {AlertKind::SupplyLow, IDC_SUPPLY_ENABLE, IDC_SUPPLY_LIMIT, IDC_SUPPLY_OPTIONS},
+};
+
+struct SwitchControl {
+    AlertSwitch which;
+    int check;
+};
+constexpr SwitchControl kSwitches[] = {
+    {AlertSwitch::ShowApm, IDC_SHOW_APM},
+    {AlertSwitch::ShowTimer, IDC_SHOW_TIMER},
+    {AlertSwitch::EnableAlerts, IDC_ENABLE_ALERTS},
+};
+
+const AlertControls& ControlsOf(AlertKind kind) { return kAlerts[static_cast<int>(kind)]; }
+
+}  // namespace
+
 CAlertsPage::CAlertsPage(Profile& profile, SoundPlayer& sounds)
-    : CSkinDialog(IDD_ALERTS_PAGE, nullptr), settings_(profile, sounds) {}
+    : CSkinDialog(IDD_ALERTS_PAGE, nullptr), sounds_(sounds), settings_(profile, sounds) {}
+
+void CAlertsPage::DoDataExchange(DataExchange& exchange) {
+    auto exchangeSwitch = [&](AlertSwitch which, int id) {
+        int on = settings_.IsOn(which) ? 1 : 0;
+        exchange.Check(id, on);
+        if (exchange.Saving() && (on != 0) != settings_.IsOn(which)) settings_.SetSwitch(which, on != 0);
+    };
+    auto exchangeEnable = [&](AlertKind kind) { exchange.Check(ControlsOf(kind).check, settings_.Monitor(kind).enable); };
+    // The thresholds are read-only here: the monitors hold them, the options dialog changes them.
+    auto showLimit = [&](AlertKind kind) {
+        if (!exchange.Saving()) exchange.Int(ControlsOf(kind).limit, settings_.Monitor(kind).limit);
+    };
+
+    exchangeSwitch(AlertSwitch::ShowApm, IDC_SHOW_APM);
+    exchangeEnable(AlertKind::ApmLow);
+    exchangeSwitch(AlertSwitch::ShowTimer, IDC_SHOW_TIMER);
+    exchangeEnable(AlertKind::GasLow);
+    exchangeEnable(AlertKind::MineralLow);
+    exchangeEnable(AlertKind::GasHigh);
+    exchangeEnable(AlertKind::MineralHigh);
+    showLimit(AlertKind::ApmLow);
+    showLimit(AlertKind::GasLow);
+    showLimit(AlertKind::GasHigh);
+    showLimit(AlertKind::MineralLow);
+    showLimit(AlertKind::MineralHigh);
+    showLimit(AlertKind::SupplyLow);
+    exchangeEnable(AlertKind::SupplyLow);
+    exchangeSwitch(AlertSwitch::EnableAlerts, IDC_ENABLE_ALERTS);
+}
+
+bool CAlertsPage::OnInitDialog() {
+    CSkinDialog::OnInitDialog();
+    for (const AlertControls& alert : kAlerts) EnableAlertControls(alert.kind);
+    // Every start writes the six monitors once, so the profile holds every setting.
+    settings_.SaveAllMonitors();
+    return true;
+}
+
+bool CAlertsPage::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) return false;
+    for (const AlertControls& alert : kAlerts) {
+        if (id == alert.check) {
+            OnAlertChecked(alert.kind);
+            return true;
+        }
+        if (id == alert.options) {
+            OnOptions(alert.kind);
+            return true;
+        }
+    }
+    for (const SwitchControl& control : kSwitches) {
+        if (id == control.check) {
+            settings_.SetSwitch(control.which, IsChecked(id));
+            return true;
+        }
+    }
+    return false;
+}
+
+void CAlertsPage::OnAlertChecked(AlertKind kind) {
+    settings_.SetAlertEnabled(kind, IsChecked(ControlsOf(kind).check));
+    EnableAlertControls(kind);
+}
+
+void CAlertsPage::EnableAlertControls(AlertKind kind) {
+    const bool on = settings_.Monitor(kind).enable != 0;
+    EnableItem(ControlsOf(kind).limit, on);
+    EnableItem(ControlsOf(kind).options, on);
+}
+
+void CAlertsPage::OnOptions(AlertKind kind) {
+    // A modal dialog is owned by a top-level window: the main window, not the page.
+    CAlertOptionsDlg options(settings_.Monitor(kind), AlertTitle(kind), sounds_, GetAncestor(Handle(), GA_ROOT));
+    // The dialog has saved the monitor; the page shows its new threshold.
+    if (options.DoModal() == IDOK) UpdateData(false);
+}
+
+void CAlertsPage::OnDestroy() { settings_.SaveSwitches(); }
 
 }  // namespace tempora

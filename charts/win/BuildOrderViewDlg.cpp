@@ -26,12 +26,20 @@ void CBuildOrderViewDlg::SetScrollRanges() {
                     false);
 }
 
-void CBuildOrderViewDlg::Paint() {
+bool CBuildOrderViewDlg::OnPaint() {
     RECT client{};
     GetClientRect(Handle(), &client);
     PaintChart(Handle(), bars_, nullptr, [&](Canvas& canvas, const ChartRect& visible) {
         DrawBuildOrderBlocks(canvas, renderer_, file_.buildOrders, {0, 0, client.right, client.bottom}, visible);
     });
+    return true;
+}
+
+void CBuildOrderViewDlg::OnSize(int, int) {
+    // The positions stay where they were, within the new ranges.
+    SetScrollRanges();
+    InvalidateRect(Handle(), nullptr, TRUE);
+    UpdateWindow(Handle());
 }
 
 void CBuildOrderViewDlg::Erase(HDC dc) {
@@ -41,25 +49,11 @@ void CBuildOrderViewDlg::Erase(HDC dc) {
 }
 
 INT_PTR CBuildOrderViewDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_ERASEBKGND:
+    INT_PTR result = FALSE;
+    if (bars_.OnScrollMessage(message, wParam, nullptr, result)) return result;
+    if (message == WM_ERASEBKGND) {
         Erase(reinterpret_cast<HDC>(wParam));
         return SetResult(TRUE);
-    case WM_PAINT:
-        Paint();
-        return TRUE;
-    case WM_SIZE:
-        SetScrollRanges();
-        InvalidateRect(Handle(), nullptr, TRUE);
-        UpdateWindow(Handle());
-        return FALSE;  // and the default handling
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        if (bars_.OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, wParam)) bars_.RepaintAfterMove(nullptr);
-        return TRUE;
-    case WM_MOUSEWHEEL:
-        if (bars_.OnWheel(wParam)) bars_.RepaintAfterMove(nullptr);
-        return FALSE;  // passed on to the default handling
     }
     return Dialog::OnMessage(message, wParam, lParam);
 }

@@ -17,10 +17,11 @@ public:
 protected:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnInitDialog() override;
+    bool OnPaint() override;
+    void OnSize(int width, int height) override;
 
 private:
     void SetScrollRanges();
-    void Paint();
     void Erase(HDC dc);
 
     const TrainingFile& file_;

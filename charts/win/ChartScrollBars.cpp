@@ -69,6 +69,25 @@ bool ChartScrollBars::OnWheel(WPARAM wParam) {
     return MoveTo(ScrollTarget(WheelRequest(delta), x_, 0, ranges_.horizontal), y_);
 }
 
+bool ChartScrollBars::OnScrollMessage(UINT message, WPARAM wParam, const RECT* kept, INT_PTR& result) {
+    bool moved = false;
+    switch (message) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        moved = OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, wParam);
+        result = TRUE;
+        break;
+    case WM_MOUSEWHEEL:
+        moved = OnWheel(wParam);
+        result = FALSE;
+        break;
+    default:
+        return false;
+    }
+    if (moved) RepaintAfterMove(kept);
+    return true;
+}
+
 void ChartScrollBars::RepaintAfterMove(const RECT* kept) const {
     InvalidateRect(window_, nullptr, TRUE);
     if (kept) ValidateRect(window_, kept);

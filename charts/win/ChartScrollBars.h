@@ -20,16 +20,17 @@ public:
     int X() const { return x_; }
     int Y() const { return y_; }
 
-    // WM_HSCROLL (bar SB_HORZ) or WM_VSCROLL (SB_VERT); true when the content moved.
-    bool OnScroll(int bar, WPARAM wParam);
-    // WM_MOUSEWHEEL: a page sideways per notch; true when the content moved.
-    bool OnWheel(WPARAM wParam);
-
-    // Repaints the whole client area at once after a move, except `kept`
-    // (client coordinates) when given: what scrolling must not repaint.
-    void RepaintAfterMove(const RECT* kept) const;
+    // WM_HSCROLL, WM_VSCROLL and WM_MOUSEWHEEL (a page sideways per notch)
+    // of the window: the content moves and the whole client area is
+    // repainted at once, except `kept` (client coordinates) when given. True
+    // when the message was one of those; `result` is what the dialog returns
+    // (the wheel goes on to the default handling).
+    bool OnScrollMessage(UINT message, WPARAM wParam, const RECT* kept, INT_PTR& result);
 
 private:
+    bool OnScroll(int bar, WPARAM wParam);
+    bool OnWheel(WPARAM wParam);
+    void RepaintAfterMove(const RECT* kept) const;
     bool MoveTo(int x, int y);
     void SetBar(int bar, int range, int client, int position);
 

@@ -1,16 +1,118 @@
 #include "charts/win/ChartsPage.h"
 
+#include "charts/ChartSheets.h"
+#include "charts/win/ChartPaint.h"
+#include "platform/Profile.h"
+#include "platform/win32/OpenFileDialog.h"
 #include "res/resource.h"
 
 namespace tempora {
+namespace {
+
+const char* const kResultsFilter = "Results (*.res)|*.res|All Files (*.*)|*.*||";
+
+}  // namespace
 
 CChartsPage::CChartsPage(Profile& profile) : CSkinDialog(IDD_CHARTS_PAGE, nullptr), profile_(profile) {}
 
+bool CChartsPage::OnInitDialog() {
+    CSkinDialog::OnInitDialog();
+    bars_.Attach(Handle());
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    LayOut(client.right, client.bottom);
+    results_.RestoreLast(profile_);
+    ResultsChanged();
+    return true;
+}
+
 void CChartsPage::AddResults(std::unique_ptr<GameResults> results) {
     results_.AddFirst(std::move(results));
-    if (Handle()) Invalidate();
+    ResultsChanged();
 }
 
 void CChartsPage::OnShown() { SetFocus(Item(IDC_ADD_RESULTS)); }
+
+void CChartsPage::ResultsChanged() {
+    if (!Handle()) return;
+    SetScrollRanges();
+    Invalidate(true);
+}
+
+void CChartsPage::SetScrollRanges() {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    bars_.SetRanges(results_.Ranges(client.right, client.bottom), true);
+}
+
+bool CChartsPage::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) return CSkinDialog::OnCommand(id, code);
+    switch (id) {
+    case IDC_ADD_RESULTS: AddResultsFile(); return true;
+    case IDC_CLEAR_CHARTS: Clear(); return true;
+    }
+    return CSkinDialog::OnCommand(id, code);
+}
+
+void CChartsPage::AddResultsFile() {
+    std::string path;
+    if (!AskFileToOpen(Handle(), kResultsFilter, "res", AddResultsFolder(profile_), path)) return;
+    RememberAddedFile(profile_, path);
+    const HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    // A file that fails to load, or holds fewer than two build orders, is
+    // not charted and no message is shown.
+    if (results_.AddFile(path)) ResultsChanged();
+    SetCursor(previous);
+}
+
+void CChartsPage::Clear() {
+    results_.Clear();
+    ResultsChanged();
+}
+
+void CChartsPage::LayOut(int width, int height) {
+    chart_ = {0, 0, width, height - kButtonStripHeight};
+    strip_ = {0, height - kButtonStripHeight, width, height};
+    MoveItem(IDC_ADD_RESULTS, 0, height - 26);
+    MoveItem(IDC_CLEAR_CHARTS, 120, height - 26);
+    MoveItem(IDC_WHEEL_HINT, 250, height - 22);
+}
+
+bool CChartsPage::OnPaint() {
+    PaintChart(Handle(), bars_, &strip_, [&](Canvas& canvas, const ChartRect& visible) {
+        DrawResultsBlocks(canvas, renderer_, results_.All(),
+                          {chart_.left, chart_.top, chart_.right, chart_.bottom}, visible);
+    });
+    return true;
+}
+
+void CChartsPage::OnSize(int width, int height) {
+    // Sizes come before the controls exist; the layout waits for them.
+    if (!Item(IDC_ADD_RESULTS)) return;
+    LayOut(width, height);
+    SetScrollRanges();
+    Invalidate(true);
+}
+
+void CChartsPage::OnDestroy() {
+    CSkinDialog::OnDestroy();
+    results_.RememberNewest(profile_);
+}
+
+void CChartsPage::EraseChartBackground(HDC dc) {
+    // The skinned background first, so that the strip keeps the skin's look.
+    EraseBackground(dc);
+    FillRect(dc, &chart_, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+INT_PTR CChartsPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    INT_PTR result = FALSE;
+    if (bars_.OnScrollMessage(message, wParam, &strip_, result)) return result;
+    if (message == WM_ERASEBKGND) {
+        EraseChartBackground(reinterpret_cast<HDC>(wParam));
+        return SetResult(TRUE);
+    }
+    return CSkinDialog::OnMessage(message, wParam, lParam);
+}
 
 }  // namespace tempora

@@ -2,27 +2,51 @@
 #include <memory>
 
 #include "charts/ChartedResults.h"
+#include "charts/ResultsChartRenderer.h"
+#include "charts/win/ChartScrollBars.h"
 #include "skin/win/SkinDialog.h"
 
 namespace tempora {
 
 class Profile;
 
-// The Charts page: the results of coached games drawn as timelines.
-// A child dialog of the main window, shown when its page button is selected. It owns the results it charts.
+// The Charts page: the results of coached games drawn as timelines, newest
+// first, on black above a skinned strip of buttons. A child dialog of the
+// main window, shown when its page button is selected. It owns the results
+// it charts; the newest is charted again at the next start ("LASTFILE").
 class CChartsPage : public CSkinDialog {
 public:
     explicit CChartsPage(Profile& profile);
 
     const ChartedResults& Results() const { return results_; }
-    // The results of a game just played: charted first.
+    // The results of a game just played, or of a file added: charted first,
+    // both scroll bars back at their start.
     void AddResults(std::unique_ptr<GameResults> results);
 
     void OnShown() override;
 
+protected:
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnInitDialog() override;
+    bool OnCommand(int id, int code) override;
+    bool OnPaint() override;
+    void OnSize(int width, int height) override;
+    void OnDestroy() override;
+
 private:
+    void AddResultsFile();
+    void Clear();
+    void ResultsChanged();
+    void SetScrollRanges();
+    void EraseChartBackground(HDC dc);
+    void LayOut(int width, int height);
+
     Profile& profile_;
     ChartedResults results_;
+    ResultsChartRenderer renderer_;
+    ChartScrollBars bars_;
+    RECT chart_{};  // the client area less the strip; empty until the first size change
+    RECT strip_{};  // the bottom 32 pixels, where the buttons sit
 };
 
 }  // namespace tempora

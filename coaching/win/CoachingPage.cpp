@@ -1,28 +1,312 @@
 #include "coaching/win/CoachingPage.h"
 
+#include <string>
+#include <vector>
+
+#include "base/IntegerField.h"
+#include "coaching/EditorCommand.h"
+#include "coaching/RecordPaths.h"
+#include "coaching/TrainingFolders.h"
+#include "coaching/win/SimulationDlg.h"
+#include "coaching/win/StrategyDlg.h"
 #include "res/resource.h"
 
 namespace tempora {
+
+namespace {
+
+// Images of both lists, in the order they are added.
+enum Image { kImageOn = 0, kImageOff = 1, kImageFolder = 2 };
+
+const COLORREF kListBackground = RGB(255, 255, 255);
+const COLORREF kListText = RGB(10, 10, 10);
+
+// What "Enable coaching" switches on and off; the folder list and the other
+// buttons stay usable without coaching.
+const int kMoveButtons[] = {IDC_MOVE_TOP, IDC_MOVE_UP, IDC_MOVE_DOWN, IDC_MOVE_BOTTOM};
+
+void StyleList(ListView& list) {
+    list.AddExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
+    ListView_SetBkColor(list.Handle(), kListBackground);
+    ListView_SetTextBkColor(list.Handle(), kListBackground);
+    ListView_SetTextColor(list.Handle(), kListText);
+}
+
+HICON SmallIcon(int id) {
+    return static_cast<HICON>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+}
+
+// A row that became selected: a change of focus alone, or a row losing its
+// selection, loads nothing (a folder is loaded once per choice).
+bool BecameSelected(const NMLISTVIEW& change) {
+    return (change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_SELECTED) &&
+           !(change.uOldState & LVIS_SELECTED);
+}
+
+// The system's own text editor, not one found first on the search path.
+std::string EditorProgram() {
+    char folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return std::string();
+    return std::string(folder) + "\\notepad.exe";
+}
+
+}  // namespace
 
 CCoachingPage::CCoachingPage(Profile& profile)
     : CSkinDialog(IDD_COACHING_PAGE, nullptr), profile_(profile), library_(messages_) {
     settings_.Load(profile_);
 }
 
+CCoachingPage::~CCoachingPage() {
+    if (images_) ImageList_Destroy(images_);
+}
+
 bool CCoachingPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();
-    // The folder is loaded once the window exists, so that a faulty file's
-    // message box stands over the program.
-    library_.LoadFolder(settings_.LibraryFolder());
-    library_.SelectFile(selectedIndex_);
+    SetChecked(IDC_ENABLE_COACHING, settings_.coachingEnabled);
+    SetChecked(IDC_WAIT_KEY, settings_.waitForF9);
+    SetItemText(IDC_ADVANCE, std::to_string(settings_.announceAhead));
+    SetUpLists();
+    // The folder is loaded before the game link starts, which runs inside the
+    // program's message loop: a faulty file's message belongs to the
+    // program's window, still hidden while it is being made.
+    messages_.SetOwner(Handle());
+    FillFolderList();
+    ApplyCoachingEnabled();
     return true;
 }
 
-void CCoachingPage::ShowFileSelection(int index) {
-    selectedIndex_ = index;
-    library_.SelectFile(index);
+void CCoachingPage::OnShown() { SetFocus(Item(IDC_TRAINING_LIST)); }
+
+void CCoachingPage::SetUpLists() {
+    folders_.Attach(Item(IDC_FOLDER_LIST));
+    trainings_.Attach(Item(IDC_TRAINING_LIST));
+    StyleList(folders_);
+    StyleList(trainings_);
+    trainings_.AddColumn("Training file", 158);
+    trainings_.AddColumn("Description", 195);
+    trainings_.AddColumn("Author", 100);
+    trainings_.AddColumn("Date", 85);
+    folders_.AddColumn("Folder", 135);
+
+    // One image list for both lists (they share it and leave it to the page).
+    images_ = ImageList_Create(16, 16, ILC_COLOR4 | ILC_MASK, 3, 3);
+    ImageList_SetBkColor(images_, kListBackground);
+    for (int icon : {IDI_FILE_ON, IDI_FILE_OFF, IDI_FOLDER}) {
+        HICON image = SmallIcon(icon);
+        ImageList_AddIcon(images_, image);
+        DestroyIcon(image);
+    }
+    folders_.SetImageList(images_);
+    trainings_.SetImageList(images_);
 }
 
-void CCoachingPage::OnShown() { SetFocus(Item(IDC_TRAINING_LIST)); }
+void CCoachingPage::FillFolderList() {
+    folders_.Clear();
+    for (const std::string& name : TrainingFolderRows()) folders_.AddRow(name, kImageFolder);
+    // The list sorts its rows itself; the choice is found by its text there.
+    std::vector<std::string> rows;
+    for (int row = 0; row < folders_.RowCount(); ++row) rows.push_back(folders_.Text(row, 0));
+    folders_.Select(FolderRowToSelect(rows, settings_.folder));
+}
+
+void CCoachingPage::OnFolderSelected() {
+    const int row = folders_.Selected();
+    if (row < 0) return;
+    settings_.folder = folders_.Text(row, 0);
+    settings_.Save(profile_);
+    LoadFolder();
+}
+
+// Reloading replaces every file of the library: the page lets go of the one
+// it held before the list is filled anew.
+void CCoachingPage::LoadFolder() {
+    selectedFile_ = nullptr;
+    library_.LoadFolder(settings_.LibraryFolder());
+    FillTrainingList();
+}
+
+void CCoachingPage::FillTrainingList() {
+    trainings_.Clear();
+    int rowToSelect = 0;
+    for (const auto& file : library_.files) {
+        // A file without a title (a faulty one, often) is known by its name.
+        const std::string& name = file->title.empty() ? file->fileName : file->title;
+        const int row = trainings_.AddRow(name, kImageOn, reinterpret_cast<LPARAM>(file.get()));
+        ShowFileRow(row, *file);
+        if (file.get() == selectedFile_) rowToSelect = row;
+    }
+    EnableCoachingControls();
+    if (library_.files.empty()) {
+        selectedFile_ = nullptr;
+        ShowSelectedFile();
+        return;
+    }
+    trainings_.Select(rowToSelect);
+}
+
+void CCoachingPage::ShowFileRow(int row, const TrainingFile& file) {
+    trainings_.SetImage(row, file.off ? kImageOff : kImageOn);
+    trainings_.SetText(row, 1, file.description);
+    trainings_.SetText(row, 2, file.author);
+    trainings_.SetText(row, 3, file.date);
+}
+
+void CCoachingPage::OnTrainingSelected() {
+    const int row = trainings_.Selected();
+    if (row < 0) return;
+    selectedFile_ = reinterpret_cast<TrainingFile*>(trainings_.Data(row));
+    selectedIndex_ = row;
+    library_.SelectFile(row);
+    ShowSelectedFile();
+}
+
+void CCoachingPage::ShowSelectedFile() {
+    const TrainingFile* file = selectedFile_;
+    SetItemText(IDC_FILE_NAME, file ? file->title : std::string());
+    SetItemText(IDC_FILE_DESCRIPTION, file ? file->description : std::string());
+    SetItemText(IDC_FILE_MATCHUPS, file ? MatchupsText(*file) : std::string());
+    EnableItem(IDC_STRATEGY, file && !file->strategy.empty());
+}
+
+void CCoachingPage::ShowFileSelection(int index) {
+    if (!Handle() || index < 0 || index >= trainings_.RowCount()) {
+        selectedIndex_ = index;
+        library_.SelectFile(index);
+        return;
+    }
+    LVITEMA clear = {};
+    clear.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(trainings_.Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(selectedIndex_),
+                 reinterpret_cast<LPARAM>(&clear));
+    trainings_.Select(index);
+}
+
+// "Enable coaching" counts and is kept at once.
+void CCoachingPage::ApplyCoachingEnabled() {
+    ReadOptions();
+    settings_.Save(profile_);
+    EnableCoachingControls();
+}
+
+// Coaching off leaves the list and the buttons that change it without use;
+// the move buttons also need two files to move.
+void CCoachingPage::EnableCoachingControls() {
+    const bool enabled = settings_.coachingEnabled;
+    EnableItem(IDC_TRAINING_LIST, enabled);
+    EnableItem(IDC_ON_OFF, enabled);
+    for (int id : kMoveButtons) EnableItem(id, enabled && library_.files.size() >= 2);
+}
+
+// The game loop always sees what the page shows. A field that holds no
+// number (while the user retypes it) leaves the last number in use.
+void CCoachingPage::ReadOptions() {
+    settings_.coachingEnabled = IsChecked(IDC_ENABLE_COACHING);
+    settings_.waitForF9 = IsChecked(IDC_WAIT_KEY);
+    int seconds = 0;
+    if (ParseIntegerField(ItemText(IDC_ADVANCE), seconds)) settings_.announceAhead = seconds;
+}
+
+void CCoachingPage::MoveSelected(MoveTo where) {
+    if (!selectedFile_) return;
+    const int index = MoveTrainingFile(library_, selectedIndex_, where);
+    if (index < 0) return;
+    selectedIndex_ = index;
+    FillTrainingList();
+    EnableItem(IDC_SAVE_ORDER, true);
+}
+
+// Written at once, in the order shown, whether or not that order was saved.
+void CCoachingPage::ToggleSelected() {
+    if (!selectedFile_) return;
+    selectedFile_->off = !selectedFile_->off;
+    library_.WriteConfig();
+    ShowFileRow(selectedIndex_, *selectedFile_);
+}
+
+void CCoachingPage::SaveOrder() {
+    library_.WriteConfig();
+    EnableItem(IDC_SAVE_ORDER, false);
+}
+
+void CCoachingPage::Refresh() {
+    LoadFolder();
+    EnableItem(IDC_SAVE_ORDER, false);
+}
+
+// The editor gets the file's path as one quoted argument and no shell sees
+// it; the page waits until the editor is ready, at most five seconds.
+void CCoachingPage::EditSelected() {
+    if (!selectedFile_) return;
+    std::string command = EditorCommandLine(RecordPath(*selectedFile_, false));
+    const std::string program = EditorProgram();
+    if (command.empty() || program.empty()) return;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return;
+    WaitForInputIdle(process.hProcess, 5000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+void CCoachingPage::Simulate() {
+    CSimulationDlg simulation(Handle(), library_, selectedIndex_, profile_);
+    simulation.DoModal();
+}
+
+void CCoachingPage::ShowStrategy() {
+    if (!selectedFile_) return;
+    CStrategyDlg guide(Handle(), selectedFile_->strategy);
+    guide.DoModal();
+}
+
+bool CCoachingPage::OnCommand(int id, int code) {
+    if (id == IDC_ADVANCE) {
+        if (code == EN_CHANGE) ReadOptions();
+        return code == EN_CHANGE;
+    }
+    if (code != BN_CLICKED) return false;
+    switch (id) {
+    case IDC_ENABLE_COACHING: ApplyCoachingEnabled(); return true;
+    case IDC_WAIT_KEY: ReadOptions(); return true;
+    case IDC_MOVE_TOP: MoveSelected(MoveTo::Top); return true;
+    case IDC_MOVE_UP: MoveSelected(MoveTo::Up); return true;
+    case IDC_MOVE_DOWN: MoveSelected(MoveTo::Down); return true;
+    case IDC_MOVE_BOTTOM: MoveSelected(MoveTo::Bottom); return true;
+    case IDC_ON_OFF: ToggleSelected(); return true;
+    case IDC_SAVE_ORDER: SaveOrder(); return true;
+    case IDC_REFRESH: Refresh(); return true;
+    case IDC_EDIT_FILE: EditSelected(); return true;
+    case IDC_SIMULATE: Simulate(); return true;
+    case IDC_STRATEGY: ShowStrategy(); return true;
+    }
+    return false;
+}
+
+bool CCoachingPage::OnNotify(int id, NMHDR& header, LRESULT&) {
+    if (id == IDC_FOLDER_LIST && header.code == LVN_ITEMCHANGED) {
+        if (BecameSelected(reinterpret_cast<NMLISTVIEW&>(header))) OnFolderSelected();
+        return true;
+    }
+    if (id == IDC_TRAINING_LIST && header.code == LVN_ITEMCHANGED) {
+        if (BecameSelected(reinterpret_cast<NMLISTVIEW&>(header))) OnTrainingSelected();
+        return true;
+    }
+    if (id == IDC_TRAINING_LIST && header.code == NM_DBLCLK) {
+        EditSelected();
+        return true;
+    }
+    return false;
+}
+
+void CCoachingPage::OnDestroy() {
+    ReadOptions();
+    settings_.Save(profile_);
+}
 
 }  // namespace tempora

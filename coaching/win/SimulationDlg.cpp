@@ -137,14 +137,14 @@ bool CSimulationDlg::OnCommand(int id, int code) {
     return false;
 }
 
+bool CSimulationDlg::OnTimer(UINT_PTR timerId) {
+    if (timerId != kClockTimer) return false;
+    OnTick();
+    return true;
+}
+
 INT_PTR CSimulationDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_TIMER:
-        if (wParam != kClockTimer) return FALSE;
-        OnTick();
-        return TRUE;
-    case WM_HSCROLL:
-        if (reinterpret_cast<HWND>(lParam) != Item(IDC_SIM_SCROLL)) return FALSE;
+    if (message == WM_HSCROLL && reinterpret_cast<HWND>(lParam) == Item(IDC_SIM_SCROLL)) {
         OnScroll(LOWORD(wParam), HIWORD(wParam));
         return TRUE;
     }

@@ -24,6 +24,7 @@ protected:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
+    bool OnTimer(UINT_PTR timerId) override;
     void OnDestroy() override;
 
 private:

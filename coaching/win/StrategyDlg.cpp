@@ -38,7 +38,9 @@ bool CStrategyDlg::OnInitDialog() {
     } else {
         CreateTextView();
     }
-    LayoutView();
+    RECT client;
+    GetClientRect(Handle(), &client);
+    LayoutView(client.right, client.bottom);
     return true;
 }
 
@@ -56,26 +58,28 @@ void CStrategyDlg::CreateTextView() {
     SetWindowTextA(view_, HtmlPageText(strategy_).c_str());
 }
 
-void CStrategyDlg::LayoutView() {
+void CStrategyDlg::OnSize(int width, int height) { LayoutView(width, height); }
+
+void CStrategyDlg::LayoutView(int clientWidth, int clientHeight) {
     if (!view_) return;  // the first size message comes before the view exists
-    RECT client;
-    GetClientRect(Handle(), &client);
-    const RECT place = ViewRect(client.right, client.bottom);
+    const RECT place = ViewRect(clientWidth, clientHeight);
     SetWindowPos(view_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 INT_PTR CStrategyDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_SIZE:
-        LayoutView();
-        return FALSE;
-    case WM_GETMINMAXINFO: {
+    // The page's text reads as a page: black on white, though read-only.
+    if (message == WM_CTLCOLORSTATIC && view_ && reinterpret_cast<HWND>(lParam) == view_ && !browser_.Handle()) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    if (message == WM_GETMINMAXINFO) {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
         info->ptMinTrackSize.x = kMinimumWidth;
         info->ptMinTrackSize.y = kMinimumHeight;
         return FALSE;
-    }
     }
     return Dialog::OnMessage(message, wParam, lParam);
 }

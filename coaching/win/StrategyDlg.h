@@ -23,10 +23,11 @@ public:
 protected:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnInitDialog() override;
+    void OnSize(int width, int height) override;
 
 private:
     void CreateTextView();
-    void LayoutView();
+    void LayoutView(int clientWidth, int clientHeight);
 
     const std::string& strategy_;
     BrowserControl browser_;

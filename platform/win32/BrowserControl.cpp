@@ -1,7 +1,6 @@
 #include "platform/win32/BrowserControl.h"
 
 #include <exdisp.h>
-#include <mshtml.h>
 #include <ocidl.h>
 #include <servprov.h>
 #include <urlmon.h>
@@ -12,6 +11,8 @@ namespace {
 
 const char* const kHostWindowClass = "AtlAxWin";
 const char* const kBrowserClassId = "{8856F961-340A-11D0-A96B-00C04FD705A2}";
+// The system's HTML document, which only a system with a browser engine has.
+const CLSID kHtmlDocumentClass = {0x25336920, 0x03F9, 0x11CF, {0x8F, 0xD0, 0x00, 0xAA, 0x00, 0x68, 0x6F, 0x13}};
 
 using AtlAxWinInitFunction = BOOL(WINAPI*)();
 using AtlAxGetFunction = HRESULT(WINAPI*)(HWND, IUnknown**);
@@ -112,7 +113,7 @@ BrowserControl::~BrowserControl() { Destroy(); }
 
 bool BrowserControl::EngineAvailable() {
     IUnknown* document = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_HTMLDocument, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+    if (FAILED(CoCreateInstance(kHtmlDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
                                 reinterpret_cast<void**>(&document))))
         return false;
     document->Release();

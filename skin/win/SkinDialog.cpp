@@ -93,7 +93,8 @@ void CSkinDialog::EnableToolTips() {
         const int id = GetDlgCtrlID(child);
         char tipText[2];
         if (lstrcmpiA(ClassName(child).c_str(), "static") == 0 && id != 0 &&
-            LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), tipText, sizeof tipText) > 0) {
+            LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id + toolTipOffset_), tipText,
+                        sizeof tipText) > 0) {
             SetWindowLongPtrA(child, GWL_STYLE, GetWindowLongPtrA(child, GWL_STYLE) | SS_NOTIFY);
         }
         TTTOOLINFOA tool{};
@@ -147,25 +148,27 @@ INT_PTR CSkinDialog::OnControlColour(UINT message, HDC dc, HWND control) {
 
 namespace {
 
-// Points a tool-tip request at the string resource with the control's ID; the
-// tool tip loads it itself. The ANSI and the wide request differ in layout
-// from their text buffer on (80 characters of one or two bytes), so each is
-// answered through its own.
+// Points a tool-tip request at the string resource with the control's ID (plus
+// the dialog's offset); the tool tip loads it itself. The ANSI and the wide
+// request differ in layout from their text buffer on (80 characters of one or
+// two bytes), so each is answered through its own.
 template <typename DispInfo>
-bool PointAtControlString(DispInfo& info) {
+bool PointAtControlString(DispInfo& info, int stringOffset) {
     if (!(info.uFlags & TTF_IDISHWND)) return false;
     const int id = GetDlgCtrlID(reinterpret_cast<HWND>(info.hdr.idFrom));
     if (id == 0) return false;
     info.hinst = GetModuleHandleA(nullptr);
-    info.lpszText = reinterpret_cast<decltype(info.lpszText)>(static_cast<ULONG_PTR>(static_cast<WORD>(id)));
+    const auto stringId = static_cast<WORD>(id + stringOffset);
+    info.lpszText = reinterpret_cast<decltype(info.lpszText)>(static_cast<ULONG_PTR>(stringId));
     return true;
 }
 
 }  // namespace
 
 bool CSkinDialog::OnToolTipText(NMHDR& header) {
-    if (header.code == TTN_GETDISPINFOW) return PointAtControlString(reinterpret_cast<NMTTDISPINFOW&>(header));
-    return PointAtControlString(reinterpret_cast<NMTTDISPINFOA&>(header));
+    if (header.code == TTN_GETDISPINFOW)
+        return PointAtControlString(reinterpret_cast<NMTTDISPINFOW&>(header), toolTipOffset_);
+    return PointAtControlString(reinterpret_cast<NMTTDISPINFOA&>(header), toolTipOffset_);
 }
 
 void CSkinDialog::ForwardSysColorChange() {

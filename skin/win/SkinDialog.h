@@ -40,6 +40,9 @@ public:
 protected:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnInitDialog() override;
+    // The tool tip of control ID is string ID + offset (0 unless a dialog
+    // whose control IDs repeat another's sets its own range before it opens).
+    void SetToolTipOffset(int offset) { toolTipOffset_ = offset; }
 
 private:
     void SkinChildren();
@@ -53,6 +56,7 @@ private:
     BackgroundStyle background_;
     std::vector<std::unique_ptr<CSkinButton>> buttons_;
     HWND toolTip_ = nullptr;
+    int toolTipOffset_ = 0;
 };
 
 }  // namespace tempora

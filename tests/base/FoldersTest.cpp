@@ -33,9 +33,11 @@ TEST(Folders, ProgramFolderIsTheExecutablesFolderAboveABuildOutputFolder) {
         SetExecutablePath(P(c.executable));
         EXPECT_EQ(ProgramFolder(), P(c.folder)) << c.executable;
     }
-    // Only the first 255 characters of the executable's path are taken.
+    // The whole path counts, however long: a cut one would name an ancestor folder.
     SetExecutablePath(P("C:\\" + std::string(250, 'a') + "\\b\\tempora.exe"));
-    EXPECT_EQ(ProgramFolder(), P("C:\\" + std::string(250, 'a') + "\\"));
+    EXPECT_EQ(ProgramFolder(), P("C:\\" + std::string(250, 'a') + "\\b\\"));
+    SetExecutablePath(P("C:\\" + std::string(400, 'a') + "\\Release\\tempora.exe"));
+    EXPECT_EQ(ProgramFolder(), P("C:\\" + std::string(400, 'a') + "\\"));
     SetExecutablePath("");
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "charts/ChartedResults.h"
+#include "fakes/TempProgramFolder.h"
+#include "platform/MemoryProfile.h"
 
 namespace tempora {
 namespace {
+
+std::string ResultsText(const std::string& player) {
+    return "[main]\r\nplayer=" + player + "\r\n[PLAYERBO]\r\nat=00:21,Build Pylon\r\n[Plan]\r\nat=00:18,Build Pylon\r\n";
+}
 
 std::unique_ptr<GameResults> Named(const char* name) {
     auto results = std::make_unique<GameResults>();
@@ -21,6 +25,76 @@ TEST(ChartedResults, TheLatestGameComesFirst) {
     ASSERT_EQ(charted.Count(), 2u);
     EXPECT_EQ(charted.At(0).fileName, "second.res");
     EXPECT_EQ(charted.At(1).fileName, "first.res");
+}
+
+struct ChartedResultsFixture : ::testing::Test {
+    TempProgramFolder folder;
+    MemoryProfile profile;
+    ChartedResults charted;
+};
+
+TEST_F(ChartedResultsFixture, NewestFirstAndRefusedFilesChangeNothing) {
+    EXPECT_TRUE(charted.AddFile(folder.Write("results/A-1.res", ResultsText("Ann"))));
+    EXPECT_TRUE(charted.AddFile(folder.Write("results/B-1.res", ResultsText("Bob"))));
+    EXPECT_FALSE(charted.AddFile(folder.Write("results/one.res", "[main]\r\n[PvZ]\r\nat=00:18,Build Pylon\r\n")));
+    EXPECT_FALSE(charted.AddFile(folder.Native("results/missing.res")));
+    ASSERT_EQ(charted.Count(), 2u);
+    EXPECT_EQ(charted.At(0).player, "Bob");
+    EXPECT_EQ(charted.At(1).player, "Ann");
+    charted.Clear();
+    EXPECT_EQ(charted.Count(), 0u);
+}
+
+// The newest results are remembered as they lie in the results folder,
+// wherever they were added from; at the next start that file comes back, or
+// "LASTFILE" is cleared when it cannot be charted.
+TEST_F(ChartedResultsFixture, LastFileRoundTrip) {
+    charted.RememberNewest(profile);
+    EXPECT_FALSE(profile.Has("RESULTS", "LASTFILE")) << "without results LASTFILE is left alone";
+
+    charted.AddFile(folder.Write("elsewhere/Ann-1.res", ResultsText("Ann")));
+    charted.RememberNewest(profile);
+    const std::string remembered = profile.GetString("RESULTS", "LASTFILE", "");
+    EXPECT_EQ(remembered, folder.Native("results/Ann-1.res"));
+
+    struct Case {
+        std::string content;  // of results/Ann-1.res at the next start; empty: no such file
+        bool restored;
+    } cases[] = {
+        {"", false},
+        {"[main]\r\ntitle=T\r\n[PvZ]\r\nat=00:18,Build Pylon\r\n", false},
+        {"[main]\r\nplayer=Ann\r\n[PLAYERBO]\r\nat=00:61,Build Pylon\r\n", false},
+        {ResultsText("Ann"), true},
+    };
+    for (const Case& c : cases) {
+        folder.Remove("results/Ann-1.res");
+        if (!c.content.empty()) folder.Write("results/Ann-1.res", c.content);
+        profile.WriteString("RESULTS", "LASTFILE", remembered);
+        ChartedResults next;
+        next.RestoreLast(profile);
+        EXPECT_EQ(next.Count(), c.restored ? 1u : 0u) << c.content;
+        EXPECT_EQ(profile.GetString("RESULTS", "LASTFILE", "?"), c.restored ? remembered : "")
+            << c.content;
+    }
+}
+
+// The open-file dialog starts in the folder of the file added last: the
+// setting holds the file's full path.
+TEST_F(ChartedResultsFixture, AddStartsInTheFolderOfTheLastFileAdded) {
+    EXPECT_EQ(AddResultsFolder(profile), folder.Native("results/"));
+    RememberAddedFile(profile, "C:\\games\\old results\\Ann-1.res");
+    EXPECT_EQ(profile.GetString("MAIN", "LASTADDRESULTS", ""), "C:\\games\\old results\\Ann-1.res");
+    EXPECT_EQ(AddResultsFolder(profile), "C:\\games\\old results\\");
+}
+
+TEST_F(ChartedResultsFixture, ScrollRangesFollowTheResults) {
+    EXPECT_EQ(charted.Ranges(400, 300).vertical, 0);
+    charted.AddFile(folder.Write("results/A-1.res", ResultsText("Ann")));
+    charted.AddFile(folder.Write("results/B-1.res", ResultsText("Bob")));
+    // 2 x 388 + 32 - 300 down; 10 s after 00:21 is 77 pixels, within 400.
+    EXPECT_EQ(charted.Ranges(400, 300).vertical, 508);
+    EXPECT_EQ(charted.Ranges(400, 300).horizontal, 0);
+    EXPECT_EQ(charted.Ranges(40, 300).horizontal, 37);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ TEST(TextWrap, BreaksAtSpacesAndNeverInsideAWord) {
         {"Build Pylon", 100, {"Build Pylon"}},
         {"Build Pylon", 55, {"Build Pylon"}},          // 11 characters, 55 pixels: fits exactly
         {"Build Pylon", 54, {"Build", "Pylon"}},
+        {"Build Pylon (+3)", 55, {"Build", "Pylon (+3)"}},  // the space after "Pylon" does not fit
+        {"Build Pylon (+3)", 60, {"Build Pylon", "(+3)"}},
         {"Build Cybernetics Core", 40, {"Build", "Cybernetics", "Core"}},  // the long word runs out
         {"a  b", 100, {"a  b"}},                       // inner spaces are kept
         {"one\r\ntwo", 100, {"one", "two"}},
@@ -70,9 +72,10 @@ TEST(SvgCanvas, WordBreakTextTakesOneLineOfFontHeightEach) {
     const auto second = svg.find(">Core</text>");
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(second, std::string::npos);
-    // Font 5 is 12 pixels high: the second baseline is 12 below the first.
-    EXPECT_NE(svg.find("y=\"20\""), std::string::npos);
-    EXPECT_NE(svg.find("y=\"32\""), std::string::npos);
+    // Font 5 asks for a 12-pixel cell and gets a 10-pixel em whose lines
+    // are 11 pixels apart, its baseline 9 below the line's top.
+    EXPECT_NE(svg.find("y=\"19\" font-family=\"Verdana, sans-serif\" font-size=\"10\""), std::string::npos);
+    EXPECT_NE(svg.find("y=\"30\""), std::string::npos);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(BuildOrderWriter, WritesTheSectionInTheReadersGrammar) {
     EXPECT_NE(BuildOrderSectionText(anyRace).find("matchup=*v*\r\n"), std::string::npos);
 }
 
-TEST(BuildOrderWriter, ReadsBackWhatItAppended) {
+TEST(BuildOrderWriter, ReadsBackWhatItWrote) {
     TempProgramFolder program;
     program.Write("sounds/75.wav", "RIFF");
     program.Write("sounds/78.wav", "RIFF");
@@ -64,9 +64,7 @@ TEST(BuildOrderWriter, ReadsBackWhatItAppended) {
     second.goals = {MakeGoal(3540, "  Upgrade Armor", 3599, 226, "78.wav"), MakeGoal(30, "", 0, 0, ""),
                     MakeGoal(40, "", 0, 0, "75.wav")};
 
-    std::string path = program.Native("out.trn");
-    ASSERT_TRUE(WriteBuildOrderSection(first, path));
-    ASSERT_TRUE(WriteBuildOrderSection(second, path));
+    std::string path = program.Write("out.trn", BuildOrderSectionText(first) + BuildOrderSectionText(second));
 
     TrainingFile file(false, FileKind::Results);
     int line = 0;
@@ -92,14 +90,6 @@ TEST(BuildOrderWriter, ReadsBackWhatItAppended) {
             EXPECT_EQ(read.goals[g].kind, expected.goals[g].kind);
         }
     }
-}
-
-TEST(BuildOrderWriter, WritesNothingWhereTheFileCannotBeOpened) {
-    TempProgramFolder program;
-    BuildOrder buildOrder;
-    buildOrder.title = "x";
-    EXPECT_FALSE(WriteBuildOrderSection(buildOrder, program.Native("no/such/folder/x.trn")));
-    EXPECT_FALSE(program.Exists("no"));
 }
 
 }  // namespace

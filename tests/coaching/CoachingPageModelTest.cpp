@@ -49,7 +49,9 @@ TEST(TrainingOrder, MovesTheSelectedFileAndFollowsItsIndex) {
         const int index = MoveTrainingFile(shelf.library, c.index, c.where);
         EXPECT_EQ(index, c.newIndex) << c.count << " " << c.index << " " << static_cast<int>(c.where);
         EXPECT_EQ(shelf.Order(), c.order) << c.count << " " << c.index << " " << static_cast<int>(c.where);
-        if (index >= 0) EXPECT_EQ(shelf.library.files[static_cast<size_t>(index)].get(), moved);
+        if (index >= 0) {
+            EXPECT_EQ(shelf.library.files[static_cast<size_t>(index)].get(), moved);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "coaching/GameResults.h"
 #include "coaching/ProfileFile.h"
+#include "fakes/FullDisk.h"
 #include "fakes/TempProgramFolder.h"
 
 namespace tempora {
@@ -106,6 +107,27 @@ TEST(GameResults, ASecondGameInTheSameMinuteReplacesTheMainValuesAndAppends) {
     EXPECT_EQ(loaded.buildOrders.size(), 4u);
 }
 
+TEST(GameResults, AWriteThatFailsHalfwayLeavesTheFileOfTheGameBeforeOrNone) {
+    TempProgramFolder program;
+    const std::string name = "results/Player1-040605-2107.res";
+    {
+        FullDiskAfter full(100);
+        EXPECT_EQ(Recording("Player1")->Write(142, PlannedBuildOrder(), At(2004, 6, 5, 21, 30)), -30);
+    }
+    EXPECT_EQ(program.List("results"), std::vector<std::string>{}) << "no file, not a torn one";
+
+    ASSERT_EQ(Recording("Player1")->Write(142, PlannedBuildOrder(), At(2004, 6, 5, 21, 30)), 0);
+    const std::string first = program.Read(name);
+    // A second game in the same minute rewrites the first one's file: wherever
+    // the disk fills up, that file stays as it was.
+    for (size_t bytes : {size_t{0}, size_t{40}, first.size(), first.size() + 100}) {
+        FullDiskAfter full(bytes);
+        EXPECT_EQ(Recording("Player1")->Write(99, PlannedBuildOrder(), At(2004, 6, 6, 0, 1)), -30) << bytes;
+        EXPECT_EQ(program.Read(name), first) << "failed after " << bytes << " bytes";
+    }
+    EXPECT_EQ(program.List("results"), std::vector<std::string>{"Player1-040605-2107.res"});
+}
+
 TEST(GameResults, ATimeBeyondAnHourWritesAFileThatFailsToLoad) {
     TempProgramFolder program;
     struct Case {
@@ -155,19 +177,19 @@ TEST(GameResults, ReportsAFileThatCannotBeWritten) {
 
 TEST(ProfileFile, ReplacesKeysInPlaceAndAddsWhatIsMissing) {
     TempProgramFolder program;
-    std::string path = program.Write("x.ini",
-                                     "; top\n[other]\nplayer=keep\n\n[MAIN]\nApm = 5\n\n[tail]\ndate=keep\n");
-    ASSERT_TRUE(WriteProfileStrings(path, "main", {{"player", "P"}, {"apm", "7"}}));
-    EXPECT_EQ(program.Read("x.ini"),
-              "; top\r\n[other]\r\nplayer=keep\r\n\r\n[MAIN]\r\napm=7\r\nplayer=P\r\n\r\n[tail]\r\ndate=keep\r\n");
+    std::string text = WithProfileStrings("; top\n[other]\nplayer=keep\n\n[MAIN]\nApm = 5\n\n[tail]\ndate=keep\n",
+                                          "main", {{"player", "P"}, {"apm", "7"}});
+    EXPECT_EQ(text, "; top\r\n[other]\r\nplayer=keep\r\n\r\n[MAIN]\r\napm=7\r\nplayer=P\r\n\r\n[tail]\r\ndate=keep\r\n");
+    std::string path = program.Write("x.ini", text);
     EXPECT_EQ(GetProfileString(path, "Main", "APM", "-"), "7");
     EXPECT_EQ(GetProfileString(path, "tail", "date", "-"), "keep");
     EXPECT_EQ(GetProfileString(path, "tail", "player", "-"), "-");
     EXPECT_EQ(GetProfileString(path, "none", "date", "-"), "-");
 
-    ASSERT_TRUE(WriteProfileStrings(path, "new", {{"k", "v"}}));
+    path = program.Write("x.ini", WithProfileStrings(text, "new", {{"k", "v"}}));
     EXPECT_EQ(GetProfileString(path, "new", "k", "-"), "v");
     EXPECT_EQ(GetProfileString(program.Native("missing.ini"), "new", "k", "-"), "-");
+    EXPECT_EQ(WithProfileStrings("", "main", {{"a", "1"}, {"b", "2"}}), "[main]\r\na=1\r\nb=2\r\n");
 }
 
 }  // namespace

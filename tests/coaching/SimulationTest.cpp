@@ -82,13 +82,16 @@ TEST(Simulation, StartingAgainKeepsAnnouncedGoalsUntilARaceIsChosen) {
     EXPECT_EQ(rehearsal.Run(simulation, 15), (std::vector<std::string>{"03:25 Train Probe "}))
         << "only the repeating goal comes again";
 
-    simulation.Start();
+    // While the clock stands, a race button re-arms every goal: the next
+    // start begins at 00:00.
+    simulation.Stop();
     simulation.ChooseRaces(2, 0);
     EXPECT_EQ(rehearsal.profile.GetInt("SIMULATION", "RACE", -9), 2);
     EXPECT_EQ(rehearsal.profile.GetInt("SIMULATION", "OPPRACE", -9), 0);
+    simulation.Start();
     EXPECT_EQ(rehearsal.Run(simulation, 4).front(), "00:55 Build Gateway[51] ") << "re-armed";
 
-    // Chosen late, the goals planned before the time are passed over.
+    // Chosen while the clock runs, the goals planned before its time are passed over.
     simulation.ChooseRaces(2, 1);
     EXPECT_EQ(rehearsal.profile.GetInt("SIMULATION", "OPPRACE", -9), 1);
     EXPECT_EQ(simulation.BuildOrderText(), "1/1 PvT");

@@ -7,37 +7,9 @@
 . "$(dirname "$0")/link_support/common.bash"
 
 link_setup
-command -v import >/dev/null || e2e_fail "ImageMagick's import is missing"
-shots=$E2E_BUILD/screenshots
-mkdir -p "$shots"
-link_start_tempora
-link_place_tempora
-link_start_game <<'SCENARIO'
-speed 0
-frame 9000
-wait 4
-name Demo
-player 0 protoss Demo
-player 1 zerg Rival
-tag TENB
-minerals 50
-supply  9/10
-frame 0
-speed 1
-wait 120
-SCENARIO
-e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+shots=$(link_screenshots_folder)
+link_follow_screen_game
 
-# "black light" percentages of pure black pixels and of light ones (the text,
-# smoothed at its edges) in a rectangle of a screenshot: shares FILE LEFT TOP RIGHT BOTTOM.
-# The simulator's own picture has neither: its darkest colour is (12, 16, 12).
-shares() {
-  convert "$1" -crop "$(($4 - $2))x$(($5 - $3))+$2+$3" +repage -depth 8 txt:- | awk -F'[(),]' '
-    NR > 1 { total++; r = $3; g = $4; b = $5
-             if (r == 0 && g == 0 && b == 0) black++
-             if (r >= 200 && g >= 200 && b >= 200) light++ }
-    END { printf "%d %d\n", 100 * black / total, 100 * light / total }'
-}
 areas=("timer 77 324 132 336" "APM 520 337 615 350" "to-do 155 372 485 385")
 
 ui --class SWarClass activate >/dev/null
@@ -45,7 +17,7 @@ sleep 2
 import -window root "$shots/link_screen-game-in-front.png"
 for area in "${areas[@]}"; do
   read -r name left top right bottom <<<"$area"
-  read -r black light < <(shares "$shots/link_screen-game-in-front.png" "$left" "$top" "$right" "$bottom")
+  read -r black light < <(link_text_shares "$shots/link_screen-game-in-front.png" "$left" "$top" "$right" "$bottom")
   echo "game in front: $name area $black % black, $light % light"
   [ "$black" -ge 40 ] && [ "$light" -ge 3 ] || e2e_fail "no white-on-black $name line at ($left, $top, $right, $bottom)"
 done

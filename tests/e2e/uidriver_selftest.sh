@@ -78,6 +78,7 @@ expect "the log's lines" "started" drive log
 expect "a list view's rows, columns split by tabs" $'alpha\t1\nbeta\ttwo words\ngamma\t' drive list 105
 expect "a list view's headings" $'Name\nValue' drive columns 105
 expect "a list view's item check boxes" $'0\n1\n0' drive item-checks 105
+expect "a list view's item images" $'2\n0\n1' drive images 105
 expect "a combo box's items" $'red\ngreen\nblue' drive list 110
 expect "a static text" "ready" drive text 111
 expect "a check box, unchecked" "0" drive check 103

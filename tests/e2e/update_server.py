@@ -40,12 +40,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         sys.stderr.write("%s encoding=%s\n" % (self.path, self.headers.get("Accept-Encoding")))
         sys.stderr.flush()
-        parts = self.path.split("/")[1:]
+        # The text may hold encoded slashes of its own: it is what lies
+        # between the kind (and count) and the final "/download.js".
+        parts = self.path.split("/", 3)[1:]
         kind = parts[0] if parts else ""
-        if kind == "script" and len(parts) == 3:
-            self.answer(200, urllib.parse.unquote_to_bytes(parts[1]))
-        elif kind == "big" and len(parts) == 4:
-            self.answer(200, b"x" * int(parts[1]) + urllib.parse.unquote_to_bytes(parts[2]))
+        if kind == "script" and self.path.endswith("/download.js"):
+            text = self.path[len("/script/"):-len("/download.js")]
+            self.answer(200, urllib.parse.unquote_to_bytes(text))
+        elif kind == "big" and len(parts) == 3 and self.path.endswith("/download.js"):
+            text = parts[2][:-len("/download.js")]
+            self.answer(200, b"x" * int(parts[1]) + urllib.parse.unquote_to_bytes(text))
         elif kind == "encoded":
             self.answer(200, b"download tempora 1.00P", [("Content-Encoding", "gzip")])
         elif kind == "silent":

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <algorithm>
 
 #include "base/Folders.h"
 
@@ -58,6 +59,17 @@ bool TempProgramFolder::Exists(const std::string& relativePath) const {
 
 void TempProgramFolder::Remove(const std::string& relativePath) const {
     fs::remove(Native(relativePath));
+}
+
+std::vector<std::string> TempProgramFolder::List(const std::string& relativeFolder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(Native(relativeFolder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.push_back(entry->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace tempora

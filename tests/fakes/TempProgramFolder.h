@@ -22,6 +22,8 @@ public:
     std::string Read(const std::string& relativePath) const;
     bool Exists(const std::string& relativePath) const;
     void Remove(const std::string& relativePath) const;
+    // The names of everything in a folder below it, sorted; none when it is missing.
+    std::vector<std::string> List(const std::string& relativeFolder) const;
     std::string Native(const std::string& relativePath) const;
 
 private:

@@ -7,10 +7,14 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "charts/ChartSheets.h"
+#include "charts/SvgCanvas.h"
+#include "charts/TextWrap.h"
 #include "charts/win/GdiCanvas.h"
+#include "skin/win/SkinTheme.h"
 #include "coaching/GoalKind.h"
 
 using namespace tempora;
@@ -133,4 +137,35 @@ TEST(ChartPaint, FiftyResultsPaintOnlyWhatIsInView) {
     EXPECT_LT(visibleMs, 50.0);
 }
 
+// The SVG of a chart breaks its texts where the page does: it measures them
+// as the platform does here, character by character, and breaks lines by the
+// same rule.
+TEST(ChartPaint, SvgTextBreaksWhereThePageDoes) {
+    Bitmap bitmap(100, 100);
+    HDC dc = bitmap.Dc();
+    SvgCanvas svg(10, 10);
+    const char* const texts[] = {"Build Pylon", "Build Pylon (+3)", "Build Gateway (+5)", "Research Goon Range (+10)",
+                                 "Check the minimap (+15)", "Build Cybernetics Core (+9)", "Train Zealot (+12)",
+                                 "Build Assimilator"};
+    for (int font : {1, 5}) {
+        const HGDIOBJ previous = SelectObject(dc, SkinTheme::Instance().Font(font));
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        for (const char* text : texts) {
+            SIZE size{};
+            GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
+            EXPECT_NEAR(svg.TextWidth(text, font), size.cx, 1 + size.cx / 50) << text << " in font " << font;
+            for (int width : {57, 62, 70, 90, 120}) {
+                RECT box{0, 0, width, 0};
+                DrawTextA(dc, text, -1, &box, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+                const auto lines = WrapWords(text, width, [&](const std::string& line) { return svg.TextWidth(line, font); });
+                EXPECT_EQ(static_cast<long>(lines.size()), box.bottom / metrics.tmHeight)
+                    << text << " in " << width << " pixels, font " << font;
+            }
+        }
+        SelectObject(dc, previous);
+    }
+}
+
 }  // namespace
+

@@ -2,7 +2,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/win32/DataExchange.h"
 #include "platform/win32/Dialog.h"
@@ -63,12 +65,9 @@ protected:
         SetTimer(Handle(), 1, 30, nullptr);
         return true;
     }
-    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_TIMER) {
-            Step();
-            return TRUE;
-        }
-        return Dialog::OnMessage(message, wParam, lParam);
+    bool OnTimer(UINT_PTR) override {
+        Step();
+        return true;
     }
 
 private:
@@ -221,4 +220,87 @@ TEST(DialogLayer, AChildDialogIgnoresOkAndCancel) {
     EXPECT_TRUE(IsWindow(dialog.Handle()));
     DestroyWindow(parent);
     EXPECT_EQ(dialog.Handle(), nullptr) << "destroyed with its parent";
+}
+
+namespace {
+
+// Records what its typed handlers were given.
+class HandlerDialog : public Dialog {
+public:
+    HandlerDialog() : Dialog(kTemplate, nullptr) {}
+
+    int width = -1, height = -1;
+    std::vector<UINT_PTR> timers;
+    int paints = 0;
+    std::vector<UINT> notifications;
+
+protected:
+    void OnSize(int w, int h) override {
+        width = w;
+        height = h;
+    }
+    bool OnTimer(UINT_PTR id) override {
+        timers.push_back(id);
+        return true;
+    }
+    bool OnPaint() override {
+        PaintScope paint(Handle());
+        if (paint.Dc()) ++paints;
+        return true;
+    }
+    bool OnNotify(int id, NMHDR& header, LRESULT& result) override {
+        if (id != kList) return false;
+        notifications.push_back(header.code);
+        result = 1;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(DialogLayer, TypedHandlersGetTheirMessagesUnpacked) {
+    HandlerDialog dialog;
+    ASSERT_TRUE(dialog.Create(nullptr));
+    HWND hwnd = dialog.Handle();
+
+    SetWindowPos(hwnd, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(dialog.width, client.right);
+    EXPECT_EQ(dialog.height, client.bottom);
+
+    SendMessageA(hwnd, WM_TIMER, 7, 0);
+    EXPECT_EQ(dialog.timers, std::vector<UINT_PTR>{7});
+
+    ShowWindow(hwnd, SW_SHOWNA);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+    EXPECT_GE(dialog.paints, 1);
+
+    // The handler's answer goes back to the control that asked.
+    NMHDR header{dialog.Item(kList), static_cast<UINT_PTR>(kList), NM_DBLCLK};
+    EXPECT_EQ(SendMessageA(hwnd, WM_NOTIFY, kList, reinterpret_cast<LPARAM>(&header)), TRUE);
+    EXPECT_EQ(GetWindowLongPtrA(hwnd, DWLP_MSGRESULT), 1);
+    ASSERT_FALSE(dialog.notifications.empty());  // the list view tells of its own drawing too
+    EXPECT_EQ(dialog.notifications.back(), static_cast<UINT>(NM_DBLCLK));
+
+    // A control's rectangle in the dialog's client coordinates.
+    RECT screen{};
+    GetWindowRect(dialog.Item(kName), &screen);
+    POINT topLeft{screen.left, screen.top};
+    ScreenToClient(hwnd, &topLeft);
+    RECT item = dialog.ItemRect(kName);
+    EXPECT_EQ(item.left, topLeft.x);
+    EXPECT_EQ(item.top, topLeft.y);
+    EXPECT_EQ(item.right - item.left, screen.right - screen.left);
+    EXPECT_EQ(dialog.ItemText(kName), "");
+}
+
+TEST(DialogLayer, DeletingTheObjectDestroysItsWindowAndCutsItsWayBack) {
+    auto dialog = std::make_unique<HandlerDialog>();
+    ASSERT_TRUE(dialog->Create(nullptr));
+    HWND hwnd = dialog->Handle();
+    dialog.reset();
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(Dialog::FromHandle(hwnd), nullptr);
 }

@@ -106,3 +106,45 @@ link_exit_ms() {
 
 # The event log's lines that contain one of the link's messages, one per line.
 link_story() { ui log | sed -E 's/^[0-9]{2}:[0-9]{2}:[0-9]{2} //'; }
+
+# "black light" percentages of pure black pixels and of light ones (the text,
+# smoothed at its edges) in a rectangle of a screenshot:
+# link_text_shares FILE LEFT TOP RIGHT BOTTOM. The simulator's own picture has
+# neither: its darkest colour is (12, 16, 12).
+link_text_shares() {
+  convert "$1" -crop "$(($4 - $2))x$(($5 - $3))+$2+$3" +repage -depth 8 txt:- | awk -F'[(),]' '
+    NR > 1 { total++; r = $3; g = $4; b = $5
+             if (r == 0 && g == 0 && b == 0) black++
+             if (r >= 200 && g >= 200 && b >= 200) light++ }
+    END { printf "%d %d\n", 100 * black / total, 100 * light / total }'
+}
+
+# The build folder's screenshots folder, made if need be; fails without ImageMagick.
+link_screenshots_folder() {
+  command -v import >/dev/null || e2e_fail "ImageMagick's import is missing"
+  mkdir -p "$E2E_BUILD/screenshots"
+  echo "$E2E_BUILD/screenshots"
+}
+
+# Tempora beside the simulator, following a multiplayer game of Protoss
+# ("Demo") against Zerg that runs at real time for two minutes, 50 minerals
+# and supply 9/10: the texts over the game are drawn once the game is in front.
+link_follow_screen_game() {
+  link_start_tempora
+  link_place_tempora
+  link_start_game <<'SCENARIO'
+speed 0
+frame 9000
+wait 4
+name Demo
+player 0 protoss Demo
+player 1 zerg Rival
+tag TENB
+minerals 50
+supply  9/10
+frame 0
+speed 1
+wait 120
+SCENARIO
+  e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+}

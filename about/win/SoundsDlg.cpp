@@ -1,0 +1,60 @@
+#include "about/win/SoundsDlg.h"
+
+#include "about/SoundsPackage.h"
+#include "base/Folders.h"
+#include "platform/SoundPlayer.h"
+#include "res/resource.h"
+
+namespace tempora {
+
+namespace {
+constexpr int kFileColumn = 2;
+constexpr COLORREF kListText = RGB(10, 10, 10);
+}  // namespace
+
+CSoundsDlg::CSoundsDlg(HWND parent, SoundPlayer& sound) : CSkinDialog(IDD_SOUNDS, parent), sound_(sound) {}
+
+bool CSoundsDlg::OnInitDialog() {
+    CSkinDialog::OnInitDialog();
+    list_.Attach(Item(IDC_SOUND_LIST));
+    list_.AddExtendedStyle(LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT);
+    list_.AddColumn("Action", 157);
+    list_.AddColumn("Duration", 58);
+    list_.AddColumn("Sound file", 298);
+    ListView_SetBkColor(list_.Handle(), RGB(255, 255, 255));
+    ListView_SetTextBkColor(list_.Handle(), RGB(255, 255, 255));
+    ListView_SetTextColor(list_.Handle(), kListText);
+    for (const SoundPackageRow& sound : SoundPackageRows(SoundsFolder())) {
+        int row = list_.AddRow(sound.action);
+        list_.SetText(row, 1, std::to_string(sound.duration));
+        list_.SetText(row, kFileColumn, sound.file);
+    }
+    return true;
+}
+
+void CSoundsDlg::OnItemChanged(const NMLISTVIEW& change) {
+    // Only a row that became focused or selected changes the choice; a row
+    // that merely lost its state does not.
+    if (!(change.uNewState & (LVIS_FOCUSED | LVIS_SELECTED))) return;
+    int row = list_.Selected();
+    if (row >= 0) selectedFile_ = list_.Text(row, kFileColumn);
+}
+
+bool CSoundsDlg::OnCommand(int id, int code) {
+    if (id == IDC_LISTEN && code == BN_CLICKED) {
+        // "<missing>" and no selection are handed over as they are: they name
+        // no file of the package, so the system's default sound answers.
+        sound_.PlayFile(selectedFile_);
+        return true;
+    }
+    return CSkinDialog::OnCommand(id, code);
+}
+
+bool CSoundsDlg::OnNotify(int id, NMHDR& header, LRESULT& result) {
+    if (id != IDC_SOUND_LIST || header.code != LVN_ITEMCHANGED) return false;
+    OnItemChanged(reinterpret_cast<const NMLISTVIEW&>(header));
+    result = 0;
+    return true;
+}
+
+}  // namespace tempora

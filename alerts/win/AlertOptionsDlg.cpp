@@ -1,0 +1,72 @@
+#include "alerts/win/AlertOptionsDlg.h"
+
+#include "alerts/AlertMonitor.h"
+#include "base/Folders.h"
+#include "platform/SoundPlayer.h"
+#include "platform/win32/DataExchange.h"
+#include "platform/win32/OpenFileDialog.h"
+#include "res/resource.h"
+
+namespace tempora {
+
+CAlertOptionsDlg::CAlertOptionsDlg(AlertMonitor& monitor, const std::string& title, SoundPlayer& sounds,
+                                   HWND parent)
+    : CSkinDialog(IDD_ALERT_OPTIONS, parent),
+      monitor_(monitor),
+      title_(title),
+      sounds_(sounds),
+      options_(AlertOptions::Of(monitor)) {
+    // The controls here share their IDs with the Live Alerts page's; their tips are their own.
+    SetToolTipOffset(IDS_ALERT_OPTIONS_TIPS);
+}
+
+void CAlertOptionsDlg::DoDataExchange(DataExchange& exchange) {
+    exchange.Int(IDC_OPT_REPEAT, options_.beepFreq);
+    exchange.Text(IDC_OPT_SOUND, options_.sound);
+    exchange.Text(IDC_OPT_TEXT, options_.text);
+    exchange.Check(IDC_OPT_USE_SOUND, options_.useSound);
+    exchange.Check(IDC_OPT_USE_TEXT, options_.useText);
+    exchange.Int(IDC_OPT_STOP, options_.timeMax);
+    exchange.Int(IDC_OPT_START, options_.timeMin);
+    exchange.Int(IDC_OPT_LIMIT, options_.limit);
+}
+
+bool CAlertOptionsDlg::OnInitDialog() {
+    CSkinDialog::OnInitDialog();
+    SetWindowTextA(Handle(), ("Alerts options for " + title_).c_str());
+    SendMessageA(Item(IDC_OPT_TEXT), EM_LIMITTEXT, AlertOptions::kMaxTextLength, 0);
+    return true;
+}
+
+bool CAlertOptionsDlg::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) return false;
+    switch (id) {
+    case IDC_OPT_CHOOSE_SOUND: ChooseSound(); return true;
+    case IDC_OPT_LISTEN: Listen(); return true;
+    }
+    return false;
+}
+
+void CAlertOptionsDlg::ChooseSound() {
+    std::string path;
+    if (!AskFileToOpen(Handle(), "Waveform (*.wav)|*.wav|All Files (*.*)|*.*||", "wav", SoundsFolder(), path)) return;
+    // Alert sounds are looked for in the sounds folder: only the name is kept.
+    options_.sound = SoundNameOf(path);
+    UpdateData(false);
+}
+
+void CAlertOptionsDlg::Listen() {
+    // The sound chosen so far, not a name typed but not yet confirmed; it plays
+    // whatever "Use sound :" and the in-game sound switch say.
+    if (!options_.sound.empty()) sounds_.PlayFile(SoundsFolder() + options_.sound);
+}
+
+void CAlertOptionsDlg::OnOK() {
+    // A field that holds no integer has been reported and keeps the focus.
+    if (!UpdateData(true)) return;
+    options_.ApplyTo(monitor_);
+    monitor_.Persist(false);
+    EndDialog(IDOK);
+}
+
+}  // namespace tempora

@@ -1,0 +1,16 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace tempora {
+
+// The system's open-file dialog over `owner`. `filter` is written as the
+// framework writes filters, "Results (*.res)|*.res|All Files (*.*)|*.*||";
+// `defaultExtension` without its dot; the dialog starts in `folder`. True with
+// the chosen full path; false when the user cancels. The current folder of
+// the process is left as it was.
+bool AskFileToOpen(HWND owner, const std::string& filter, const std::string& defaultExtension,
+                   const std::string& folder, std::string& path);
+
+}  // namespace tempora

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The Charts page and the build-order view under Wine, read back from the
+# screen: with no results the chart area is black; "&Add results..." charts a
+# chosen file at the front; "Clear" empties the page; the newest results come
+# back at the next start; a "LASTFILE" that no longer exists, or names a file
+# of fewer than two build orders, is cleared. The screenshot of the page with
+# two results is kept in $CHARTS_SHOTS when it is set.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/link_support/common.bash"
+
+pixels() { python3 "$E2E_SOURCE/tests/e2e/charts_support/chart_pixels.py" "$@"; }
+shots=${CHARTS_SHOTS:-$E2E_WORK/shots}
+mkdir -p "$shots"
+
+link_setup
+# Unmanaged windows close at once under Xvfb (no waiting for a window manager).
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+mkdir -p "$LINK_APP/results" "$E2E_WORK/elsewhere"
+fixtures=$E2E_SOURCE/tests/e2e/fixtures/results
+cp "$fixtures"/Player1-040605-2107.res "$fixtures"/Player1-040612-2010.res "$LINK_APP/results/"
+cp "$LINK_APP/training/protoss.trn" "$E2E_WORK/elsewhere/"
+printf '[main]\r\ntitle=one\r\n[PvZ]\r\nat=00:10,Build Pylon\r\n' >"$LINK_APP/results/Single-000000-0000.res"
+results_win=$(winepath -w "$LINK_APP/results" | tr -d '\r')
+profile='HKCU\Software\Velmark\tempora'
+lastfile() { wine reg query "$profile\\RESULTS" /v LASTFILE 2>/dev/null | tr -d '\r' | awk '/LASTFILE/ { $1 = $2 = ""; sub(/^ +/, ""); print }'; }
+
+# The Charts page made as tall as the screen allows, so that two blocks show.
+show_charts_page() {
+  ui click 1021 >/dev/null || e2e_fail "the Charts page button"
+  ui wait-visible 1054 >/dev/null || e2e_fail "the Charts page is not shown"
+  ui move 0 0 >/dev/null
+  ui resize 720 1000 >/dev/null
+}
+# What the chart area shows now: one line per block, then "lit N". The screen
+# is read until two readings agree, so that a paint under way is waited for.
+chart_now() {
+  local page previous="" now deadline=$((SECONDS + 10))
+  read -r -a page <<<"$(ui screen-rect 1054)"
+  while :; do
+    import -window root "$E2E_WORK/shot.png"
+    # The chart area: the page's client area above its 32-pixel strip of buttons.
+    now=$(pixels "$E2E_WORK/shot.png" "${page[0]}" "${page[1]}" "${page[2]}" $((page[3] - 32)) 354)
+    [ "$now" = "$previous" ] && break
+    [ $SECONDS -lt $deadline ] || break
+    previous=$now
+    sleep 0.3
+  done
+  echo "$now"
+}
+stop_tempora() {
+  ui close >/dev/null
+  ui wait-gone --timeout 20000 >/dev/null || e2e_fail "Tempora did not close"
+}
+restart() {
+  stop_tempora
+  link_start_tempora
+  show_charts_page
+}
+add_results() { # add_results NAME: chosen in the open-file dialog
+  ui click --no-wait 1054 >/dev/null
+  ui --popup wait-window >/dev/null || e2e_fail "no open-file dialog"
+  ui --popup set-text 1148 "$results_win\\$1" >/dev/null || e2e_fail "the file name field: $(ui --popup controls)"
+  ui --popup wait-text 1148 "$1" >/dev/null || e2e_fail "the file name was not taken"
+  # IDOK, as the Open button sends it. The dialog may still be filling its
+  # list and let the first one pass: it is sent again until the dialog goes.
+  local deadline=$((SECONDS + 10))
+  while ui --popup find >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "the open-file dialog stayed open"
+    ui --popup post 0x111 1 >/dev/null 2>&1 || true
+    sleep 0.5
+  done
+}
+
+link_start_tempora
+show_charts_page
+chart_now >"$E2E_WORK/empty.txt"
+e2e_check "no results: a black chart area" grep -qx "lit 0" "$E2E_WORK/empty.txt"
+
+# PvT results (structures and research), then PvZ ones (with a unit and a marker).
+add_results Player1-040612-2010.res
+add_results Player1-040605-2107.res
+chart_now >"$E2E_WORK/two.txt"
+cp "$E2E_WORK/shot.png" "$shots/charts-page-two-results.png"
+e2e_check "the newest results are drawn first" grep -qx "0 other,structure,unit" "$E2E_WORK/two.txt"
+e2e_check "the earlier results below them" grep -qx "1 research,structure" "$E2E_WORK/two.txt"
+[ "$(lastfile)" = "" ] || e2e_fail "LASTFILE written before the page closed"
+
+# A file of one build order is refused without a message, the chart unchanged.
+add_results Single-000000-0000.res
+chart_now >"$E2E_WORK/refused.txt"
+e2e_check "a file of one build order is not charted" diff -q "$E2E_WORK/two.txt" "$E2E_WORK/refused.txt"
+
+ui click 1055 >/dev/null
+chart_now >"$E2E_WORK/cleared.txt"
+e2e_check "Clear empties the chart" grep -qx "lit 0" "$E2E_WORK/cleared.txt"
+
+add_results Player1-040612-2010.res
+restart
+e2e_check "LASTFILE names the newest results in the results folder" \
+  test "$(lastfile)" = "$results_win\\Player1-040612-2010.res"
+chart_now >"$E2E_WORK/restored.txt"
+e2e_check "the newest results come back at the next start" grep -qx "0 research,structure" "$E2E_WORK/restored.txt"
+
+for missing in "$results_win\\Gone-000000-0000.res" "$results_win\\Single-000000-0000.res"; do
+  stop_tempora
+  wine reg add "$profile\\RESULTS" /v LASTFILE /t REG_SZ /d "$missing" /f >/dev/null 2>&1
+  link_start_tempora
+  show_charts_page
+  e2e_check "LASTFILE $(basename "${missing//\\//}") is cleared" test "$(lastfile)" = ""
+  chart_now >"$E2E_WORK/none.txt"
+  grep -qx "lit 0" "$E2E_WORK/none.txt" || e2e_fail "something charted from $missing"
+done
+
+echo "charts_page: all checks passed"

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The Coaching page on the example training folder: its lists, their order
+# and icons, the move buttons, "&Save", "On/Off" and "Enable coaching"; a
+# faulty file's message once per load; another folder chosen; the strategy
+# guide's dossier.html; and F6 during a followed game moving the highlighted
+# row.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/link_support/common.bash"
+
+link_setup
+# A faulty file beside the examples: found by the search, never in tempora.cfg.
+printf '[B]\r\nmatchup=PvZ\r\nat=00:61,Build Pylon\r\n' >"$LINK_APP/training/bad.trn"
+# A second folder whose only file carries a strategy page.
+mkdir -p "$LINK_APP/training/guide"
+printf '[main]\r\ntitle=Guide\r\n[ZvZ]\r\nmatchup=ZvZ\r\nat=01:00,Build Spawning Pool\r\n[strategy]\r\n<html><body>\r\n<table width="100%%"><tr><td>Pool &amp; drones</td></tr></table>\r\n<script>alert(1)</script>\r\n</body></html>\r\n' \
+  >"$LINK_APP/training/guide/guide.trn"
+cfg=$LINK_APP/training/tempora.cfg
+cfg_is() { [ "$(cat "$cfg")" = "$(printf "$1")" ]; }
+reg_main() { wine reg query 'HKCU\Software\Velmark\tempora\MAIN' /v "$1" 2>/dev/null | tr -d '\r' | awk -v k="$1" '$1 == k {print $3}'; }
+page() { ui --page "$@"; }
+popup_text() { ui --popup text "$1"; }
+
+# The faulty file's message comes while the page loads its folder, once,
+# over the program's window (which shows once the message is closed).
+(cd "$LINK_APP" && exec wine ./tempora.exe) >/dev/null 2>&1 &
+_link_pids+=($!)
+ui --popup --timeout 30000 wait-window >/dev/null || e2e_fail "no message for the faulty file"
+message=$(ui --popup text 65535)
+[ "$message" = "Syntax error -8 in file /./bad.trn at line 3" ] || e2e_fail "message: $message"
+ui --popup click 1 >/dev/null
+ui --timeout 20000 wait-window >/dev/null || e2e_fail "the main window did not come up"
+ui --popup --timeout 1500 wait-window >/dev/null 2>&1 && e2e_fail "the message came twice"
+echo "ok: the faulty file's message comes once"
+
+ui click 1020 >/dev/null
+e2e_check "the Coaching page is shown" [ "$(ui visible 1036)" = 1 ]
+e2e_check "the folder list: the training folder, then its subfolder" [ "$(page list 1062)" = $'.\nguide' ]
+e2e_check "the folder rows show the folder icon" [ "$(page images 1062)" = $'2\n2' ]
+rows=$(page list 1036 | cut -f1 | head -3 | tr '\n' '|')
+e2e_check "the files in tempora.cfg order" [ "$rows" = "Protoss openings|Terran basics|Zerg pools and hatcheries|" ]
+e2e_check "on, on, on, and the faulty file off" [ "$(page images 1036)" = $'0\n0\n0\n1' ]
+e2e_check "a file without a title is listed by its name" [ "$(page list 1036 | cut -f1 | tail -1)" = bad.trn ]
+e2e_check "the columns" [ "$(page columns 1036)" = $'Training file\nDescription\nAuthor\nDate' ]
+e2e_check "the first file is selected" [ "$(page selected 1036)" = 0 ]
+e2e_check "its title is shown" [ "$(page text 1027)" = "Protoss openings" ]
+e2e_check "\"&Save\" starts disabled" [ "$(page enabled 1039)" = 0 ]
+e2e_check "\"&BOs...\" waits for the build-order view" [ "$(page enabled 1052)" = 0 ]
+e2e_check "the faulty file made no rewrite" cfg_is '0=protoss.trn\r\n0=terran.trn\r\n0=zerg.trn\r\n'
+
+# "<<" on the first file: nothing moves, but "&Save" is enabled.
+page click 1031 >/dev/null
+e2e_check "\"<<\" on the first file enables \"&Save\"" [ "$(page enabled 1039)" = 1 ]
+[ "$(page list 1036 | cut -f1 | head -1)" = "Protoss openings" ] || e2e_fail "\"<<\" moved something"
+e2e_check "\"<<\" writes nothing" cfg_is '0=protoss.trn\r\n0=terran.trn\r\n0=zerg.trn\r\n'
+# ">" then "&Save" writes the new order.
+page click 1033 >/dev/null
+e2e_check "\">\" keeps the moved file selected" [ "$(page selected 1036)" = 1 ]
+page click 1039 >/dev/null
+e2e_check "\"&Save\" writes the new order" cfg_is '0=terran.trn\r\n0=protoss.trn\r\n0=zerg.trn\r\n1=bad.trn\r\n'
+e2e_check "\"&Save\" is disabled again" [ "$(page enabled 1039)" = 0 ]
+# "On/Off" writes at once and changes the row's icon.
+page click 1035 >/dev/null
+e2e_check "\"On/Off\" writes at once" cfg_is '0=terran.trn\r\n1=protoss.trn\r\n0=zerg.trn\r\n1=bad.trn\r\n'
+e2e_check "the file switched off shows the cross" [ "$(page images 1036 | sed -n 2p)" = 1 ]
+page click 1035 >/dev/null
+
+# "Enable coaching" off disables exactly the list and the buttons that change it.
+page click 1037 >/dev/null
+e2e_check "ENCOACHING is written at once" [ "$(reg_main ENCOACHING)" = 0x0 ]
+for id in 1036 1031 1032 1033 1034 1035; do
+  [ "$(page enabled $id)" = 0 ] || e2e_fail "control $id stays enabled without coaching"
+done
+for id in 1062 1038 1040 1041 1060 1057 1058; do
+  [ "$(page enabled $id)" = 1 ] || e2e_fail "control $id is disabled without coaching"
+done
+echo "ok: without coaching the list, the move buttons and On/Off are disabled, the rest works"
+page click 1037 >/dev/null
+e2e_check "coaching back on enables the list" [ "$(page enabled 1036)" = 1 ]
+
+# "&Refresh" reads the folder again: the faulty file's message comes once more.
+page click --no-wait 1040 >/dev/null
+ui --popup wait-window >/dev/null || e2e_fail "no message at the reload"
+ui --popup click 1 >/dev/null
+ui --popup --timeout 1500 wait-window >/dev/null 2>&1 && e2e_fail "the message came twice at the reload"
+e2e_check "\"&Refresh\" keeps the saved order" [ "$(page list 1036 | cut -f1 | head -1)" = "Terran basics" ]
+
+# The strategy guide of the Protoss file.
+page select 1036 1 >/dev/null
+e2e_check "a file with a strategy enables \"Strate&gy\"" [ "$(page enabled 1060)" = 1 ]
+page click --no-wait 1060 >/dev/null
+ui --popup wait-window >/dev/null || e2e_fail "the strategy guide did not open"
+e2e_check "the guide's caption" [ "$(ui --popup caption)" = "Strategy Guide" ]
+e2e_check "the page's text is shown without tags (no browser engine here)" \
+  grep -q "Against Terran, get the cybernetics core" <<<"$(popup_text 1061)"
+python3 - "$LINK_APP/dossier.html" "$LINK_APP/training/protoss.trn" <<'PY' || e2e_fail "dossier.html is not the strategy text"
+import sys
+page = open(sys.argv[1], "rb").read()
+lines = open(sys.argv[2], "rb").read().splitlines()
+strategy = lines[lines.index(b"[strategy]") + 1:]
+while strategy and not strategy[-1]:
+    strategy.pop()
+assert page == b"\r\n".join(strategy), (page, strategy)
+PY
+echo "ok: dossier.html holds the strategy text byte for byte"
+view_in_place() {
+  local width height
+  read -r width height < <(ui --popup client)
+  [ "$(ui --popup rect 1061)" = "8 48 $((width - 16)) $((height - 56))" ]
+}
+e2e_check "the page's view lies 8 pixels inside the client area, 48 below its top" view_in_place
+ui --popup resize 100 100 >/dev/null
+e2e_check "so it does at the smallest size" view_in_place
+ui --popup click 2 >/dev/null
+ui --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
+
+# "&Edit..." opens the selected file in the system's text editor.
+page click 1038 >/dev/null
+e2e_check "the editor shows the selected file" grep -q "protoss.trn" <<<"$(ui --class Notepad wait-window)"
+ui --class Notepad close >/dev/null
+
+# F6 during a followed game: the library switches to the next file that is
+# on, and the page's highlighted row and texts follow.
+link_place_tempora
+link_start_game <<'SCENARIO'
+speed 0
+frame 9000
+wait 3
+name Demo
+player 0 protoss Demo
+player 1 zerg Rival
+tag TENB
+frame 0
+speed 1
+SCENARIO
+e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+e2e_check "the game coaches the selected file" [ "$(page selected 1036)" = 1 ]
+ui post 2280 0x75 >/dev/null
+for _ in $(seq 50); do [ "$(page selected 1036)" = 2 ] && break; sleep 0.1; done
+e2e_check "F6 moves the highlighted row to the next file" [ "$(page selected 1036)" = 2 ]
+e2e_check "the name follows" [ "$(page text 1027)" = "Zerg pools and hatcheries" ]
+e2e_check "the matchups follow" [ "$(page text 1026)" = "ZvT, ZvP, ZvZ" ]
+
+# Another folder: "FOLDER" is written, its file listed, its strategy with "100%".
+page select 1062 1 >/dev/null
+e2e_check "\"FOLDER\" is written when a folder is chosen" [ "$(reg_main FOLDER)" = guide ]
+e2e_check "the folder's file is listed" [ "$(page list 1036 | cut -f1)" = Guide ]
+page click --no-wait 1060 >/dev/null
+ui --popup wait-window >/dev/null || e2e_fail "the strategy guide did not open"
+e2e_check "\"100%\" survives in dossier.html" grep -q 'width="100%"' "$LINK_APP/dossier.html"
+e2e_check "the text view shows the table's text, entities decoded, scripts left out" \
+  [ "$(popup_text 1061)" = "Pool & drones" ]
+ui --popup click 2 >/dev/null
+
+echo "coaching_page: all checks passed"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# File names in the system's ANSI code page under Wine: a program folder, two
+# training files and a player (so a results file) whose names hold characters
+# of Windows-1252 outside ASCII, 0x80 to 0x9F among them ("€", "—"). The
+# command-line tool lists and reads the training files, Tempora's training
+# library coaches a game from one, the results file goes into the results
+# folder, and the tool reads that back. Then the same for Hangul names in the
+# double-byte code page 949, with Wine started in a Korean locale.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/link_support/common.bash"
+
+LINK_APP="$E2E_WORK/Prøgram€ — folder"
+cli=$E2E_BUILD/tools/cli/tempora-cli.exe
+[ -f "$cli" ] || e2e_fail "tempora-cli.exe is missing"
+link_setup
+cp "$cli" "$LINK_APP/"
+rm -f "$LINK_APP"/training/*
+cp "$E2E_SOURCE/training/protoss.trn" "$LINK_APP/training/Zerg€ test.trn"
+cp "$E2E_SOURCE/training/protoss.trn" "$LINK_APP/training/Ærø—plan.trn"
+
+# The tool prints names as the program holds them: in the ANSI code page.
+(cd "$LINK_APP" && wine ./tempora-cli.exe check training) | tr -d '\r' | iconv -f CP1252 -t UTF-8 |
+  tr '\\' '/' >"$E2E_WORK/check.out" || e2e_fail "check failed: $(cat "$E2E_WORK/check.out")"
+e2e_check "the tool lists and reads both training files" \
+  diff -u <(printf 'training/Zerg€ test.trn: ok\ntraining/Ærø—plan.trn: ok\n') "$E2E_WORK/check.out"
+
+# A short coached game of a player named "Ærø" (the game's memory holds ANSI
+# text): Tempora's training library coaches it from the first training file,
+# "Zerg€ test.trn", and the results go to the results folder of that program folder.
+link_start_tempora
+player=$(printf '\xc6r\xf8')
+link_start_game <<SCENARIO
+speed 0
+frame 9000
+wait 4
+name $player
+player 0 protoss $player
+player 1 zerg Rival
+tag TENB
+frame 0
+speed 4
+at 0:40 endwatch change
+wait 8
+exit 0
+SCENARIO
+e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+deadline=$((SECONDS + 60))
+until ui log | grep -q "Game finished"; do
+  [ $SECONDS -lt $deadline ] || e2e_fail "the game did not finish: $(ui log)"
+  ui post 2280 0x78 >/dev/null  # F9
+  sleep 1
+done
+link_wait_log "BW Closed" 20000 || e2e_fail "the game did not end"
+mapfile -t results < <(cd "$LINK_APP/results" 2>/dev/null && ls Ærø-*.res)
+[ "${#results[@]}" -eq 1 ] || e2e_fail "expected one results file of Ærø, found: $(ls -R "$LINK_APP/results" 2>&1)"
+echo "ok: results file results/${results[0]}"
+# Wine hands the program its arguments in the ANSI code page.
+(cd "$LINK_APP" && wine ./tempora-cli.exe check "results\\${results[0]}") | tr -d '\r' >"$E2E_WORK/results.out" ||
+  e2e_fail "the results file does not read back: $(cat "$E2E_WORK/results.out")"
+echo "ok: the results file reads back"
+iconv -f CP1252 -t UTF-8 "$LINK_APP/results/${results[0]}" >"$E2E_WORK/results.txt"
+e2e_check "it names the player and the training file the library coached from" \
+  grep -qzP 'player=Ærø\r\ntrfile=Zerg€ test.trn\r\n' "$E2E_WORK/results.txt"
+ui click 1002 >/dev/null
+ui wait-gone --timeout 10000 >/dev/null || true
+wineserver -k >/dev/null 2>&1 || true
+
+# Korean Windows: Hangul names in the double-byte code page 949, in a program
+# folder of a Hangul name (the names above have no place in that code page).
+korean="$E2E_WORK/코치 폴더"
+mkdir -p "$korean/hangul"
+cp "$cli" "$korean/"
+cp "$E2E_SOURCE/training/protoss.trn" "$korean/hangul/저그 연습.trn"
+cp "$E2E_SOURCE/training/protoss.trn" "$korean/hangul/프로토스.trn"
+(cd "$korean" && LC_ALL=ko_KR.UTF-8 wine ./tempora-cli.exe check hangul) | tr -d '\r' | iconv -f CP949 -t UTF-8 |
+  tr '\\' '/' >"$E2E_WORK/hangul.out" || e2e_fail "check failed: $(cat "$E2E_WORK/hangul.out")"
+e2e_check "code page 949: the tool lists and reads Hangul names" \
+  diff -u <(printf 'hangul/저그 연습.trn: ok\nhangul/프로토스.trn: ok\n' | sort) <(sort "$E2E_WORK/hangul.out")
+echo "codepage_names: all checks passed"

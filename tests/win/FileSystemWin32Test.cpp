@@ -1,0 +1,105 @@
+// The file system of the core under Windows: names in the system's ANSI code
+// page, and a file replaced in one step where one of its name exists.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "base/FileSystem.h"
+
+using namespace tempora;
+
+namespace {
+
+// A fresh folder in the temporary folder, removed with what it holds.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        path_ = std::string(temp) + "tempora-fs-" + std::to_string(GetCurrentProcessId()) + "\\";
+        CreateDirectoryA(path_.c_str(), nullptr);
+    }
+    ~ScratchFolder() {
+        WIN32_FIND_DATAW found;
+        const std::wstring wide = Wide(path_);
+        HANDLE search = FindFirstFileW((wide + L"*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do DeleteFileW((wide + found.cFileName).c_str());
+            while (FindNextFileW(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryA(path_.c_str());
+    }
+    const std::string& Path() const { return path_; }
+    // Makes a file by its Unicode name, as another program would.
+    void Make(const std::wstring& name) const {
+        HANDLE file = CreateFileW((Wide(path_) + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        const char text[] = "[B]\r\nat=00:10,Build Pylon\r\n";
+        DWORD written = 0;
+        WriteFile(file, text, sizeof text - 1, &written, nullptr);
+        CloseHandle(file);
+    }
+    static std::wstring Wide(const std::string& ansi) {
+        std::wstring wide(ansi.size(), L'\0');
+        wide.resize(MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
+                                        static_cast<int>(wide.size())));
+        return wide;
+    }
+
+private:
+    std::string path_;
+};
+
+// The name in the ANSI code page, or empty when it has no place there.
+std::string Ansi(const std::wstring& wide) {
+    BOOL lossy = FALSE;
+    std::string text(wide.size() * 2, '\0');
+    text.resize(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                                    text.data(), static_cast<int>(text.size()), nullptr, &lossy));
+    return lossy ? std::string() : text;
+}
+
+}  // namespace
+
+TEST(FileSystemWin32, ListsAndOpensNamesOfTheAnsiCodePageAndLeavesOutOthers) {
+    ScratchFolder folder;
+    const std::wstring euro = L"Zerg\u20AC test.trn";        // "€" is 0x80 in code page 1252
+    const std::wstring dash = L"\u00C6r\u00F8\u2014plan.trn";  // "Ærø—plan.trn"
+    const std::wstring other = L"\u0416\u05D0\u4E2D.trn";     // Cyrillic, Hebrew, Han: in no one code page
+    folder.Make(euro);
+    folder.Make(dash);
+    folder.Make(other);
+    ASSERT_EQ(GetACP(), 1252u) << "the test prefix runs in a western locale";
+
+    const std::vector<std::string> names = FilesWithExtension(folder.Path(), ".trn");
+    ASSERT_EQ(names, (std::vector<std::string>{Ansi(euro), Ansi(dash)}));
+    EXPECT_EQ(names[0], "Zerg\x80 test.trn");
+    for (const std::string& name : names) {
+        EXPECT_TRUE(FileExists(folder.Path() + name)) << name;
+        std::string content;
+        EXPECT_TRUE(ReadWholeFile(folder.Path() + name, content)) << name;
+        EXPECT_EQ(content.substr(0, 3), "[B]") << name;
+    }
+}
+
+TEST(FileSystemWin32, WriteWholeFileReplacesAnExistingFileUnlessItIsHeldOpen) {
+    ScratchFolder folder;
+    const std::string path = folder.Path() + "Player1-040605-2107.res";
+    ASSERT_TRUE(WriteWholeFile(path, "the first game, a longer text"));
+    ASSERT_TRUE(WriteWholeFile(path, "the second"));
+    std::string content;
+    ASSERT_TRUE(ReadWholeFile(path, content));
+    EXPECT_EQ(content, "the second");
+
+    // Another program holds it open and lets nobody replace it: the write
+    // fails and the file keeps what it had.
+    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(WriteWholeFile(path, "the third"));
+    CloseHandle(holder);
+    ASSERT_TRUE(ReadWholeFile(path, content));
+    EXPECT_EQ(content, "the second");
+    EXPECT_FALSE(FileExists(path + ".tmp"));
+}
