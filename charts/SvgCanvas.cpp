@@ -83,7 +83,7 @@ void SvgCanvas::Line(int x1, int y1, int x2, int y2, ColorRef colour, LineStyle 
     body_ += "<line x1=\"" + Number(x1 + (vertical ? half : 0)) + "\" y1=\"" + Number(y1 + (horizontal ? half : 0)) +
              "\" x2=\"" + Number(x2 + (vertical ? half : 0)) + "\" y2=\"" + Number(y2 + (horizontal ? half : 0)) +
              "\" stroke=\"" + Hex(colour) + "\"";
-    if (style == LineStyle::Dotted) body_ += " stroke-dasharray=\"1 1\"";
+    if (style == LineStyle::Dotted) body_ += " stroke-dasharray=\"3 3\"";  // the platform's dotted pen
     body_ += "/>\n";
 }
 

@@ -11,7 +11,8 @@
 #                    coaching and skin; gamelink uses alerts, coaching and charts
 #   app/             base/, platform/ and every module
 #   X/win/           all of the above, app/, res/, skin/win/ and X/win/ itself;
-#                    app/win/ also every page's X/win/
+#                    app/win/ also every page's X/win/; coaching/win/ also
+#                    charts/win/ (the Coaching page opens the build-order view)
 # Tools, tests, benchmarks and the hook library stand on top and are not checked.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +32,7 @@ allowed_for() {
     gamelink) echo "base platform alerts coaching charts gamelink" ;;
     app) echo "base platform $modules app" ;;
     app/win) echo "base platform platform/win32 $modules app res $(printf "%s/win " $modules app)" ;;
+    coaching/win) echo "base platform platform/win32 $modules app res skin/win charts/win $1" ;;
     */win) echo "base platform platform/win32 $modules app res skin/win $1" ;;
     esac
 }

@@ -3,6 +3,8 @@
 # tempora.exe, hkl.dll, the example training files with their tempora.cfg,
 # the spoken sound package and the player's guide, all in one folder
 # tempora-<version>/. Nothing else goes in: no build files, no test tools.
+# TEMPORA_BUILD names the Windows build (build/windows), TEMPORA_DIST the
+# folder of the zip (dist/), TEMPORA_NO_BUILD=1 packs the build as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TEMPORA_BUILD:-$PWD/build/windows}
@@ -23,8 +25,9 @@ wavs=$(find "$stage/$name/sounds" -name '*.wav' | wc -l)
 # The guide in Windows line ends, so that Notepad shows it as written.
 sed 's/$/\r/' docs/PLAYERS-GUIDE.txt >"$stage/$name/PLAYERS-GUIDE.txt"
 
-mkdir -p dist
-zip_file=$PWD/dist/$name-win64.zip
+dist=${TEMPORA_DIST:-$PWD/dist}
+mkdir -p "$dist"
+zip_file=$(cd "$dist" && pwd)/$name-win64.zip
 rm -f "$zip_file"
 (cd "$stage" && TZ=UTC zip -q -X -r "$zip_file" "$name")
 echo "package: $zip_file ($(unzip -Z1 "$zip_file" | grep -vc '/$') files)"

@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include <string>
+
 namespace tempora {
 
 namespace {
@@ -12,7 +14,11 @@ char folderBuffer[MAX_PATH];
 
 int CALLBACK FollowSelection(HWND browser, UINT message, LPARAM lParam, LPARAM start) {
     if (message == BFFM_INITIALIZED) {
-        SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, start);
+        // Folders are selected by their path without a closing backslash
+        // (a drive's root keeps it).
+        std::string path(reinterpret_cast<const char*>(start));
+        if (path.size() > 3 && path.back() == '\\') path.pop_back();
+        SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
     } else if (message == BFFM_SELCHANGED) {
         char path[MAX_PATH] = "";
         if (SHGetPathFromIDListA(reinterpret_cast<LPCITEMIDLIST>(lParam), path))

@@ -1,5 +1,7 @@
 #include "about/win/SoundsDlg.h"
 
+#include <algorithm>
+
 #include "about/SoundsPackage.h"
 #include "base/Folders.h"
 #include "platform/SoundPlayer.h"
@@ -10,6 +12,7 @@ namespace tempora {
 namespace {
 constexpr int kFileColumn = 2;
 constexpr COLORREF kListText = RGB(10, 10, 10);
+constexpr int kHeadingMargin = 16;  // pixels around a heading's text
 }  // namespace
 
 CSoundsDlg::CSoundsDlg(HWND parent, SoundPlayer& sound) : CSkinDialog(IDD_SOUNDS, parent), sound_(sound) {}
@@ -19,7 +22,9 @@ bool CSoundsDlg::OnInitDialog() {
     list_.Attach(Item(IDC_SOUND_LIST));
     list_.AddExtendedStyle(LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT);
     list_.AddColumn("Action", 157);
-    list_.AddColumn("Duration", 58);
+    // The durations are narrow, but the heading is not cut in a larger font.
+    int headingWidth = ListView_GetStringWidth(list_.Handle(), "Duration") + kHeadingMargin;
+    list_.AddColumn("Duration", std::max(58, headingWidth));
     list_.AddColumn("Sound file", 298);
     ListView_SetBkColor(list_.Handle(), RGB(255, 255, 255));
     ListView_SetTextBkColor(list_.Handle(), RGB(255, 255, 255));

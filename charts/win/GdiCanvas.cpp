@@ -49,7 +49,9 @@ void GdiCanvas::Text(const ChartRect& rect, const std::string& text, ColorRef co
     const COLORREF previousColour = SetTextColor(dc_, colour);
     RECT area = ToRect(rect);
     // Texts come from files: an "&" stands for itself, not for a mnemonic.
-    const UINT format = DT_NOPREFIX | (flow == TextFlow::WordBreak ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER);
+    // A text longer than its box runs out of it, as the chart's layout wants.
+    const UINT format =
+        DT_NOPREFIX | DT_NOCLIP | (flow == TextFlow::WordBreak ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER);
     DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &area, format);
     SetTextColor(dc_, previousColour);
     SetBkMode(dc_, previousMode);

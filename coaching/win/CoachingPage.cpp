@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/IntegerField.h"
+#include "charts/win/BuildOrderViewDlg.h"
 #include "coaching/EditorCommand.h"
 #include "coaching/RecordPaths.h"
 #include "coaching/TrainingFolders.h"
@@ -169,6 +170,7 @@ void CCoachingPage::ShowSelectedFile() {
     SetItemText(IDC_FILE_DESCRIPTION, file ? file->description : std::string());
     SetItemText(IDC_FILE_MATCHUPS, file ? MatchupsText(*file) : std::string());
     EnableItem(IDC_STRATEGY, file && !file->strategy.empty());
+    EnableItem(IDC_BUILD_ORDERS, file != nullptr);
 }
 
 void CCoachingPage::ShowFileSelection(int index) {
@@ -259,6 +261,13 @@ void CCoachingPage::Simulate() {
     simulation.DoModal();
 }
 
+// The build orders of the selected file as timelines, in the build-order view.
+void CCoachingPage::ShowBuildOrders() {
+    if (!selectedFile_) return;
+    CBuildOrderViewDlg view(Handle(), *selectedFile_);
+    view.DoModal();
+}
+
 void CCoachingPage::ShowStrategy() {
     if (!selectedFile_) return;
     CStrategyDlg guide(Handle(), selectedFile_->strategy);
@@ -284,6 +293,7 @@ bool CCoachingPage::OnCommand(int id, int code) {
     case IDC_EDIT_FILE: EditSelected(); return true;
     case IDC_SIMULATE: Simulate(); return true;
     case IDC_STRATEGY: ShowStrategy(); return true;
+    case IDC_BUILD_ORDERS: ShowBuildOrders(); return true;
     }
     return false;
 }

@@ -59,6 +59,7 @@ private:
     void EditSelected();
     void Simulate();
     void ShowStrategy();
+    void ShowBuildOrders();
 
     Profile& profile_;
     CoachingSettings settings_;

@@ -15,7 +15,7 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/
 wine reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ \
   /d 'C:\windows\system32\cmd.exe /c echo %1> C:\opened.txt' /f >/dev/null 2>&1
 
-python3 "$E2E_SOURCE/tests/e2e/update_server.py" "$E2E_WORK/port" 240 2>"$E2E_WORK/server.log" &
+python3 "$E2E_SOURCE/tests/e2e/update_server.py" "$E2E_WORK/port" 240 "$E2E_WORK/next" 2>"$E2E_WORK/server.log" &
 for _ in $(seq 200); do [ -s "$E2E_WORK/port" ] && break; sleep 0.05; done
 [ -s "$E2E_WORK/port" ] || e2e_fail "the test server did not start"
 server="http://127.0.0.1:$(cat "$E2E_WORK/port")"
@@ -24,6 +24,8 @@ closed_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1
 
 set_option() { wine reg add "$PROFILE_KEY\\OPTIONS" /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
 set_option WEBSITE REG_SZ "$server"
+# The script's address stays; the server answers as the test tells it to.
+set_option UPDATESCRIPT REG_SZ "$server/next/download.js"
 set_option UPDATETIMEOUT REG_DWORD 2   # a silent server is given up after 2 s, not 10
 
 start_tempora
@@ -40,12 +42,16 @@ warning_orange() {
     -negate -format '%[fx:int(mean*w*h)]' info:
 }
 
-# check_update WHAT SCRIPT_URL TITLE TEXT ICON BUTTON: presses "Check for update"
-# with the version script at SCRIPT_URL and expects one box with that title,
+# check_update WHAT ANSWER TITLE TEXT ICON BUTTON: presses "Check for update"
+# with the server answering as for the path ANSWER (or, for a full address,
+# with the script's address set to it) and expects one box with that title,
 # text and icon (icon or none), which is answered with BUTTON.
 check_update() {
-  local what=$1 url=$2 title=$3 text=$4 icon=$5 button=$6 got orange
-  set_option UPDATESCRIPT REG_SZ "$url"
+  local what=$1 answer=$2 title=$3 text=$4 icon=$5 button=$6 got orange
+  case "$answer" in
+  http://*) set_option UPDATESCRIPT REG_SZ "$answer" ;;
+  *) echo "$answer" >"$E2E_WORK/next" ;;
+  esac
   drive --no-wait click $IDC_CHECK_UPDATE >/dev/null
   if [ "$icon" = icon ]; then
     box "$title" --timeout 20000 wait-window >/dev/null || e2e_fail "$what: no \"$title\" box"
@@ -56,7 +62,7 @@ check_update() {
   [ "$got" = "$title"$'\n'"$icon"$'\n'"$text" ] || e2e_fail "$what: the box shows [$got]"
   echo "ok: $what"
 }
-script() { echo "$server/script/$1/download.js"; }
+script() { echo "/script/$1/download.js"; }
 
 IDOK=1 IDYES=6 IDNO=7
 newer() { printf 'A newer version (%s) is available on the server.\nDo you want to visit 127.0.0.1 for download?' "$1"; }
@@ -76,25 +82,26 @@ check_update "only the first marker counts" \
 # 127978 bytes before the 22 of the marker and version: the body is cut at
 # 127999 bytes, which leaves the version "1.00".
 check_update "a body longer than the read buffer is cut first" \
-  "$server/big/127978/download%20tempora%201.00P/download.js" Result "$(more_recent 1.00)" none $IDOK
+  "/big/127978/download%20tempora%201.00P/download.js" Result "$(more_recent 1.00)" none $IDOK
 check_update "no marker" "$(script 'nothing%20here')" Result "Unable to check updates. Please try later" none $IDOK
-check_update "404: err=404 with the warning icon" "$server/missing/download.js" Error "$(unreachable 404)" icon $IDOK
+check_update "404: err=404 with the warning icon" "/missing/download.js" Error "$(unreachable 404)" icon $IDOK
 check_update "closed port: err=0" "http://127.0.0.1:$closed_port/download.js" Error "$(unreachable 0)" icon $IDOK
+set_option UPDATESCRIPT REG_SZ "$server/next/download.js"
 
 check_update "a server that always encodes: asked 6 times, then reported" \
-  "$server/encoded/download.js" Error "$(unreachable 200)" icon $IDOK
+  "/encoded/download.js" Error "$(unreachable 200)" icon $IDOK
 asked=$(grep -c '^/encoded/download.js encoding=identity$' "$E2E_WORK/server.log")
 [ "$asked" -eq 6 ] || e2e_fail "the encoding server was asked $asked times, want 6 (each with identity)"
 
 started=$(date +%s%N)
 check_update "a server that never answers: ended by the time-out" \
-  "$server/silent/download.js" Error "$(unreachable 0)" icon $IDOK
+  "/silent/download.js" Error "$(unreachable 0)" icon $IDOK
 waited=$(( ($(date +%s%N) - started) / 1000000 ))
 [ "$waited" -lt 9000 ] || e2e_fail "the silent server held the check for $waited ms"
 echo "ok: the silent server was given up after ${waited} ms (time-outs of 2 s)"
 
 # Yes on a newer version opens the web site and ends the program.
-set_option UPDATESCRIPT REG_SZ "$(script 'download%20tempora%202.00a')"
+script 'download%20tempora%202.00a' >"$E2E_WORK/next"
 drive --no-wait click $IDC_CHECK_UPDATE >/dev/null
 box "Update Available" --timeout 20000 answer $IDYES >/dev/null || e2e_fail "no box to say Yes to"
 drive --timeout 20000 wait-gone || e2e_fail "Tempora is still running after Yes"

@@ -2,12 +2,15 @@
 # The Live Alerts page and its options dialog: every box checked with the
 # defaults, an alert switched off greyed and saved at once (and greyed at the
 # next start), the three switches saved at once, the minerals-high options
-# with their defaults, Cancel, a threshold that is no integer, OK with a new
+# with their defaults, a sound picked with "...", Cancel, a threshold that is
+# no integer, OK with a new
 # threshold and an over-long text. A screenshot of the page and of the dialog
 # is kept in the build folder (screenshots/alerts_page-*.png).
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/window_common.bash"
 e2e_start_wine
+mkdir -p "$WINEPREFIX/drive_c/elsewhere"
+: >"$WINEPREFIX/drive_c/elsewhere/beep.wav"
 shots=$E2E_BUILD/screenshots
 mkdir -p "$shots"
 MEASURE="$PROFILE_KEY\\MEASURE"
@@ -15,6 +18,16 @@ page() { drive --page "$@"; }
 # A screenshot without a tool tip: the mouse goes to the corner first.
 shoot() { xdotool mousemove 0 0 >/dev/null 2>&1 || true; sleep 0.3; import -window root "$shots/alerts_page-$1.png"; }
 popup() { drive --popup "$@"; }
+# Waits (up to ten seconds) for the front popup to bear the caption; prints it.
+popup_captioned() {
+  local caption
+  for _ in $(seq 50); do
+    caption=$(popup caption 2>/dev/null | tr -d '\r')
+    [ "$caption" = "$1" ] && break
+    sleep 0.2
+  done
+  echo "$caption"
+}
 
 start_tempora
 drive wait-log "Please start BW" >/dev/null || e2e_fail "the link never started"
@@ -52,9 +65,16 @@ expect "options: defaults" "1500|0|minhigh.wav|10|1|Use more MINERAL!|4|45" bash
   "d() { wine '$DRIVER' --popup \"\$@\" | tr -d '\r'; };
    echo \"\$(d text 1016)|\$(d check 1063)|\$(d text 1012)|\$(d text 1010)|\$(d check 1064)|\$(d text 1065)|\$(d text 1013)|\$(d text 1015)\""
 
-# --- Cancel changes nothing
+# --- "..." keeps only the picked file's name and fills every field anew
 popup set-text 1016 777 >/dev/null
-popup set-text 1012 other.wav >/dev/null
+popup click --no-wait 1007 >/dev/null
+expect "...: the open-file dialog" "Open" popup_captioned Open
+popup type 'C:\elsewhere\beep.wav' >/dev/null
+popup key Enter >/dev/null
+expect "...: the sound is the file's name" "beep.wav" popup wait-text 1012 beep.wav
+expect "...: the threshold typed before is put back" "1500" popup text 1016
+
+# --- Cancel changes nothing, not even the sound picked
 popup click 2 >/dev/null
 drive --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
 expect "Cancel: the page still shows 1500" "1500" page text 1012
@@ -63,8 +83,8 @@ expect "Cancel: nothing saved" "0x5dc minhigh.wav" bash -c \
 
 # --- a threshold that is no integer: the standard message, the dialog stays open
 page click --no-wait 1068 >/dev/null
-expect "options again: the threshold as stored" "1500" bash -c \
-  "wine '$DRIVER' --popup wait-window >/dev/null; wine '$DRIVER' --popup text 1016 | tr -d '\r'"
+expect "options again: the threshold and the sound as stored" "1500 minhigh.wav" bash -c \
+  "wine '$DRIVER' --popup wait-window >/dev/null; echo \$(wine '$DRIVER' --popup text 1016 | tr -d '\r') \$(wine '$DRIVER' --popup text 1012 | tr -d '\r')"
 popup set-text 1016 12x >/dev/null
 popup click --no-wait 1 >/dev/null
 expect "no integer: the message box" "Please enter an integer." bash -c \

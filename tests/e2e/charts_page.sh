@@ -7,8 +7,7 @@
 # two results is kept in $CHARTS_SHOTS when it is set.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
-
-pixels() { python3 "$E2E_SOURCE/tests/e2e/charts_support/chart_pixels.py" "$@"; }
+. "$(dirname "$0")/charts_support/chart_screen.bash"
 shots=${CHARTS_SHOTS:-$E2E_WORK/shots}
 mkdir -p "$shots"
 
@@ -17,6 +16,9 @@ link_setup
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 mkdir -p "$LINK_APP/results" "$E2E_WORK/elsewhere"
 fixtures=$E2E_SOURCE/tests/e2e/fixtures/results
+native=$E2E_SOURCE/build/native/tools/cli/tempora-cli
+[ -x "$native" ] || e2e_fail "the native tool is missing: build the native build first ($native)"
+command -v rsvg-convert >/dev/null || e2e_fail "rsvg-convert is missing (scripts/setup.sh installs librsvg2-bin)"
 cp "$fixtures"/Player1-040605-2107.res "$fixtures"/Player1-040612-2010.res "$LINK_APP/results/"
 cp "$LINK_APP/training/protoss.trn" "$E2E_WORK/elsewhere/"
 printf '[main]\r\ntitle=one\r\n[PvZ]\r\nat=00:10,Build Pylon\r\n' >"$LINK_APP/results/Single-000000-0000.res"
@@ -30,22 +32,6 @@ show_charts_page() {
   ui wait-visible 1054 >/dev/null || e2e_fail "the Charts page is not shown"
   ui move 0 0 >/dev/null
   ui resize 720 1000 >/dev/null
-}
-# What the chart area shows now: one line per block, then "lit N". The screen
-# is read until two readings agree, so that a paint under way is waited for.
-chart_now() {
-  local page previous="" now deadline=$((SECONDS + 10))
-  read -r -a page <<<"$(ui screen-rect 1054)"
-  while :; do
-    import -window root "$E2E_WORK/shot.png"
-    # The chart area: the page's client area above its 32-pixel strip of buttons.
-    now=$(pixels "$E2E_WORK/shot.png" "${page[0]}" "${page[1]}" "${page[2]}" $((page[3] - 32)) 354)
-    [ "$now" = "$previous" ] && break
-    [ $SECONDS -lt $deadline ] || break
-    previous=$now
-    sleep 0.3
-  done
-  echo "$now"
 }
 stop_tempora() {
   ui close >/dev/null
@@ -84,6 +70,20 @@ cp "$E2E_WORK/shot.png" "$shots/charts-page-two-results.png"
 e2e_check "the newest results are drawn first" grep -qx "0 other,structure,unit" "$E2E_WORK/two.txt"
 e2e_check "the earlier results below them" grep -qx "1 research,structure" "$E2E_WORK/two.txt"
 [ "$(lastfile)" = "" ] || e2e_fail "LASTFILE written before the page closed"
+
+# The SVG of the same results at the chart area's width shows the same blocks;
+# the chart area and the SVG side by side go to the screenshots.
+read -r -a area <<<"$(ui screen-rect 1054)"
+height=$((area[3] - 32 < 708 ? area[3] - 32 : 708))
+"$native" chart --width "${area[2]}" -o "$E2E_WORK/two.svg" \
+  "$fixtures/Player1-040605-2107.res" "$fixtures/Player1-040612-2010.res" || e2e_fail "tempora-cli chart failed"
+rsvg-convert "$E2E_WORK/two.svg" -o "$shots/charts-svg-two-results.png" || e2e_fail "rsvg-convert failed"
+chart_pixels "$shots/charts-svg-two-results.png" 0 0 "${area[2]}" "$height" 354 | grep -v '^lit' >"$E2E_WORK/svg.txt"
+grep -v '^lit' "$E2E_WORK/two.txt" >"$E2E_WORK/page.txt"
+e2e_check "the SVG shows the blocks the page shows" diff "$E2E_WORK/page.txt" "$E2E_WORK/svg.txt"
+convert "$E2E_WORK/shot.png" -crop "${area[2]}x$height+${area[0]}+${area[1]}" +repage \
+  \( "$shots/charts-svg-two-results.png" -crop "${area[2]}x$height+0+0" +repage \) \
+  -background grey40 -splice 8x0 +append "$shots/charts-page-beside-svg.png"
 
 # A file of one build order is refused without a message, the chart unchanged.
 add_results Single-000000-0000.res

@@ -151,4 +151,13 @@ e2e_check "the text view shows the table's text, entities decoded, scripts left 
   [ "$(popup_text 1061)" = "Pool & drones" ]
 ui --popup click 2 >/dev/null
 
+# The announce-ahead field counts at every change; a field without a number
+# (while it is retyped) keeps the last number. The options are kept on exit.
+page set-text 1058 12 >/dev/null
+page set-text 1058 "" >/dev/null
+page click 1057 >/dev/null
+ui click 1002 >/dev/null || true
+ui --timeout 10000 wait-gone >/dev/null || e2e_fail "Exit did not close the window"
+e2e_check "ADVANCE and WAITKEY are kept" [ "$(reg_main ADVANCE) $(reg_main WAITKEY)" = "0xc 0x0" ]
+
 echo "coaching_page: all checks passed"

@@ -2,9 +2,9 @@
 # File names in the system's ANSI code page under Wine: a program folder, two
 # training files and a player (so a results file) whose names hold characters
 # of Windows-1252 outside ASCII, 0x80 to 0x9F among them ("€", "—"). The
-# command-line tool lists and reads the training files, Tempora's training
-# library coaches a game from one, the results file goes into the results
-# folder, and the tool reads that back. Then the same for Hangul names in the
+# command-line tool lists and reads the training files, Tempora's Coaching
+# page lists them and its library coaches a game from one, the results file
+# goes into the results folder, and the tool reads that back. Then the same for Hangul names in the
 # double-byte code page 949, with Wine started in a Korean locale.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
@@ -15,8 +15,9 @@ cli=$E2E_BUILD/tools/cli/tempora-cli.exe
 link_setup
 cp "$cli" "$LINK_APP/"
 rm -f "$LINK_APP"/training/*
-cp "$E2E_SOURCE/training/protoss.trn" "$LINK_APP/training/Zerg€ test.trn"
-cp "$E2E_SOURCE/training/protoss.trn" "$LINK_APP/training/Ærø—plan.trn"
+# Each with a title of its own, in the ANSI code page as training files are written.
+sed 's/^title=.*/title=Zerg € test/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$LINK_APP/training/Zerg€ test.trn"
+sed 's/^title=.*/title=Ærø — plan/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$LINK_APP/training/Ærø—plan.trn"
 
 # The tool prints names as the program holds them: in the ANSI code page.
 (cd "$LINK_APP" && wine ./tempora-cli.exe check training) | tr -d '\r' | iconv -f CP1252 -t UTF-8 |
@@ -28,6 +29,10 @@ e2e_check "the tool lists and reads both training files" \
 # text): Tempora's training library coaches it from the first training file,
 # "Zerg€ test.trn", and the results go to the results folder of that program folder.
 link_start_tempora
+ui click 1020 >/dev/null
+ui list 1036 | cut -f1 >"$E2E_WORK/coaching.out"
+e2e_check "the Coaching page lists both training files by their titles" \
+  diff -u <(printf 'Zerg € test\nÆrø — plan\n') "$E2E_WORK/coaching.out"
 player=$(printf '\xc6r\xf8')
 link_start_game <<SCENARIO
 speed 0
@@ -68,12 +73,20 @@ wineserver -k >/dev/null 2>&1 || true
 # Korean Windows: Hangul names in the double-byte code page 949, in a program
 # folder of a Hangul name (the names above have no place in that code page).
 korean="$E2E_WORK/코치 폴더"
-mkdir -p "$korean/hangul"
-cp "$cli" "$korean/"
-cp "$E2E_SOURCE/training/protoss.trn" "$korean/hangul/저그 연습.trn"
-cp "$E2E_SOURCE/training/protoss.trn" "$korean/hangul/프로토스.trn"
-(cd "$korean" && LC_ALL=ko_KR.UTF-8 wine ./tempora-cli.exe check hangul) | tr -d '\r' | iconv -f CP949 -t UTF-8 |
-  tr '\\' '/' >"$E2E_WORK/hangul.out" || e2e_fail "check failed: $(cat "$E2E_WORK/hangul.out")"
+mkdir -p "$korean/training"
+cp "$cli" "$E2E_BUILD"/{tempora.exe,hkl.dll,uidriver.exe} "$korean/"
+sed 's/^title=.*/title=저그 연습/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP949 >"$korean/training/저그 연습.trn"
+sed 's/^title=.*/title=프로토스/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP949 >"$korean/training/프로토스.trn"
+korean_wine() { (cd "$korean" && LC_ALL=ko_KR.UTF-8 wine "$@"); }
+korean_wine ./tempora-cli.exe check training | tr -d '\r' | iconv -f CP949 -t UTF-8 | tr '\\' '/' >"$E2E_WORK/hangul.out" ||
+  e2e_fail "check failed: $(cat "$E2E_WORK/hangul.out")"
 e2e_check "code page 949: the tool lists and reads Hangul names" \
-  diff -u <(printf 'hangul/저그 연습.trn: ok\nhangul/프로토스.trn: ok\n' | sort) <(sort "$E2E_WORK/hangul.out")
+  diff -u <(printf 'training/저그 연습.trn: ok\ntraining/프로토스.trn: ok\n' | sort) <(sort "$E2E_WORK/hangul.out")
+korean_wine ./tempora.exe >/dev/null 2>&1 &
+_link_pids+=($!)
+korean_wine ./uidriver.exe wait-window --timeout 30000 >/dev/null || e2e_fail "tempora.exe did not come up in the Korean locale"
+korean_wine ./uidriver.exe click 1020 >/dev/null
+korean_wine ./uidriver.exe list 1036 | tr -d '\r' | cut -f1 | sort >"$E2E_WORK/hangul-page.out"
+e2e_check "code page 949: the Coaching page lists both training files" \
+  diff -u <(printf '저그 연습\n프로토스\n' | sort) "$E2E_WORK/hangul-page.out"
 echo "codepage_names: all checks passed"

@@ -42,3 +42,12 @@ e2e_check() { # e2e_check "what" command...
   local what=$1; shift
   if "$@"; then echo "ok: $what"; else e2e_fail "$what"; fi
 }
+
+# A sound device for Wine where there is no sound card: ALSA's null device,
+# through a home folder of the test's own. PlaySound then plays (and returns
+# TRUE) instead of failing at once. Call it before e2e_start_wine.
+e2e_null_sound_device() {
+  export HOME=$E2E_WORK/home
+  mkdir -p "$HOME"
+  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+}

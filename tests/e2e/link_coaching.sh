@@ -3,7 +3,7 @@
 # goals are announced in the game's chat ring in order and ahead of their time,
 # F9 (as the hook library posts it) confirms them, and at the game's end the
 # results file is written, reads back with both build orders, and the Charts
-# page is shown.
+# page is shown with the game's chart.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
 
@@ -75,4 +75,10 @@ echo "ok: the results file reads back with the player's and the planned build or
 selpage=$(wine reg query 'HKCU\Software\Velmark\tempora\MAIN' /v selpage 2>/dev/null | tr -d '\r' | awk '/selpage/ {print $3}')
 [ "$((selpage))" -eq 1021 ] || e2e_fail "selpage is $selpage"
 echo "ok: the Charts page is selected"
+# The game's chart is drawn at once: the coach's and the player's goal boxes
+# (structures and the zealot) in the first block of the chart area.
+. "$(dirname "$0")/charts_support/chart_screen.bash"
+chart_now >"$E2E_WORK/chart.txt"
+grep -qx "0 structure,unit" "$E2E_WORK/chart.txt" || e2e_fail "the game's chart is not drawn: $(cat "$E2E_WORK/chart.txt")"
+echo "ok: the game's chart shows on the Charts page"
 echo "link_coaching: all checks passed"

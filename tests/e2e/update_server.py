@@ -10,6 +10,9 @@ second argument. The first part of the path chooses the answer:
   /missing/download.js        status 404
   /encoded/download.js        status 200 with "Content-Encoding: gzip", always
   /silent/download.js         reads the request and never answers
+  /next/download.js           answers as for the path written last into the
+                              file given as the third argument (a test
+                              changes the answer without changing the address)
 
 Every request is logged to stderr as "<path> encoding=<Accept-Encoding>".
 """
@@ -38,6 +41,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):
+        if self.path == "/next/download.js" and NEXT:
+            with open(NEXT) as chosen:
+                self.path = chosen.read().strip()
         sys.stderr.write("%s encoding=%s\n" % (self.path, self.headers.get("Accept-Encoding")))
         sys.stderr.flush()
         # The text may hold encoded slashes of its own: it is what lies
@@ -63,6 +69,7 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 
 LIFETIME = float(sys.argv[2]) if len(sys.argv) > 2 else 60.0
+NEXT = sys.argv[3] if len(sys.argv) > 3 else None
 
 if __name__ == "__main__":
     server = Server(("127.0.0.1", 0), Handler)

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The sounds on the About page, end to end: the Sounds Package dialog without
+# and with the spoken package (174 rows, "<missing>" or the full path), a
+# sounds folder chosen with the folder browser (shown, saved, listed), and that
+# folder used at once by the next alert and the next goal of a followed game.
+# Set E2E_SHOTS to a folder to keep the screenshots of the page and the dialog.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/link_support/common.bash"
+
+IDC_PAGE_ABOUT=1022 IDC_CHOOSE_SOUNDS=1007 IDC_SOUNDS_FOLDER=1073 IDC_SOUNDS_DETAILS=1076
+IDC_SOUND_LIST=1075 IDC_LISTEN=1014 IDCANCEL=2 IDOK=1
+BROWSER_TREE=14145 BROWSER_STATUS=14147   # the shell's folder browser
+
+[ "$(ls "$E2E_BUILD"/sounds/*.wav 2>/dev/null | wc -l)" -eq 174 ] || e2e_fail "the build has not spoken its 174 sounds"
+e2e_null_sound_device
+link_setup
+app_windows=$(winepath -w "$LINK_APP" | tr -d '\r')
+shot() { [ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS"; import -window root "$E2E_SHOTS/$1.png"; }; }
+
+# The dialog's rows, one per line, columns split by tabs.
+sound_rows() {
+  ui --no-wait click $IDC_SOUNDS_DETAILS >/dev/null
+  [ "$(ui --popup wait-window)" = "Sounds Package" ] || e2e_fail "no Sounds Package dialog"
+  ui --popup list $IDC_SOUND_LIST >"$E2E_WORK/rows.txt"
+  [ "$(ui --popup columns $IDC_SOUND_LIST)" = $'Action\nDuration\nSound file' ] || e2e_fail "the list's columns"
+  [ -z "${1:-}" ] || shot "$1"
+  ui --popup click $IDCANCEL >/dev/null
+  ui --popup wait-gone >/dev/null || e2e_fail "Close does not close the dialog"
+}
+
+link_settings <<'SETTINGS'
+MEASURE apmenable 0
+MEASURE minlowuseSound 1
+MEASURE minlowtimeMin 0
+SETTINGS
+link_start_tempora
+link_place_tempora
+ui click $IDC_PAGE_ABOUT >/dev/null
+[ "$(ui text $IDC_SOUNDS_FOLDER)" = "$app_windows\\sounds\\" ] || e2e_fail "the default sounds folder is not shown"
+echo "ok: the default sounds folder shows as $app_windows\\sounds\\"
+
+# --- without the package: every row is there, every file "<missing>"
+sound_rows
+[ "$(wc -l <"$E2E_WORK/rows.txt")" -eq 174 ] || e2e_fail "$(wc -l <"$E2E_WORK/rows.txt") rows, want 174"
+[ "$(cut -f3 "$E2E_WORK/rows.txt" | sort -u)" = "<missing>" ] || e2e_fail "a row without its file is not <missing>"
+[ "$(head -n 1 "$E2E_WORK/rows.txt")" = $'Train Marine\t20\t<missing>' ] || e2e_fail "first row: $(head -n 1 "$E2E_WORK/rows.txt")"
+[ "$(tail -n 1 "$E2E_WORK/rows.txt")" = $'Default message\t0\t<missing>' ] || e2e_fail "last row: $(tail -n 1 "$E2E_WORK/rows.txt")"
+echo "ok: without the sound package 174 rows, all <missing>"
+
+# --- with the package: each row names its file by its full path
+mkdir -p "$LINK_APP/sounds"
+cp "$E2E_BUILD"/sounds/*.wav "$LINK_APP/sounds/"
+shot about-page
+sound_rows sounds-package
+python3 - "$E2E_WORK/rows.txt" "$app_windows\\sounds\\" <<'PY' || e2e_fail "the rows do not name their files"
+import sys
+rows = [line.rstrip("\n").split("\t") for line in open(sys.argv[1], encoding="utf-8")]
+folder = sys.argv[2]
+fixed = ["goodluck", "apmlow", "minlow", "gaslow", "minhigh", "gashigh", "supplylow", "message"]
+names = ["%d.wav" % n for n in range(1, 167)] + [name + ".wav" for name in fixed]
+assert len(rows) == 174, len(rows)
+for row, name in zip(rows, names):
+    assert row[2] == folder + name, (row, name)
+assert rows[74][:2] == ["Build Pylon", "26"], rows[74]
+assert rows[166][:2] == ["Good Luck!", "0"] and rows[173][:2] == ["Default message", "0"], rows[166:]
+PY
+echo "ok: with the sound package 174 rows, each with its full path"
+
+# --- choosing a folder: the browser's status line follows the selection
+mkdir -p "$LINK_APP/voices"
+cp "$E2E_BUILD"/sounds/{75.wav,minlow.wav,message.wav} "$LINK_APP/voices/"
+python3 "$E2E_SOURCE/tests/e2e/watch_opens.py" "$E2E_WORK/opened.txt" 120 "$LINK_APP/sounds" "$LINK_APP/voices" &
+_link_pids+=($!)
+ui --no-wait click $IDC_CHOOSE_SOUNDS >/dev/null
+[ "$(ui --popup wait-window)" = "Browse for Folder" ] || e2e_fail "no folder browser"
+[ "$(ui --popup text 14146)" = "Select sound path" ] || e2e_fail "the browser's title is not \"Select sound path\""
+ui --popup set-focus $BROWSER_TREE >/dev/null
+# Down the tree by typing each folder's name, as a user may.
+windows_voices="$app_windows\\voices"
+IFS='\' read -r -a steps <<<"${windows_voices#*:\\}"
+for i in "${!steps[@]}"; do
+  ui --popup type "${steps[$i]}" >/dev/null
+  sleep 1.2   # the tree's type-ahead starts afresh after a pause
+  [ "$i" -lt $((${#steps[@]} - 1)) ] && ui --popup key Right >/dev/null
+done
+[ "$(ui --popup text $BROWSER_STATUS)" = "$windows_voices" ] || e2e_fail "status line: $(ui --popup text $BROWSER_STATUS)"
+echo "ok: the browser's status line shows the selected folder"
+ui --popup click $IDOK >/dev/null
+ui --popup wait-gone >/dev/null
+[ "$(ui text $IDC_SOUNDS_FOLDER)" = "$windows_voices" ] || e2e_fail "field shows $(ui text $IDC_SOUNDS_FOLDER)"
+stored=$(wine reg query 'HKCU\Software\Velmark\tempora\OPTIONS' /v SOUNDS 2>/dev/null | tr -d '\r' | awk '/SOUNDS/ {$1=""; $2=""; sub(/^ +/, ""); print}')
+[ "$stored" = "$windows_voices" ] || e2e_fail "OPTIONS/SOUNDS holds [$stored]"
+echo "ok: the chosen folder is shown and saved"
+sound_rows
+[ "$(sed -n 75p "$E2E_WORK/rows.txt")" = $'Build Pylon\t26\t'"$windows_voices\\75.wav" ] || e2e_fail "row 75: $(sed -n 75p "$E2E_WORK/rows.txt")"
+[ "$(sed -n 76p "$E2E_WORK/rows.txt" | cut -f3)" = "<missing>" ] || e2e_fail "row 76 is not <missing>"
+echo "ok: the Sounds Package lists the chosen folder's files"
+
+# --- a followed game: the low-minerals alert and the first goal sound from it
+: >"$E2E_WORK/opened.txt"
+link_start_game <<'SCENARIO'
+speed 0
+frame 9000
+wait 4
+name Demo
+player 0 protoss Demo
+player 1 zerg Rival
+tag TENB
+minerals 50
+gas 0
+supply  9/10
+frame 0
+speed 2
+at 0:24 endwatch change
+wait 4
+exit 0
+SCENARIO
+link_wait_log "Game started (Multiplayer)" 30000 || e2e_fail "the game was not followed"
+link_wait_dump "text=Tempora: Build Pylon" 30 || e2e_fail "Build Pylon was not announced"
+link_wait_log "Game finished" 30000 || e2e_fail "the game did not end"
+grep -qx "voices/minlow.wav" "$E2E_WORK/opened.txt" || e2e_fail "the alert did not sound from the chosen folder"
+# The training files were read while the default folder was still empty, so
+# the goals kept no sound of their own: they play message.wav.
+grep -qx "voices/message.wav" "$E2E_WORK/opened.txt" || e2e_fail "the goal did not sound from the chosen folder"
+! grep -q "^sounds/" "$E2E_WORK/opened.txt" || e2e_fail "a sound was still taken from the default folder"
+echo "ok: the next alert and the next goal sounded from the chosen folder"

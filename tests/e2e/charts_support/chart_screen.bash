@@ -1,0 +1,23 @@
+# Reading charts back from the screen, for the end-to-end tests: source it
+# after link_support/common.bash (it uses `ui`).
+
+chart_pixels() { python3 "$E2E_SOURCE/tests/e2e/charts_support/chart_pixels.py" "$@"; }
+
+# What the Charts page's chart area shows now, one line per 354-pixel block
+# ("0 structure,unit"), then "lit N" (pixels that are not black). The screen
+# is read until two readings agree, so that a paint under way is waited for;
+# the last screenshot stays in $E2E_WORK/shot.png.
+chart_now() {
+  local page previous="" now deadline=$((SECONDS + 10))
+  read -r -a page <<<"$(ui screen-rect 1054)"
+  while :; do
+    import -window root "$E2E_WORK/shot.png"
+    # The chart area: the page's client area above its 32-pixel strip of buttons.
+    now=$(chart_pixels "$E2E_WORK/shot.png" "${page[0]}" "${page[1]}" "${page[2]}" $((page[3] - 32)) 354)
+    [ "$now" = "$previous" ] && break
+    [ $SECONDS -lt $deadline ] || break
+    previous=$now
+    sleep 0.3
+  done
+  echo "$now"
+}
