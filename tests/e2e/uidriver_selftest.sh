@@ -170,6 +170,13 @@ expect_exit "a click that opens a modal box is not waited for in vain: exit 1" 1
 drive --popup key Enter
 drive --popup wait-gone
 expect "Enter answers the box" "answer 1" drive wait-log "answer 1"
+drive click --no-wait 107
+expect "answer reads caption, icon and text, then presses the button" $'Question\nnone\nGo on?' drive --popup answer 2
+expect "and the program saw that answer" "answer 2" drive --count 2 wait-log "answer 2"
+expect_exit "answer with a button the box does not have: exit 2" 2 bash -c \
+  "wine '$DRIVER' --title 'UI driver' click --no-wait 107 >/dev/null; wine '$DRIVER' --title 'UI driver' --popup answer 4242"
+drive --popup click 1
+drive --popup wait-gone
 
 # --- a window that does not answer
 drive click --no-wait 112
