@@ -4,7 +4,13 @@
 
 namespace tempora {
 
-int TimeToX(int left, int seconds) { return left + seconds * 25 / 10; }
+int TimeToX(int left, int seconds) {
+    // A results file may hold any time or duration: far outside any chart,
+    // x is held where sums with box widths still fit in int.
+    constexpr long long kFar = 1000000000;
+    const long long x = left + static_cast<long long>(seconds) * 25 / 10;
+    return static_cast<int>(x > kFar ? kFar : x < -kFar ? -kFar : x);
+}
 
 BlockLayout LayOutBlock(const Rect& block, bool hasOther) {
     const int left = block.left + kBlockInsetLeft;
@@ -36,7 +42,7 @@ ColorRef GoalColour(GoalKind kind) {
 GoalBox LayOutGoal(const Rect& band, const Goal& goal, int index) {
     GoalBox layout;
     const int x1 = TimeToX(band.left, goal.time);
-    int x2 = TimeToX(band.left, goal.time + (goal.hasDuration ? goal.duration : 0));
+    int x2 = TimeToX(band.left, goal.End());
     if (x1 == x2) {
         x2 = x1 + kMarkerWidth;
         layout.marker = true;

@@ -12,10 +12,7 @@ bool BuildOrder::Matches(const Matchup& matchup) const {
 
 int TimelineEnd(const BuildOrder& buildOrder) {
     int end = 0;
-    for (const Goal& goal : buildOrder.goals) {
-        // A duration of 0 or below stands for none and must not pull the end back.
-        end = std::max(end, goal.time + (goal.hasDuration ? goal.duration : 0));
-    }
+    for (const Goal& goal : buildOrder.goals) end = std::max(end, goal.End());
     return end;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cstdint>
 
 #include "coaching/GoalKind.h"
@@ -32,6 +33,13 @@ struct Goal {
         copy.time = newTime;
         copy.repeat = newRepeat;
         return copy;
+    }
+
+    // Where the goal's bar ends on a timeline: its time plus its duration when
+    // it has one, held within int (a file may write any duration).
+    int End() const {
+        const long long end = static_cast<long long>(time) + (hasDuration ? duration : 0);
+        return end > INT_MAX ? INT_MAX : end < INT_MIN ? INT_MIN : static_cast<int>(end);
     }
 
     // Back to the state right after reading.

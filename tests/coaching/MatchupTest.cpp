@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "coaching/Matchup.h"
 #include "coaching/TrainingFile.h"
 
@@ -86,6 +88,12 @@ TEST(BuildOrder, TimelineEndIsTheEndOfTheLastGoal) {
     goal.hasDuration = false;
     buildOrder.goals.push_back(goal);
     EXPECT_EQ(TimelineEnd(buildOrder), 151);
+    goal.time = 35;
+    goal.duration = INT_MAX;  // "[99999999999]" is read as the largest int
+    goal.hasDuration = true;
+    buildOrder.goals.push_back(goal);
+    EXPECT_EQ(TimelineEnd(buildOrder), INT_MAX) << "held at the limit, not wrapped";
+    buildOrder.goals.pop_back();
 
     BuildOrder copy = buildOrder;
     copy.goals[0].time = 1;
