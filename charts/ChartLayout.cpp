@@ -1,5 +1,6 @@
 #include "charts/ChartLayout.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tempora {
@@ -10,6 +11,10 @@ int TimeToX(int left, int seconds) {
     constexpr long long kFar = 1000000000;
     const long long x = left + static_cast<long long>(seconds) * 25 / 10;
     return static_cast<int>(x > kFar ? kFar : x < -kFar ? -kFar : x);
+}
+
+int ChartTimeSpan(int latestEnd) {
+    return std::clamp(latestEnd, 0, kLongestTimeline) + kTimeMargin;
 }
 
 BlockLayout LayOutBlock(const Rect& block, bool hasOther) {

@@ -18,6 +18,9 @@ constexpr int kGoalRowHeight = 32;
 constexpr int kGoalRows = 5;
 constexpr int kMarkerWidth = 70;   // a goal without a visible duration
 constexpr int kTimeMargin = 10;    // seconds added after the longer build order
+// A file may hold any time or duration; a chart's axis stops after a day of
+// game time, so a huge value neither overflows nor draws millions of grid lines.
+constexpr int kLongestTimeline = 24 * 60 * 60;
 
 constexpr ColorRef kAxisColour = Rgb(215, 215, 215);
 constexpr ColorRef kGridColour = Rgb(65, 65, 65);
@@ -27,6 +30,10 @@ constexpr ColorRef kBoxTextColour = Rgb(10, 10, 10);
 constexpr ColorRef kRowLabelColour = Rgb(100, 100, 100);
 constexpr ColorRef kTitleColour = Rgb(255, 255, 255);
 constexpr ColorRef kChartBackground = Rgb(0, 0, 0);
+
+// The seconds a chart spans for the latest end of its build orders: that end,
+// held within a day, plus the margin.
+int ChartTimeSpan(int latestEnd);
 
 // 2.5 pixels per second, the remainder dropped: left + seconds x 25 / 10.
 int TimeToX(int left, int seconds);

@@ -11,7 +11,7 @@ namespace tempora {
 void ChartRenderer::DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary,
                               const BuildOrder* other) {
     const BlockLayout layout = LayOutBlock(block, other != nullptr);
-    width_ = std::max(TimelineEnd(primary), other ? TimelineEnd(*other) : 0) + kTimeMargin;
+    width_ = ChartTimeSpan(std::max(TimelineEnd(primary), other ? TimelineEnd(*other) : 0));
     // The boxes go over the grid lines, so the axis comes first.
     DrawTimeAxis(canvas, layout.axis, block);
     DrawTitle(canvas, layout.title, primary, other);

@@ -25,13 +25,13 @@ int ResultsTimeSpan(const std::vector<std::unique_ptr<GameResults>>& results) {
     for (const auto& record : results) {
         for (const BuildOrder& buildOrder : record->buildOrders) end = std::max(end, TimelineEnd(buildOrder));
     }
-    return end + kTimeMargin;
+    return ChartTimeSpan(end);
 }
 
 int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders) {
     int end = 0;
     for (const BuildOrder& buildOrder : buildOrders) end = std::max(end, TimelineEnd(buildOrder));
-    return end + kTimeMargin;
+    return ChartTimeSpan(end);
 }
 
 ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "charts/BuildOrderChartRenderer.h"
 #include "charts/ChartLayout.h"
@@ -60,6 +61,20 @@ TEST(ChartRenderer, BuildOrderWithoutGoalsHasTheSmallestAxis) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "00:00");
     EXPECT_TRUE((texts[0].rect == Rect{0, 179, 32, 200}));
+}
+
+// A shared file may hold any duration: the axis stops after a day of game
+// time instead of overflowing or drawing a grid line every 10 s up to INT_MAX.
+TEST(ChartRenderer, AHugeDurationKeepsTheAxisWithinADay) {
+    for (int duration : {kLongestTimeline + 1, 2000000000, INT_MAX}) {
+        ResultsChartRenderer renderer;
+        RecordingCanvas canvas;
+        const BuildOrder planned = MakeBuildOrder("Planned", {MakeGoal(60, "Build Gateway", duration)});
+        renderer.DrawBlock(canvas, kBlock, planned, &planned);
+        EXPECT_EQ(renderer.width(), kLongestTimeline + kTimeMargin) << duration;
+        // A grid line and a tick every 10 s of the day, the base line, and the player's band line.
+        EXPECT_LE(canvas.Of(Kind::Line).size(), 2u * (kLongestTimeline / 10 + 1) + 2) << duration;
+    }
 }
 
 TEST(ChartRenderer, AxisLabelsEveryThirtySecondsAndShortTicksBetween) {

@@ -39,7 +39,9 @@ TEST(ActionCatalogue, KindsOverTheWholeCatalogue) {
     for (int id = 1; id <= ActionCount(); ++id) {
         ASSERT_NE(ActionText(id), nullptr) << id;
         ++tally[GoalKindOf(ActionText(id))];
-        if (id < 165) EXPECT_GT(ActionDuration(id), 0) << id;
+        if (id < 165) {
+            EXPECT_GT(ActionDuration(id), 0) << id;
+        }
     }
     EXPECT_EQ(tally[GoalKind::Structure], 52);
     EXPECT_EQ(tally[GoalKind::Unit], 39);

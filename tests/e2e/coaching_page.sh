@@ -44,7 +44,7 @@ e2e_check "the columns" [ "$(page columns 1036)" = $'Training file\nDescription\
 e2e_check "the first file is selected" [ "$(page selected 1036)" = 0 ]
 e2e_check "its title is shown" [ "$(page text 1027)" = "Protoss openings" ]
 e2e_check "\"&Save\" starts disabled" [ "$(page enabled 1039)" = 0 ]
-e2e_check "\"&BOs...\" waits for the build-order view" [ "$(page enabled 1052)" = 0 ]
+e2e_check "\"&BOs...\" is enabled with a file selected" [ "$(page enabled 1052)" = 1 ]
 e2e_check "the faulty file made no rewrite" cfg_is '0=protoss.trn\r\n0=terran.trn\r\n0=zerg.trn\r\n'
 
 # "<<" on the first file: nothing moves, but "&Save" is enabled.
