@@ -32,19 +32,23 @@ constexpr short kBoldAdvance[95] = {
 constexpr int kOtherAdvance = 636;
 // How the platform sets that face for the skin's cell heights, measured:
 // the em in pixels, the baseline below the line's top and the line height.
-// Other heights follow the face's own proportions (cell = 1.164 em).
+// Other heights follow the face's own proportions.
+constexpr double kCellPerEm = 1.164;
+constexpr double kAscentPerEm = 0.928;
 struct FaceSize {
     double em;
     int ascent;
     int lineHeight;
 };
 
-FaceSize FaceSizeOf(const SkinFontSpec& spec) {
-    if (spec.height == 13) return {13 / 1.164, 10, 13};
-    if (spec.height == 12) return {10, 9, 11};
-    const double em = spec.height / 1.164;
-    return {em, static_cast<int>(em * 0.928 + 0.5), spec.height};
+FaceSize FaceSizeOf(const SkinFontSpec& face) {
+    if (face.height == 13) return {13 / kCellPerEm, 10, 13};
+    if (face.height == 12) return {10, 9, 11};
+    const double em = face.height / kCellPerEm;
+    return {em, static_cast<int>(em * kAscentPerEm + 0.5), face.height};
 }
+
+bool IsBold(const SkinFontSpec& face) { return face.weight >= 700; }
 
 int Rounded(double pixels) { return static_cast<int>(pixels + 0.5); }
 
@@ -112,9 +116,9 @@ void SvgCanvas::Fill(const Rect& rect, ColorRef colour) {
 }
 
 int SvgCanvas::TextWidth(const std::string& text, int font) {
-    const SkinFontSpec& spec = FontOf(font);
-    const short* advances = spec.weight >= 700 ? kBoldAdvance : kRegularAdvance;
-    const double em = FaceSizeOf(spec).em;
+    const SkinFontSpec& face = FontOf(font);
+    const short* advances = IsBold(face) ? kBoldAdvance : kRegularAdvance;
+    const double em = FaceSizeOf(face).em;
     int width = 0;
     for (char c : text) {
         const unsigned byte = static_cast<unsigned char>(c);
@@ -125,8 +129,8 @@ int SvgCanvas::TextWidth(const std::string& text, int font) {
 }
 
 void SvgCanvas::Text(const Rect& rect, const std::string& text, ColorRef colour, int font, TextFlow flow) {
-    const SkinFontSpec& spec = FontOf(font);
-    const FaceSize size = FaceSizeOf(spec);
+    const SkinFontSpec& face = FontOf(font);
+    const FaceSize size = FaceSizeOf(face);
     std::vector<std::string> lines;
     int top = rect.top;
     if (flow == TextFlow::WordBreak) {
@@ -137,7 +141,7 @@ void SvgCanvas::Text(const Rect& rect, const std::string& text, ColorRef colour,
     }
     const std::string attributes = "\" font-family=\"Verdana, sans-serif\" font-size=\"" +
                                    Number(size.em) + "\"" +
-                                   (spec.weight >= 700 ? " font-weight=\"bold\"" : "") + " fill=\"" + Hex(colour) +
+                                   (IsBold(face) ? " font-weight=\"bold\"" : "") + " fill=\"" + Hex(colour) +
                                    "\">";
     for (const std::string& line : lines) {
         if (!line.empty()) {
