@@ -17,44 +17,11 @@
 #include "skin/win/SkinTheme.h"
 #include "coaching/GoalKind.h"
 
+#include "MemorySurface.h"
+
 using namespace tempora;
 
 namespace {
-
-// A memory device context over a 32-bit top-down DIB whose pixels the test reads.
-class Bitmap {
-public:
-    Bitmap(int width, int height) : width_(width) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-        previous_ = SelectObject(dc_, bitmap_);
-    }
-    ~Bitmap() {
-        SelectObject(dc_, previous_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    HDC Dc() const { return dc_; }
-    COLORREF Pixel(int x, int y) const {
-        GdiFlush();
-        const DWORD value = bits_[y * width_ + x];
-        return RGB((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff);
-    }
-
-private:
-    int width_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ previous_;
-    DWORD* bits_ = nullptr;
-};
 
 std::unique_ptr<GameResults> GameOf(int index) {
     auto results = std::make_unique<GameResults>();
@@ -81,7 +48,7 @@ std::unique_ptr<GameResults> GameOf(int index) {
 }
 
 TEST(ChartPaint, GdiCanvasDrawsTheBoxesAndRestoresTheContext) {
-    Bitmap bitmap(640, 360);
+    Surface bitmap(640, 360);
     HDC dc = bitmap.Dc();
     const HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
     const HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
@@ -100,17 +67,17 @@ TEST(ChartPaint, GdiCanvasDrawsTheBoxesAndRestoresTheContext) {
     EXPECT_EQ(GetBkMode(dc), mode);
     // The coach's first goal: a structure box from 13 s (x = 16 + 32 = 48),
     // its left edge in the structure colour, 2 pixels inside the box.
-    EXPECT_EQ(bitmap.Pixel(50, 14 + 4 + 2), RGB(130, 230, 230));
+    EXPECT_EQ(bitmap.At(50, 14 + 4 + 2), RGB(130, 230, 230));
     // The marker of the fourth goal (72 s, x = 16 + 180): a near-black inside.
-    EXPECT_EQ(bitmap.Pixel(196 + 20, 14 + 4 + 3 * 32 + 16), RGB(20, 20, 20));
+    EXPECT_EQ(bitmap.At(196 + 20, 14 + 4 + 3 * 32 + 16), RGB(20, 20, 20));
     // The axis base line.
-    EXPECT_EQ(bitmap.Pixel(100, 354 - 18 + 1), RGB(215, 215, 215));
+    EXPECT_EQ(bitmap.At(100, 354 - 18 + 1), RGB(215, 215, 215));
 }
 
 TEST(ChartPaint, FiftyResultsPaintOnlyWhatIsInView) {
     std::vector<std::unique_ptr<GameResults>> results;
     for (int i = 0; i < 50; ++i) results.push_back(GameOf(i));
-    Bitmap bitmap(640, 400);
+    Surface bitmap(640, 400);
     ResultsChartRenderer renderer;
     const Rect chart{0, 0, 640, 400};
     auto timePaints = [&](bool onlyVisible, int rounds) {
@@ -141,7 +108,7 @@ TEST(ChartPaint, FiftyResultsPaintOnlyWhatIsInView) {
 // as the platform does here, character by character, and breaks lines by the
 // same rule.
 TEST(ChartPaint, SvgTextBreaksWhereThePageDoes) {
-    Bitmap bitmap(100, 100);
+    Surface bitmap(100, 100);
     HDC dc = bitmap.Dc();
     SvgCanvas svg(10, 10);
     const char* const texts[] = {"Build Pylon", "Build Pylon (+3)", "Build Gateway (+5)", "Research Goon Range (+10)",
