@@ -2,28 +2,42 @@
 
 #include <cstdio>
 
+#include "coaching/TrainingFile.h"
+
 namespace tempora {
 namespace {
 
-// "01:05", or "01:05+00:30" with a repeat (or, in results, a delay) above 0.
-std::string GoalValue(const Goal& goal) {
-    char time[64];
-    std::snprintf(time, sizeof time, "%02d:%02d", goal.time / 60, goal.time % 60);
-    std::string value = time;
-    if (goal.repeat > 0) {
-        std::snprintf(time, sizeof time, "+%02d:%02d", goal.repeat / 60, goal.repeat % 60);
-        value += time;
-    }
-    value += "," + goal.text;
-    if (goal.duration > 0) {
-        value += "[" + std::to_string(goal.duration) + "]";
-    } else if (goal.text.empty()) {
-        // A goal without text (read from "[0]") keeps its text field, or the
-        // line could not be read back.
-        value += "[0]";
-    }
-    if (!goal.sound.empty()) value += "," + goal.sound;
-    return value;
+// The reader takes minutes and seconds from 0 to 59: a goal confirmed after
+// an hour of game time (or an hour late) is written at 59:59, so that the
+// results file stays readable instead of failing at that line.
+constexpr int kLatestTime = 59 * 60 + 59;
+
+std::string TimeField(int seconds) {
+    if (seconds > kLatestTime) seconds = kLatestTime;
+    if (seconds < 0) seconds = 0;
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", seconds / 60, seconds % 60);
+    return time;
+}
+
+// "at=01:05,TEXT[DURATION],SOUND", or "at=01:05+00:30,..." with a repeat (or,
+// in results, a delay) above 0. The line must read back as one line: when it
+// would be longer than a piece, the text is cut, and a sound name that cannot
+// fit even beside an empty text is left out rather than cut into another name.
+std::string GoalLine(const Goal& goal) {
+    std::string head = "at=" + TimeField(goal.time);
+    if (goal.repeat > 0) head += "+" + TimeField(goal.repeat);
+    head += ",";
+    const std::string duration = goal.duration > 0 ? "[" + std::to_string(goal.duration) + "]" : "";
+    // A goal without text (read from "[0]") keeps its text field as "[0]", or
+    // the line could not be read back.
+    const std::string emptyText = duration.empty() ? "[0]" : "";
+    std::string sound = goal.sound.empty() ? "" : "," + goal.sound.str();
+    if (head.size() + duration.size() + emptyText.size() + sound.size() > kLinePieceLength) sound.clear();
+
+    const size_t room = kLinePieceLength - head.size() - duration.size() - sound.size();
+    std::string text = goal.text.str().substr(0, room);
+    return head + (text.empty() ? emptyText : text) + duration + sound;
 }
 
 }  // namespace
@@ -35,7 +49,7 @@ std::string BuildOrderSectionText(const BuildOrder& buildOrder) {
     text += "author=" + buildOrder.author + "\r\n";
     text += "description=" + buildOrder.description + "\r\n";
     text += "date=" + buildOrder.date + "\r\n";
-    for (const Goal& goal : buildOrder.goals) text += "at=" + GoalValue(goal) + "\r\n";
+    for (const Goal& goal : buildOrder.goals) text += GoalLine(goal) + "\r\n";
     return text;
 }
 

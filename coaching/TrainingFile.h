@@ -13,6 +13,11 @@ namespace tempora {
 // Which folder a record belongs to: its kindFolder is "training" or "results".
 enum class FileKind { Training, Results };
 
+// Training and results files, and tempora.cfg, are read in line pieces of at
+// most this many characters; a longer line is read as several lines, so
+// nothing of ours is ever written longer.
+constexpr size_t kLinePieceLength = 254;
+
 // Codes of the file operations: 0 is success.
 enum ReadCode : int {
     kReadOk = 0,

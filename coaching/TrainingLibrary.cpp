@@ -14,8 +14,6 @@ namespace tempora {
 namespace {
 
 constexpr const char* kConfigName = "tempora.cfg";
-// tempora.cfg is read in pieces of this many characters, like a training file.
-constexpr size_t kPieceLength = 254;
 
 struct ConfigLine {
     bool off;
@@ -29,7 +27,7 @@ std::vector<ConfigLine> ParseConfig(const std::string& content) {
     const char* next = content.data();
     const char* end = next + content.size();
     while (next < end) {
-        size_t room = std::min(static_cast<size_t>(end - next), kPieceLength);
+        size_t room = std::min(static_cast<size_t>(end - next), kLinePieceLength);
         const char* feed = static_cast<const char*>(std::memchr(next, '\n', room));
         const char* pieceEnd = feed ? feed + 1 : next + room;
         std::string line(next, pieceEnd);

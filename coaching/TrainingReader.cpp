@@ -17,10 +17,6 @@
 namespace tempora {
 namespace {
 
-// A line is read in pieces of at most this many characters; a longer line
-// becomes several lines.
-constexpr size_t kPieceLength = 254;
-
 // A piece of text that is not copied: the reader's lines, keys and values.
 struct Span {
     const char* begin = nullptr;
@@ -74,7 +70,7 @@ public:
         const char* next = data;
         while (result_ == kReadOk && next < end) {
             Span piece = NextPiece(next, end);
-            bool complete = piece.end[-1] == '\n' || piece.size() == kPieceLength;
+            bool complete = piece.end[-1] == '\n' || piece.size() == kLinePieceLength;
             if (!complete && !atEnd) break;
             next = piece.end;
             Span text = CutAtLineEnd(piece);
@@ -94,10 +90,10 @@ public:
     }
 
 private:
-    // Up to kPieceLength characters, up to and including a line feed.
+    // Up to kLinePieceLength characters, up to and including a line feed.
     static Span NextPiece(const char* from, const char* end) {
         size_t room = static_cast<size_t>(end - from);
-        if (room > kPieceLength) room = kPieceLength;
+        if (room > kLinePieceLength) room = kLinePieceLength;
         const char* feed = static_cast<const char*>(std::memchr(from, '\n', room));
         return Span{from, feed ? feed + 1 : from + room};
     }
@@ -315,7 +311,7 @@ int TrainingFile::ReadFile(const std::string& path, int& line, GoalTexts* texts)
     GoalTexts ownTexts;
     Reader reader(*this, texts ? *texts : ownTexts);
     static constexpr size_t kBlock = 64 * 1024;
-    static constexpr size_t kBufferSize = kBlock + kPieceLength;
+    static constexpr size_t kBufferSize = kBlock + kLinePieceLength;
     // On the stack, like ReadWholeFile's: no heap block per file, and not
     // zeroed, as only the bytes read are used.
     char buffer[kBufferSize];

@@ -16,6 +16,10 @@ using namespace tempora;
 
 namespace {
 
+// "at=", "00:00+00:00", two commas and "[2147483647]": what a goal line holds
+// besides its text and sound.
+constexpr size_t kLongestGoalFields = 3 + 11 + 2 + 12;
+
 void Require(bool condition) {
     if (!condition) std::abort();
 }
@@ -33,10 +37,17 @@ void CheckGoals(const BuildOrder& buildOrder) {
     }
 }
 
-// What a build order means: a duration of 0 or below is none.
-bool SameMeaning(const Goal& a, const Goal& b) {
-    return a.time == b.time && a.repeat == b.repeat && a.text == b.text && a.sound == b.sound &&
-           (a.hasDuration ? a.duration : 0) == (b.hasDuration ? b.duration : 0);
+// What a build order means: a duration of 0 or below is none. A goal whose
+// line would be longer than a piece is written with its text cut and, when
+// even that is not enough, without its sound; nothing else may change.
+bool SameMeaning(const Goal& written, const Goal& read) {
+    const std::string& text = written.text;
+    const bool longLine = text.size() + written.sound.size() > kLinePieceLength - kLongestGoalFields;
+    const bool sameText = read.text == written.text ||
+                          (longLine && read.text.size() < text.size() && text.compare(0, read.text.size(), read.text) == 0);
+    const bool sameSound = read.sound == written.sound || (longLine && read.sound.empty());
+    return written.time == read.time && written.repeat == read.repeat && sameText && sameSound &&
+           (written.hasDuration ? written.duration : 0) == (read.hasDuration ? read.duration : 0);
 }
 
 void CheckWrittenBack(const BuildOrder& buildOrder, GoalTexts& texts) {
@@ -50,7 +61,7 @@ void CheckWrittenBack(const BuildOrder& buildOrder, GoalTexts& texts) {
             read.opponentRace == buildOrder.opponentRace && read.author == buildOrder.author &&
             read.description == buildOrder.description && read.date == buildOrder.date);
     Require(read.goals.size() == buildOrder.goals.size());
-    for (size_t i = 0; i < read.goals.size(); ++i) Require(SameMeaning(read.goals[i], buildOrder.goals[i]));
+    for (size_t i = 0; i < read.goals.size(); ++i) Require(SameMeaning(buildOrder.goals[i], read.goals[i]));
 }
 
 // Choosing, switching and counting build orders for every matchup, and the

@@ -92,5 +92,53 @@ TEST(BuildOrderWriter, ReadsBackWhatItWrote) {
     }
 }
 
+// A line longer than a piece would be read back as two lines, and a time past
+// 59:59 is refused: either way a results file could not be read again.
+TEST(BuildOrderWriter, EveryGoalLineReadsBackAsOneGoal) {
+    TempProgramFolder program;
+    program.Write("sounds/75.wav", "RIFF");
+    const std::string longText(245, 'x');
+    const std::string longSound(243, 's');
+    struct Case {
+        Goal goal;
+        const char* what;
+        int time, repeat;
+        bool keepsWholeText, keepsSound;
+    } cases[] = {
+        {MakeGoal(65, longText.c_str(), 30, 2147483647, "75.wav"), "long text, huge duration", 65, 30, false, true},
+        {MakeGoal(65, longText.c_str(), 0, 0, ""), "long text alone", 65, 0, true, true},
+        {MakeGoal(5, "x", 3000, 9, longSound.c_str()), "sound too long to fit", 5, 3000, true, false},
+        {MakeGoal(5, "", 0, 0, longSound.c_str()), "no text, long sound", 5, 0, true, false},
+        {MakeGoal(3600, "Late", 4000, 0, "75.wav"), "an hour into the game, an hour late", 3599, 3599, true, true},
+        {MakeGoal(6000, "Later", 0, 0, ""), "a hundred minutes", 3599, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        BuildOrder buildOrder;
+        buildOrder.title = "B";
+        buildOrder.goals = {c.goal};
+        const std::string text = BuildOrderSectionText(buildOrder);
+        const size_t at = text.find("at=");
+        EXPECT_LE(text.find("\r\n", at) - at, kLinePieceLength) << c.what;
+
+        TrainingFile file(false, FileKind::Results);
+        int line = 0;
+        ASSERT_EQ(file.ReadText(text, line), 0) << c.what << ": line " << line;
+        ASSERT_EQ(file.buildOrders.size(), 1u) << c.what;
+        ASSERT_EQ(file.buildOrders[0].goals.size(), 1u) << c.what;
+        const Goal& read = file.buildOrders[0].goals[0];
+        EXPECT_EQ(read.time, c.time) << c.what;
+        EXPECT_EQ(read.repeat, c.repeat) << c.what;
+        EXPECT_EQ(read.duration, c.goal.duration) << c.what;
+        const std::string& written = c.goal.text;
+        if (c.keepsWholeText) {
+            EXPECT_EQ(read.text.str(), written) << c.what;
+        } else {
+            EXPECT_LT(read.text.size(), written.size()) << c.what;
+            EXPECT_EQ(written.compare(0, read.text.size(), read.text.str()), 0) << c.what << ": a prefix";
+        }
+        EXPECT_EQ(read.sound.str(), c.keepsSound ? c.goal.sound.str() : "") << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tempora

@@ -128,19 +128,17 @@ TEST(GameResults, AWriteThatFailsHalfwayLeavesTheFileOfTheGameBeforeOrNone) {
     EXPECT_EQ(program.List("results"), std::vector<std::string>{"Player1-040605-2107.res"});
 }
 
-TEST(GameResults, ATimeBeyondAnHourWritesAFileThatFailsToLoad) {
+TEST(GameResults, AGoalConfirmedAfterAnHourIsWrittenAt5959AndTheFileLoads) {
     TempProgramFolder program;
-    struct Case {
-        int confirmedAt;
-        int code;
-    } cases[] = {{3600, -7}, {6000, -6}};
-    for (const Case& c : cases) {
-        auto recording = Recording("Late" + std::to_string(c.confirmedAt));
-        recording->buildOrders[0].goals[0].time = c.confirmedAt;
+    for (int confirmedAt : {3600, 6000}) {
+        auto recording = Recording("Late" + std::to_string(confirmedAt));
+        recording->buildOrders[0].goals[0].time = confirmedAt;
         ASSERT_EQ(recording->Write(50, PlannedBuildOrder(), At(2004, 6, 5, 22, 0)), 0);
         GameResults loaded;
-        EXPECT_EQ(loaded.Load(program.Native("results/" + recording->fileName)), c.code);
-        EXPECT_EQ(loaded.loadResult, c.code);
+        ASSERT_EQ(loaded.Load(program.Native("results/" + recording->fileName)), 0) << confirmedAt;
+        EXPECT_EQ(loaded.loadResult, 0);
+        ASSERT_EQ(loaded.buildOrders.size(), 2u);
+        EXPECT_EQ(loaded.buildOrders[0].goals[0].time, 59 * 60 + 59) << confirmedAt;
     }
     GameResults missing;
     EXPECT_EQ(missing.Load(program.Native("results/none.res")), -30);
