@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang's libFuzzer with AddressSanitizer and
-# UndefinedBehaviorSanitizer) into build/fuzz and runs each in turn.
+# UndefinedBehaviorSanitizer) into build/sanitize, beside the unit tests of the
+# same build, and runs each in turn.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   run each target (all, or those named:
 #                                           reader, library, gamelink, integerfield,
@@ -9,9 +10,9 @@
 #                                           few seconds more; nothing is kept
 #
 # The seed inputs are fuzz/corpus/<target>/ (committed, small). A run starts
-# from them and from build/fuzz/corpus/<target>/, where it keeps the new inputs
+# from them and from build/sanitize/fuzz/corpus/<target>/, where it keeps the new inputs
 # it finds; an input that makes a target fail is written to
-# build/fuzz/findings/<target>/. One summary line per target; the exit status
+# build/sanitize/fuzz/findings/<target>/. One summary line per target; the exit status
 # is 1 when any target failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -27,11 +28,8 @@ elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   shift
 fi
 
-build=build/fuzz
-jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B "$build" -DTEMPORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null || exit 1
-cmake --build "$build" -j"$jobs" >/dev/null || { cmake --build "$build" -j1; exit 1; }
+build=build/sanitize
+scripts/sanitize_build.sh || exit 1
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -51,15 +49,15 @@ for target in "${targets[@]}"; do
     failed=1
     continue
   fi
-  findings="$build/findings/$target"
+  findings="$build/fuzz/findings/$target"
   mkdir -p "$findings"
   if [ $smoke -eq 1 ]; then
     corpus=$(mktemp -d)
   else
-    corpus="$build/corpus/$target"
+    corpus="$build/fuzz/corpus/$target"
     mkdir -p "$corpus"
   fi
-  log="$build/fuzz_$target.log"
+  log="$build/fuzz/fuzz_$target.log"
   "$binary" "$corpus" "$seeds" -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$findings/" -timeout=25 -rss_limit_mb=2048 >"$log" 2>&1
   status=$?

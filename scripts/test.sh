@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds both ways, then the native
 # unit and scenario tests, the same tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build/sanitize: any report fails its test), the
-# Windows tests under Wine (+ Xvfb), and a short run of each fuzz target over
-# its seed inputs (scripts/fuzz.sh --smoke). Ends with "N passed, N failed".
+# UndefinedBehaviorSanitizer (build/sanitize, clang: any report fails its
+# test), the Windows tests under Wine (+ Xvfb), and a short run of each fuzz
+# target of that same sanitizer build over its seed inputs
+# (scripts/fuzz.sh --smoke). Ends with "N passed, N failed".
 set -uo pipefail
 cd "$(dirname "$0")/.."
 started=$(date +%s)
@@ -18,8 +19,7 @@ echo "== include rule"
 scripts/check_includes.sh || status=1
 
 echo "== building the sanitizer build"
-if cmake -S . -B build/sanitize -DTEMPORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-   cmake --build build/sanitize -j"$jobs" >/dev/null; then
+if scripts/sanitize_build.sh; then
   builds=(native sanitize windows)
 else
   echo "the sanitizer build failed"

@@ -70,7 +70,7 @@ echo "ok: with the sound package 174 rows, each with its full path"
 mkdir -p "$LINK_APP/voices"
 cp "$E2E_BUILD"/sounds/{75.wav,minlow.wav,message.wav} "$LINK_APP/voices/"
 python3 "$E2E_SOURCE/tests/e2e/watch_opens.py" "$E2E_WORK/opened.txt" 120 "$LINK_APP/sounds" "$LINK_APP/voices" &
-_link_pids+=($!)
+e2e_pids+=($!)
 ui --no-wait click $IDC_CHOOSE_SOUNDS >/dev/null
 [ "$(ui --popup wait-window)" = "Browse for Folder" ] || e2e_fail "no folder browser"
 [ "$(ui --popup text 14146)" = "Select sound path" ] || e2e_fail "the browser's title is not \"Select sound path\""

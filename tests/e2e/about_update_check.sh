@@ -15,7 +15,8 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/
 wine reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ \
   /d 'C:\windows\system32\cmd.exe /c echo %1> C:\opened.txt' /f >/dev/null 2>&1
 
-python3 "$E2E_SOURCE/tests/e2e/update_server.py" "$E2E_WORK/port" 240 "$E2E_WORK/next" 2>"$E2E_WORK/server.log" &
+python3 "$E2E_SOURCE/tests/e2e/update_server.py" "$E2E_WORK/port" 240 "$E2E_WORK/next" >/dev/null 2>"$E2E_WORK/server.log" &
+e2e_pids+=($!)
 for _ in $(seq 200); do [ -s "$E2E_WORK/port" ] && break; sleep 0.05; done
 [ -s "$E2E_WORK/port" ] || e2e_fail "the test server did not start"
 server="http://127.0.0.1:$(cat "$E2E_WORK/port")"

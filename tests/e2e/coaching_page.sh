@@ -23,7 +23,7 @@ popup_text() { ui --popup text "$1"; }
 # The faulty file's message comes while the page loads its folder, once,
 # over the program's window (which shows once the message is closed).
 (cd "$LINK_APP" && exec wine ./tempora.exe) >/dev/null 2>&1 &
-_link_pids+=($!)
+e2e_pids+=($!)
 ui --popup --timeout 30000 wait-window >/dev/null || e2e_fail "no message for the faulty file"
 message=$(ui --popup text 65535)
 [ "$message" = "Syntax error -8 in file /./bad.trn at line 3" ] || e2e_fail "message: $message"

@@ -83,7 +83,7 @@ korean_wine ./tempora-cli.exe check training | tr -d '\r' | iconv -f CP949 -t UT
 e2e_check "code page 949: the tool lists and reads Hangul names" \
   diff -u <(printf 'training/저그 연습.trn: ok\ntraining/프로토스.trn: ok\n' | sort) <(sort "$E2E_WORK/hangul.out")
 korean_wine ./tempora.exe >/dev/null 2>&1 &
-_link_pids+=($!)
+e2e_pids+=($!)
 korean_wine ./uidriver.exe wait-window --timeout 30000 >/dev/null || e2e_fail "tempora.exe did not come up in the Korean locale"
 korean_wine ./uidriver.exe click 1020 >/dev/null
 korean_wine ./uidriver.exe list 1036 | tr -d '\r' | cut -f1 | sort >"$E2E_WORK/hangul-page.out"

@@ -11,8 +11,13 @@ export WINEPREFIX=$E2E_WORK/prefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 _e2e_xvfb_pid=""
+# Helpers a test starts in the background (servers, watchers): ended with the
+# test, or their open output would keep ctest waiting for them.
+e2e_pids=()
 
 e2e_cleanup() {
+  local pid
+  for pid in "${e2e_pids[@]}"; do kill "$pid" >/dev/null 2>&1 || true; done
   wineserver -k >/dev/null 2>&1 || true
   [ -n "$_e2e_xvfb_pid" ] && kill "$_e2e_xvfb_pid" >/dev/null 2>&1 || true
   if [ -z "${E2E_KEEP:-}" ]; then rm -rf "$E2E_WORK"; else echo "e2e: kept $E2E_WORK"; fi
@@ -29,12 +34,33 @@ e2e_start_display() {
   export DISPLAY=":$(cat "$fd_file")"
 }
 
-# A new 64-bit prefix; about ten seconds.
+# A new 64-bit prefix. wineboot takes some ten seconds to make one, so the
+# first test of a build makes a template (build folder, e2e-prefix) and every
+# test starts from a copy of it, a fraction of a second.
 e2e_start_wine() {
   e2e_start_display
+  local template=$E2E_BUILD/e2e-prefix
+  (
+    flock 9
+    [ -e "$template/system.reg" ] && exit 0
+    rm -rf "$template.new" "$template.home"
+    mkdir -p "$template.new" "$template.home"
+    # The user's folders of a prefix point at the home folder of its maker;
+    # the template's point at a folder of its own, re-pointed in each copy.
+    export WINEPREFIX=$template.new HOME=$template.home
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    mv "$template.new" "$template"
+  ) 9>"$E2E_BUILD/e2e-prefix.lock"
   mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1 || true
-  wineserver -w >/dev/null 2>&1 || true
+  cp -a "$template/." "$WINEPREFIX/"
+  # The name of the wine server's socket folder is the template's own: each
+  # prefix must get a server of its own.
+  rm -f "$WINEPREFIX/wineserver"
+  local link
+  while IFS= read -r -d '' link; do
+    if [ "$(readlink "$link")" = "$template.home" ]; then ln -sfn "$HOME" "$link"; fi
+  done < <(find "$WINEPREFIX/drive_c/users" -type l -print0)
 }
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }

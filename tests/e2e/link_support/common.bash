@@ -5,15 +5,6 @@
 
 LINK_APP=$E2E_WORK/app
 LINK_DUMP=$LINK_APP/gamesim-dump.txt
-_link_pids=()
-
-link_cleanup() {
-  local pid
-  for pid in "${_link_pids[@]}"; do kill "$pid" >/dev/null 2>&1 || true; done
-  e2e_cleanup
-}
-trap link_cleanup EXIT
-
 # The program folder: tempora.exe with hkl.dll beside it, the example training
 # files, and the simulator and the UI driver.
 link_setup() {
@@ -44,7 +35,7 @@ ui() { (cd "$LINK_APP" && wine ./uidriver.exe "$@") | tr -d '\r'; }
 # it closed its main window (see link_exit_ms).
 link_start_tempora() {
   (cd "$LINK_APP" && WINEDEBUG=-all,+timestamp,+dialog exec wine ./tempora.exe "$@") >/dev/null 2>"$E2E_WORK/tempora-trace.txt" &
-  _link_pids+=($!)
+  e2e_pids+=($!)
   ui wait-window --timeout 30000 >/dev/null || e2e_fail "the main window did not come up"
 }
 
@@ -52,7 +43,7 @@ link_start_tempora() {
 link_start_game() {
   cat >"$LINK_APP/scenario.txt"
   (cd "$LINK_APP" && exec wine ./gamesim.exe --dump gamesim-dump.txt scenario.txt) >/dev/null 2>&1 &
-  _link_pids+=($!)
+  e2e_pids+=($!)
   ui --class SWarClass wait-window --timeout 30000 >/dev/null || e2e_fail "the simulator's window did not come up"
 }
 
