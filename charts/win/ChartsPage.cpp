@@ -22,27 +22,23 @@ bool CChartsPage::OnInitDialog() {
     GetClientRect(Handle(), &client);
     LayOut(client.right, client.bottom);
     results_.RestoreLast(profile_);
-    ResultsChanged();
+    ShowChartAnew();
     return true;
 }
 
 void CChartsPage::AddResults(std::unique_ptr<GameResults> results) {
     results_.AddFirst(std::move(results));
-    ResultsChanged();
+    ShowChartAnew();
 }
 
 void CChartsPage::OnShown() { SetFocus(Item(IDC_ADD_RESULTS)); }
 
-void CChartsPage::ResultsChanged() {
+void CChartsPage::ShowChartAnew() {
     if (!Handle()) return;
-    SetScrollRanges();
-    Invalidate(true);
-}
-
-void CChartsPage::SetScrollRanges() {
     RECT client{};
     GetClientRect(Handle(), &client);
     bars_.SetRanges(results_.Ranges(client.right, client.bottom), true);
+    Invalidate(true);
 }
 
 bool CChartsPage::OnCommand(int id, int code) {
@@ -61,13 +57,13 @@ void CChartsPage::AddResultsFile() {
     const HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
     // A file that fails to load, or holds fewer than two build orders, is
     // not charted and no message is shown.
-    if (results_.AddFile(path)) ResultsChanged();
+    if (results_.AddFile(path)) ShowChartAnew();
     SetCursor(previous);
 }
 
 void CChartsPage::Clear() {
     results_.Clear();
-    ResultsChanged();
+    ShowChartAnew();
 }
 
 void CChartsPage::LayOut(int width, int height) {
@@ -90,8 +86,7 @@ void CChartsPage::OnSize(int width, int height) {
     // Sizes come before the controls exist; the layout waits for them.
     if (!Item(IDC_ADD_RESULTS)) return;
     LayOut(width, height);
-    SetScrollRanges();
-    Invalidate(true);
+    ShowChartAnew();
 }
 
 void CChartsPage::OnDestroy() {

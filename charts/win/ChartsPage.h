@@ -36,8 +36,8 @@ protected:
 private:
     void AddResultsFile();
     void Clear();
-    void ResultsChanged();
-    void SetScrollRanges();
+    // Scroll ranges and chart for the results and the size there are now.
+    void ShowChartAnew();
     void EraseChartBackground(HDC dc);
     void LayOut(int width, int height);
 

@@ -10,7 +10,7 @@ IDC_PAGE_ABOUT=1022
 IDC_CHECK_UPDATE=1056
 
 e2e_start_wine
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+e2e_unmanaged_windows
 # "Open the web site" lands in a file instead of a browser.
 wine reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ \
   /d 'C:\windows\system32\cmd.exe /c echo %1> C:\opened.txt' /f >/dev/null 2>&1

@@ -7,11 +7,9 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
 . "$(dirname "$0")/charts_support/chart_screen.bash"
-shots=${CHARTS_SHOTS:-$E2E_WORK/shots}
-mkdir -p "$shots"
 
 link_setup
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+e2e_unmanaged_windows
 link_start_tempora
 ui click 1020 >/dev/null || e2e_fail "the Coaching page button"
 ui wait-visible 1036 >/dev/null || e2e_fail "the Coaching page is not shown"

@@ -8,12 +8,9 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
 . "$(dirname "$0")/charts_support/chart_screen.bash"
-shots=${CHARTS_SHOTS:-$E2E_WORK/shots}
-mkdir -p "$shots"
 
 link_setup
-# Unmanaged windows close at once under Xvfb (no waiting for a window manager).
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+e2e_unmanaged_windows
 mkdir -p "$LINK_APP/results" "$E2E_WORK/elsewhere"
 fixtures=$E2E_SOURCE/tests/e2e/fixtures/results
 native=$E2E_SOURCE/build/native/tools/cli/tempora-cli

@@ -63,6 +63,13 @@ e2e_start_wine() {
   done < <(find "$WINEPREFIX/drive_c/users" -type l -print0)
 }
 
+# Without a window manager, Wine's X11 driver waits two seconds in vain for one
+# whenever a managed window is destroyed; unmanaged windows close at once.
+# Call it after e2e_start_wine.
+e2e_unmanaged_windows() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+}
+
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 e2e_check() { # e2e_check "what" command...
   local what=$1; shift

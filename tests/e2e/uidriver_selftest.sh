@@ -36,10 +36,8 @@ start_testwin() {
 }
 
 e2e_start_wine
-# Without a window manager, Wine's X11 driver waits two seconds in vain for one
-# whenever a managed window is destroyed; unmanaged windows close at once, so
-# the times measured below are the program's own.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+# Unmanaged windows, so that the times measured below are the program's own.
+e2e_unmanaged_windows
 
 # --- asking the driver itself
 for word in --help -h; do

@@ -1,6 +1,10 @@
 # Reading charts back from the screen, for the end-to-end tests: source it
 # after link_support/common.bash (it uses `ui`).
 
+# Where screenshots of charts go: $CHARTS_SHOTS when it is set, to keep them.
+shots=${CHARTS_SHOTS:-$E2E_WORK/shots}
+mkdir -p "$shots"
+
 chart_pixels() { python3 "$E2E_SOURCE/tests/e2e/charts_support/chart_pixels.py" "$@"; }
 
 # What the Charts page's chart area shows now, one line per 354-pixel block
