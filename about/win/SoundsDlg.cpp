@@ -6,12 +6,12 @@
 #include "base/Folders.h"
 #include "platform/SoundPlayer.h"
 #include "res/resource.h"
+#include "skin/win/SkinList.h"
 
 namespace tempora {
 
 namespace {
 constexpr int kFileColumn = 2;
-constexpr COLORREF kListText = RGB(10, 10, 10);
 constexpr int kHeadingMargin = 16;  // pixels around a heading's text
 }  // namespace
 
@@ -20,15 +20,12 @@ CSoundsDlg::CSoundsDlg(HWND parent, SoundPlayer& sound) : CSkinDialog(IDD_SOUNDS
 bool CSoundsDlg::OnInitDialog() {
     CSkinDialog::OnInitDialog();
     list_.Attach(Item(IDC_SOUND_LIST));
-    list_.AddExtendedStyle(LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT);
+    StyleSkinList(list_);
     list_.AddColumn("Action", 157);
     // The durations are narrow, but the heading is not cut in a larger font.
     int headingWidth = ListView_GetStringWidth(list_.Handle(), "Duration") + kHeadingMargin;
     list_.AddColumn("Duration", std::max(58, headingWidth));
     list_.AddColumn("Sound file", 298);
-    ListView_SetBkColor(list_.Handle(), RGB(255, 255, 255));
-    ListView_SetTextBkColor(list_.Handle(), RGB(255, 255, 255));
-    ListView_SetTextColor(list_.Handle(), kListText);
     for (const SoundPackageRow& sound : SoundPackageRows(SoundsFolder())) {
         int row = list_.AddRow(sound.action);
         list_.SetText(row, 1, std::to_string(sound.duration));

@@ -11,6 +11,7 @@
 #include "coaching/win/SimulationDlg.h"
 #include "coaching/win/StrategyDlg.h"
 #include "res/resource.h"
+#include "skin/win/SkinList.h"
 
 namespace tempora {
 
@@ -19,19 +20,9 @@ namespace {
 // Images of both lists, in the order they are added.
 enum Image { kImageOn = 0, kImageOff = 1, kImageFolder = 2 };
 
-const COLORREF kListBackground = RGB(255, 255, 255);
-const COLORREF kListText = RGB(10, 10, 10);
-
 // What "Enable coaching" switches on and off; the folder list and the other
 // buttons stay usable without coaching.
 const int kMoveButtons[] = {IDC_MOVE_TOP, IDC_MOVE_UP, IDC_MOVE_DOWN, IDC_MOVE_BOTTOM};
-
-void StyleList(ListView& list) {
-    list.AddExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
-    ListView_SetBkColor(list.Handle(), kListBackground);
-    ListView_SetTextBkColor(list.Handle(), kListBackground);
-    ListView_SetTextColor(list.Handle(), kListText);
-}
 
 HICON SmallIcon(int id) {
     return static_cast<HICON>(
@@ -84,8 +75,8 @@ void CCoachingPage::OnShown() { SetFocus(Item(IDC_TRAINING_LIST)); }
 void CCoachingPage::SetUpLists() {
     folders_.Attach(Item(IDC_FOLDER_LIST));
     trainings_.Attach(Item(IDC_TRAINING_LIST));
-    StyleList(folders_);
-    StyleList(trainings_);
+    StyleSkinList(folders_);
+    StyleSkinList(trainings_);
     trainings_.AddColumn("Training file", 158);
     trainings_.AddColumn("Description", 195);
     trainings_.AddColumn("Author", 100);
@@ -94,7 +85,7 @@ void CCoachingPage::SetUpLists() {
 
     // One image list for both lists (they share it and leave it to the page).
     images_ = ImageList_Create(16, 16, ILC_COLOR4 | ILC_MASK, 3, 3);
-    ImageList_SetBkColor(images_, kListBackground);
+    ImageList_SetBkColor(images_, kSkinListBackground);
     for (int icon : {IDI_FILE_ON, IDI_FILE_OFF, IDI_FOLDER}) {
         HICON image = SmallIcon(icon);
         ImageList_AddIcon(images_, image);
