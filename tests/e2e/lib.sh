@@ -55,8 +55,11 @@ e2e_start_wine() {
   mkdir -p "$WINEPREFIX"
   cp -a "$template/." "$WINEPREFIX/"
   # The name of the wine server's socket folder is the template's own: each
-  # prefix must get a server of its own.
+  # prefix must get a server of its own. The server is started here, before
+  # the test starts programs side by side: a prefix without that name lets
+  # each of them choose one, and so talk to servers of their own.
   rm -f "$WINEPREFIX/wineserver"
+  wineserver -p0 >/dev/null 2>&1 || true
   local link
   while IFS= read -r -d '' link; do
     if [ "$(readlink "$link")" = "$template.home" ]; then ln -sfn "$HOME" "$link"; fi
