@@ -36,10 +36,14 @@ void SetAnnounceAhead(int seconds) { announceAhead = seconds; }
 CoachingEngine::CoachingEngine(SoundPlayer& sounds, std::function<std::tm()> localTime)
     : sounds_(sounds), localTime_(localTime ? std::move(localTime) : LocalTimeNow) {}
 
-bool CoachingEngine::IsDue(Goal& goal, int now) {
+bool CoachingEngine::IsDue(Goal& goal, int now, const SupplyPacing& pacing) {
     if (goal.status != GoalStatus::Waiting) return false;
-    // Wide sums: the announce-ahead setting and the goal times are not range checked.
-    if (int64_t{now} + announceAhead < goal.nextDue) return false;
+    if (pacing.Paces(goal)) {
+        if (!pacing.Reached(goal, now)) return false;
+    } else if (int64_t{now} + announceAhead < goal.nextDue) {
+        // Wide sums: the announce-ahead setting and the goal times are not range checked.
+        return false;
+    }
     goal.status = goal.duration > 0 ? GoalStatus::Running : GoalStatus::Done;
     if (goal.repeat > 0) {
         // At least one interval on, so that a goal announced ahead of its time
@@ -53,22 +57,22 @@ bool CoachingEngine::IsDue(Goal& goal, int now) {
     return true;
 }
 
-Goal* CoachingEngine::CheckBuildOrder(BuildOrder& buildOrder, int now, Race race) {
+Goal* CoachingEngine::CheckBuildOrder(BuildOrder& buildOrder, int now, Race race, const SupplyPacing& pacing) {
     const bool hasMatchup = buildOrder.playerRace != Race::Any || buildOrder.opponentRace != Race::Any;
     // The opponent's race is not compared.
     if (hasMatchup && buildOrder.playerRace != race) return nullptr;
     for (Goal& goal : buildOrder.goals) {
-        if (IsDue(goal, now)) return &goal;
+        if (IsDue(goal, now, pacing)) return &goal;
     }
     return nullptr;
 }
 
-Goal* CoachingEngine::FindDueGoal(TrainingFile& file, int now, Race race) {
+Goal* CoachingEngine::FindDueGoal(TrainingFile& file, int now, Race race, const SupplyPacing& pacing) {
     if (file.off) return nullptr;
     for (BuildOrder& common : file.commonBuildOrders) {
-        if (Goal* goal = CheckBuildOrder(common, now, race)) return goal;
+        if (Goal* goal = CheckBuildOrder(common, now, race, pacing)) return goal;
     }
-    if (BuildOrder* inUse = file.CurrentBuildOrderRef()) return CheckBuildOrder(*inUse, now, race);
+    if (BuildOrder* inUse = file.CurrentBuildOrderRef()) return CheckBuildOrder(*inUse, now, race, pacing);
     return nullptr;
 }
 
@@ -129,10 +133,10 @@ void CoachingEngine::RecordGoal(GameResults& recording, const Goal& goal, int no
 }
 
 bool CoachingEngine::CoachingCheck(TrainingLibrary& library, int now, Race race, bool waitForF9,
-                                   bool replay, GoalAnnouncer& announcer) {
+                                   bool replay, GoalAnnouncer& announcer, const SupplyPacing& pacing) {
     TrainingFile* file = library.CurrentFile();
     if (file == nullptr) return false;
-    Goal* goal = FindDueGoal(*file, now, race);
+    Goal* goal = FindDueGoal(*file, now, race, pacing);
     if (goal == nullptr) return false;
     if (goal->duration > 0 && waitForF9 && !replay) file->pendingGoals.push_back(goal);
     announcer.Announce(goal->text.substr(0, goal->text.find('[')));

@@ -8,6 +8,7 @@
 #include "coaching/GameResults.h"
 #include "coaching/Goal.h"
 #include "coaching/Race.h"
+#include "coaching/SupplyPacing.h"
 
 namespace tempora {
 
@@ -39,15 +40,16 @@ public:
     explicit CoachingEngine(SoundPlayer& sounds, std::function<std::tm()> localTime = nullptr);
 
     // Whether a Waiting goal falls due at game second `now` (announce ahead
-    // counted); updates its status and, for a repeating goal, its next time.
-    static bool IsDue(Goal& goal, int now);
+    // counted, or by supply when `pacing` paces it); updates its status and,
+    // for a repeating goal, its next time.
+    static bool IsDue(Goal& goal, int now, const SupplyPacing& pacing = {});
     // The first goal of the build order that falls due, or none. A build order
     // with a matchup only serves a player of its player race.
-    static Goal* CheckBuildOrder(BuildOrder& buildOrder, int now, Race race);
+    static Goal* CheckBuildOrder(BuildOrder& buildOrder, int now, Race race, const SupplyPacing& pacing = {});
     // The one goal to announce now: the common build orders first, then the
     // build order in use. One goal per call; the others are not asked, so they
     // stay Waiting and fall due at the next checks. None for a file that is off.
-    static Goal* FindDueGoal(TrainingFile& file, int now, Race race);
+    static Goal* FindDueGoal(TrainingFile& file, int now, Race race, const SupplyPacing& pacing = {});
     // Takes the oldest goal off the to-do list and marks it Confirmed.
     static Goal* PopPendingGoal(TrainingFile& file);
     // Plays the goal's own sound, or message.wav when it has none; synchronous.
@@ -68,9 +70,10 @@ public:
     // The coaching check of a game: announces the goal due, if any ("Tempora: "
     // and its text up to any "["), lists it for F9 when it has a duration,
     // F9 is awaited and the game is no replay, and plays its sound. True when
-    // a goal was announced, so that the to-do line is rebuilt.
+    // a goal was announced, so that the to-do line is rebuilt. `pacing` holds
+    // the supply option and the player's supply on this check.
     bool CoachingCheck(TrainingLibrary& library, int now, Race race, bool waitForF9, bool replay,
-                       GoalAnnouncer& announcer);
+                       GoalAnnouncer& announcer, const SupplyPacing& pacing = {});
     // F9: confirms the oldest goal of the to-do list and records it, starting a
     // recording when none is held (only while the file has a build order in
     // use). True when a goal was taken off the list.

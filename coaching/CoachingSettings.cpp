@@ -1,7 +1,9 @@
 #include "coaching/CoachingSettings.h"
 
+#include <algorithm>
 #include <type_traits>
 
+#include "base/IntegerField.h"
 #include "platform/Profile.h"
 
 namespace tempora {
@@ -17,6 +19,9 @@ void ForEachKey(Settings& settings, Visit&& visit) {
     visit("ENCOACHING", settings.coachingEnabled, defaults.coachingEnabled);
     visit("WAITKEY", settings.waitForF9, defaults.waitForF9);
     visit("ADVANCE", settings.announceAhead, defaults.announceAhead);
+    visit("SUPPLYPACE", settings.paceBySupply, defaults.paceBySupply);
+    visit("SUPPLYADVANCE", settings.supplyAhead, defaults.supplyAhead);
+    visit("SHOWNEXT", settings.showNextGoals, defaults.showNextGoals);
     visit("FOLDER", settings.folder, defaults.folder);
 }
 
@@ -32,6 +37,7 @@ void CoachingSettings::Load(Profile& profile) {
         else
             value = profile.GetInt(kSection, key, fallback);
     });
+    supplyAhead = std::clamp(supplyAhead, 0, kMaxSupplyAhead);
 }
 
 void CoachingSettings::Save(Profile& profile) const {
@@ -44,6 +50,13 @@ void CoachingSettings::Save(Profile& profile) const {
         else
             profile.WriteInt(kSection, key, value);
     });
+}
+
+bool CoachingSettings::ReadSupplyAhead(const std::string& fieldText) {
+    int value = 0;
+    if (!ParseIntegerField(fieldText, value) || value < 0 || value > kMaxSupplyAhead) return false;
+    supplyAhead = value;
+    return true;
 }
 
 }  // namespace tempora

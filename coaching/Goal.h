@@ -15,7 +15,7 @@ enum class GoalStatus : std::uint8_t { Waiting = 0, Running = 1, Done = 2, Confi
 //
 // A file holds tens of thousands of goals, so the record is small (40 bytes):
 // its texts are shared with every other goal of the same text (the reader
-// holds each distinct text of a file once), its kind and status are bytes.
+// holds each distinct text of a file once), its kind, status and supply are bytes.
 struct Goal {
     SharedText text;           // action text without its "[duration]" part
     SharedText sound;          // file name relative to the sounds folder; empty: none
@@ -26,6 +26,7 @@ struct Goal {
     GoalKind kind = GoalKind::Other;
     GoalStatus status = GoalStatus::Waiting;
     bool hasDuration = false;  // duration > 0
+    std::uint8_t supply = 0;   // the supply its text names with " @N" (1 to 200); 0: none
 
     // A copy with another time and repeat: how a confirmed goal is recorded.
     Goal WithTimeAndRepeat(int newTime, int newRepeat) const {

@@ -2,6 +2,7 @@
 
 #include "base/FileSystem.h"
 #include "base/Folders.h"
+#include "coaching/GoalSupply.h"
 
 namespace tempora {
 
@@ -12,8 +13,9 @@ const GoalTexts::Action& GoalTexts::ActionOf(std::string_view text) {
     if (found != actions_.end()) return found->second;
     SharedText held(text);
     std::string_view key = held.str();  // lives in the held text, which the entry keeps
-    GoalKind kind = GoalKindOf(held);
-    return actions_.emplace(key, Action{std::move(held), kind}).first->second;
+    const GoalKind kind = GoalKindOf(held);
+    const auto supply = static_cast<std::uint8_t>(GoalSupplyOf(key));
+    return actions_.emplace(key, Action{std::move(held), kind, supply}).first->second;
 }
 
 const SharedText& GoalTexts::SoundOf(std::string_view field) {

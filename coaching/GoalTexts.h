@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,8 +22,9 @@ public:
     struct Action {
         SharedText text;
         GoalKind kind;
+        std::uint8_t supply;  // the supply the text names, 0 for none
     };
-    // The held text and its kind.
+    // The held text, its kind and its supply.
     const Action& ActionOf(std::string_view text);
     // The sound a goal's sound field names (".wav" added when it has no dot)
     // when that file is in the sounds folder; empty otherwise. A name that

@@ -242,6 +242,7 @@ private:
         const GoalTexts::Action& action = texts_.ActionOf(Span{text.begin, bracket ? bracket : text.end}.view());
         goal.text = action.text;
         goal.kind = action.kind;
+        goal.supply = action.supply;
         if (count == 3) goal.sound = texts_.SoundOf(fields[2].view());
         return kReadOk;
     }

@@ -49,7 +49,7 @@ constexpr int kKeys[] = {116, 117, 118, 119, 120, 122, 19, 13, 27, 'A', '7'};
 constexpr const char* kTraining =
     "[main]\r\ntitle=Fuzz\r\n"
     "[PvZ one]\r\nmatchup=PvZ\r\nat=00:01,Build Pylon[5],75\r\nat=00:03+00:02,Train Probe[2]\r\n"
-    "at=00:08,Build Gateway[26],78\r\nat=00:20,Research Singularity Charge\r\n"
+    "at=00:08,Build Gateway @10[26],78\r\nat=00:20,Research Singularity Charge @200\r\n"
     "[PvZ two]\r\nmatchup=P*Z\r\nat=00:02,Build Forge[3]\r\n"
     "[ZvT]\r\nmatchup=ZvT\r\nat=00:01,Morph Overlord[4]\r\n"
     "[common]\r\nat=00:04+00:05,Check the minimap[1]\r\n";
@@ -123,7 +123,8 @@ void ScheduleChanges(GameWorld& world, Script& script, std::uint32_t& now) {
         case 21: game.At(now, [&game] { game.EndProcess(); }); break;
         case 22: {
             const std::uint8_t options = script.Byte();
-            world.game.At(now, [&world, options] {
+            const std::uint8_t supplyOptions = script.Byte();
+            world.game.At(now, [&world, options, supplyOptions] {
                 FakeGamePages& pages = world.pages;
                 pages.coachingEnabled = options & 1;
                 pages.waitForF9 = options & 2;
@@ -131,6 +132,9 @@ void ScheduleChanges(GameWorld& world, Script& script, std::uint32_t& now) {
                 pages.showTimer = options & 8;
                 pages.alertsEnabled = options & 16;
                 pages.announceAhead = (options >> 5) * 3;
+                pages.paceBySupply = supplyOptions & 1;
+                pages.showNextGoals = supplyOptions & 2;
+                pages.supplyAhead = (supplyOptions >> 2) - 8;
             });
             break;
         }

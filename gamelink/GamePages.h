@@ -31,6 +31,11 @@ public:
     virtual bool CoachingEnabled() = 0;
     virtual bool WaitForF9() = 0;
     virtual int AnnounceAhead() = 0;
+    // Goals that name a supply fall due by it, `SupplyAhead()` before it.
+    virtual bool PaceBySupply() = 0;
+    virtual int SupplyAhead() = 0;
+    // The next goals are drawn under the to-do line.
+    virtual bool ShowNextGoals() = 0;
     virtual int SelectedFileIndex() = 0;
     virtual void ShowFileSelection(int index) = 0;
     virtual TrainingLibrary& Library() = 0;

@@ -97,6 +97,9 @@
 #define IDC_ADVANCE          1058
 #define IDC_STRATEGY         1060
 #define IDC_FOLDER_LIST      1062
+#define IDC_PACE_BY_SUPPLY   1090
+#define IDC_SUPPLY_AHEAD     1091
+#define IDC_SHOW_NEXT_GOALS  1092
 
 // Simulation (105)
 #define IDC_SIM_START        1000

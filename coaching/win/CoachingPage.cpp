@@ -60,6 +60,9 @@ bool CCoachingPage::OnInitDialog() {
     SetChecked(IDC_ENABLE_COACHING, settings_.coachingEnabled);
     SetChecked(IDC_WAIT_KEY, settings_.waitForF9);
     SetItemText(IDC_ADVANCE, std::to_string(settings_.announceAhead));
+    SetChecked(IDC_PACE_BY_SUPPLY, settings_.paceBySupply);
+    SetItemText(IDC_SUPPLY_AHEAD, std::to_string(settings_.supplyAhead));
+    SetChecked(IDC_SHOW_NEXT_GOALS, settings_.showNextGoals);
     SetUpLists();
     // The folder is loaded before the game link starts, which runs inside the
     // program's message loop: a faulty file's message belongs to the
@@ -200,6 +203,9 @@ void CCoachingPage::ReadOptions() {
     settings_.waitForF9 = IsChecked(IDC_WAIT_KEY);
     int seconds = 0;
     if (ParseIntegerField(ItemText(IDC_ADVANCE), seconds)) settings_.announceAhead = seconds;
+    settings_.paceBySupply = IsChecked(IDC_PACE_BY_SUPPLY);
+    settings_.ReadSupplyAhead(ItemText(IDC_SUPPLY_AHEAD));
+    settings_.showNextGoals = IsChecked(IDC_SHOW_NEXT_GOALS);
 }
 
 void CCoachingPage::MoveSelected(MoveTo where) {
@@ -266,14 +272,16 @@ void CCoachingPage::ShowStrategy() {
 }
 
 bool CCoachingPage::OnCommand(int id, int code) {
-    if (id == IDC_ADVANCE) {
+    if (id == IDC_ADVANCE || id == IDC_SUPPLY_AHEAD) {
         if (code == EN_CHANGE) ReadOptions();
         return code == EN_CHANGE;
     }
     if (code != BN_CLICKED) return false;
     switch (id) {
     case IDC_ENABLE_COACHING: ApplyCoachingEnabled(); return true;
-    case IDC_WAIT_KEY: ReadOptions(); return true;
+    case IDC_WAIT_KEY:
+    case IDC_PACE_BY_SUPPLY:
+    case IDC_SHOW_NEXT_GOALS: ReadOptions(); return true;
     case IDC_MOVE_TOP: MoveSelected(MoveTo::Top); return true;
     case IDC_MOVE_UP: MoveSelected(MoveTo::Up); return true;
     case IDC_MOVE_DOWN: MoveSelected(MoveTo::Down); return true;

@@ -28,6 +28,9 @@ public:
     bool CoachingEnabled() override { return coachingEnabled; }
     bool WaitForF9() override { return waitForF9; }
     int AnnounceAhead() override { return announceAhead; }
+    bool PaceBySupply() override { return paceBySupply; }
+    int SupplyAhead() override { return supplyAhead; }
+    bool ShowNextGoals() override { return showNextGoals; }
     int SelectedFileIndex() override { return selectedIndex; }
     void ShowFileSelection(int index) override { shownSelections.push_back(index); }
     TrainingLibrary& Library() override { return library; }
@@ -40,6 +43,11 @@ public:
     bool coachingEnabled = true;
     bool waitForF9 = true;
     int announceAhead = 5;
+    // Off unlike the page's defaults: a test coaches by the clock and draws
+    // no next-goals line unless it turns them on.
+    bool paceBySupply = false;
+    int supplyAhead = 1;
+    bool showNextGoals = false;
     int selectedIndex = 0;
 
     std::vector<std::unique_ptr<AlertMonitor>> monitors;
