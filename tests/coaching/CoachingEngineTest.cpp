@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "base/Folders.h"
 #include "coaching/CoachingEngine.h"
+#include "coaching/NextGoals.h"
 #include "coaching/TrainingLibrary.h"
 #include "fakes/Recorders.h"
 #include "fakes/SimulatedGameText.h"
@@ -126,6 +128,92 @@ TEST(CoachingIsDue, FallsDueAnnounceAheadBeforeItsTimeAndTakesItsStatus) {
     EXPECT_EQ(AnnounceAhead(), 5);
 }
 
+TEST(CoachingIsDue, AGoalNamingASupplyFallsDueAtThatSupplyOrAtItsTimePlusTheGrace) {
+    // A goal planned at 01:00; the clock alone announces it at 00:55.
+    struct Case {
+        const char* what;
+        int supply;  // the supply the goal names, 0 for none
+        bool paced;  // the option
+        bool readable;
+        int used, ahead, repeat, now;
+        bool due;
+    } cases[] = {
+        {"supply reached before the time", 10, true, true, 9, 1, 0, 20, true},
+        {"supply above the one named", 10, true, true, 30, 1, 0, 0, true},
+        {"one short of N - ahead", 10, true, true, 8, 1, 0, 20, false},
+        {"the clock alone no longer calls it", 10, true, true, 8, 1, 0, 55, false},
+        {"just before time plus grace", 10, true, true, 8, 1, 0, 89, false},
+        {"time plus grace before the supply", 10, true, true, 8, 1, 0, 90, true},
+        {"no supply ahead", 10, true, true, 9, 0, 0, 20, false},
+        {"no supply ahead, reached", 10, true, true, 10, 0, 0, 20, true},
+        {"supply ahead as large as N", 10, true, true, 0, 10, 0, 0, true},
+        {"unreadable supply waits", 10, true, false, 50, 1, 0, 60, false},
+        {"unreadable supply, time plus grace", 10, true, false, 0, 1, 0, 90, true},
+        {"option off: the clock", 10, false, true, 9, 1, 0, 20, false},
+        {"option off: the clock, due", 10, false, true, 0, 1, 0, 55, true},
+        {"no supply named: the clock", 0, true, true, 200, 1, 0, 54, false},
+        {"no supply named: the clock, due", 0, true, true, 0, 1, 0, 55, true},
+        {"a repeating goal keeps the clock", 10, true, true, 9, 1, 30, 20, false},
+        {"a repeating goal keeps the clock, due", 10, true, true, 0, 1, 30, 55, true},
+        {"huge settings do not overflow", 200, true, true, INT_MAX, INT_MAX, 0, INT_MAX, true},
+    };
+    SetAnnounceAhead(5);
+    for (const auto& c : cases) {
+        Goal goal;
+        goal.time = goal.nextDue = 60;
+        goal.supply = static_cast<std::uint8_t>(c.supply);
+        goal.repeat = c.repeat;
+        SupplyPacing pacing;
+        pacing.enabled = c.paced;
+        pacing.readable = c.readable;
+        pacing.used = c.used;
+        pacing.ahead = c.ahead;
+        EXPECT_EQ(CoachingEngine::IsDue(goal, c.now, pacing), c.due) << c.what;
+        // A repeating goal waits again for its next time.
+        EXPECT_EQ(goal.status, c.due && c.repeat == 0 ? GoalStatus::Done : GoalStatus::Waiting) << c.what;
+    }
+    // A goal already announced does not fall due again however high the supply.
+    Goal done;
+    done.time = done.nextDue = 60;
+    done.supply = 10;
+    done.status = GoalStatus::Done;
+    SupplyPacing high;
+    high.enabled = high.readable = true;
+    high.used = 100;
+    EXPECT_FALSE(CoachingEngine::IsDue(done, 200, high));
+}
+
+TEST_F(CoachingEngineTest, SupplyGoalsFollowTheSupplyAsItRisesAndFallsBack) {
+    Load("[b]\r\nmatchup=PvZ\r\n"
+         "at=00:20,Build Pylon @8[20]\r\n"
+         "at=00:40,Build Gateway @10[40]\r\n"
+         "at=01:00,Build Assimilator\r\n"
+         "at=01:10,Build Gateway @12\r\n");
+    SupplyPacing pacing;
+    pacing.enabled = pacing.readable = true;
+    pacing.ahead = 1;
+    // The player's supply second by second: 7 at 30 s, 9 at 50 s, then a loss
+    // at 60 s drops it to 6, and it climbs back to 11 at 95 s.
+    auto supplyAt = [](int second) { return second < 30 ? 5 : second < 50 ? 7 : second < 60 ? 9 : second < 95 ? 6 : 11; };
+    std::vector<std::pair<int, std::string>> announced;
+    for (int now = 0; now <= 120; ++now) {
+        pacing.used = supplyAt(now);
+        if (engine.CoachingCheck(library, now, Race::Protoss, true, false, text, pacing))
+            announced.emplace_back(now, game.ChatLine(static_cast<int>(announced.size())));
+    }
+    EXPECT_EQ(announced, (std::vector<std::pair<int, std::string>>{
+                             {30, "Tempora: Build Pylon @8"},       // at 7, ten seconds after its time
+                             {50, "Tempora: Build Gateway @10"},    // at 9
+                             {55, "Tempora: Build Assimilator"},    // the clock, five seconds ahead
+                             {95, "Tempora: Build Gateway @12"},    // back at 11 after the loss
+                         }));
+    // The delays are still counted from the planned times.
+    std::unique_ptr<GameResults> recording;
+    ASSERT_TRUE(engine.Confirm(library, 40, recording, "Slow", Race::Protoss, true));
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->buildOrders.at(0).goals.at(0).repeat, 20);
+}
+
 TEST_F(CoachingEngineTest, RepeatingGoalIsAnnouncedOncePerInterval) {
     Load("[common]\r\nat=01:00+00:30,Train Probe\r\n");
     EXPECT_EQ(CheckSeconds(0, 200), (std::vector<int>{55, 85, 115, 145, 175}));
@@ -232,6 +320,43 @@ TEST_F(CoachingEngineTest, StatusLineShowsMatchupBuildOrderAndToDoList) {
     EXPECT_EQ(line.size(), 255u);
     EXPECT_EQ(line.substr(line.size() - 5), " (F9)");
     EXPECT_EQ(line.substr(0, 43), "PvZ (F7) 1/1 two gates (F8) To do :Build Py");
+}
+
+TEST_F(CoachingEngineTest, NextGoalsLineShowsTheTwoSoonestWaitingGoalsWithSupplyOrTime) {
+    Load("[b]\r\nmatchup=PvZ\r\n"
+         "at=00:18,Build Pylon @8\r\n"
+         "at=01:00,Build Gateway\r\n"
+         "at=00:50,Build Gateway @10\r\n"
+         "at=01:30+00:30,Train Zealot\r\n"
+         "[common]\r\nat=00:10,Check the minimap\r\n");
+    EXPECT_EQ(NextGoalsLine(library, true), "Next: Build Pylon @8 \xB7 Build Gateway @10")
+        << "soonest first, whatever the order in the file; the common goals are not listed";
+    EXPECT_EQ(NextGoalsLine(library, false), "Next: Build Pylon @8 00:18 \xB7 Build Gateway @10 00:50")
+        << "without pacing a supply goal comes by the clock, so its time is shown";
+    PlannedGoal(0).status = GoalStatus::Done;
+    EXPECT_EQ(NextGoalsLine(library, true), "Next: Build Gateway @10 \xB7 Build Gateway 01:00");
+    PlannedGoal(1).status = GoalStatus::Running;
+    PlannedGoal(2).status = GoalStatus::Confirmed;
+    PlannedGoal(3).nextDue = 120;  // a repeating goal shows when it comes next
+    EXPECT_EQ(NextGoalsLine(library, true), "Next: Train Zealot 02:00");
+    PlannedGoal(3).status = GoalStatus::Done;
+    EXPECT_EQ(NextGoalsLine(library, true), "") << "nothing waiting";
+
+    library.SetMatchup({Race::Protoss, Race::Zerg}, 0);
+    File().off = true;
+    EXPECT_EQ(NextGoalsLine(library, true), "") << "a file that is off announces nothing";
+    File().off = false;
+    library.SetMatchup({Race::Terran, Race::Zerg}, 0);
+    EXPECT_EQ(NextGoalsLine(library, true), "") << "no build order for the matchup";
+    TrainingLibrary empty{messages};
+    EXPECT_EQ(NextGoalsLine(empty, true), "");
+}
+
+TEST_F(CoachingEngineTest, NextGoalsLineIsCutToTheToDoLinesLength) {
+    Load("[b]\r\nmatchup=PvZ\r\nat=00:10," + std::string(200, 'x') + "\r\nat=00:20," + std::string(200, 'y') + "\r\n");
+    const std::string line = NextGoalsLine(library, true);
+    EXPECT_EQ(line.size(), 255u);
+    EXPECT_EQ(line.substr(0, 8), "Next: xx");
 }
 
 TEST_F(CoachingEngineTest, F9RecordsTheOldestGoalWithItsActualTimeAndDelay) {

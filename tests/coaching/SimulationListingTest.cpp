@@ -61,3 +61,13 @@ TEST(SimulationListing, RunsTheEngineOverSimulatedSecondsForTheMatchup) {
     file->off = true;
     EXPECT_TRUE(SimulateFile(*file, Matchup{Race::Protoss, Race::Terran}, 60).empty()) << "a file switched off";
 }
+
+TEST(SimulationListing, SupplyGoalsComeByTheClockMarkedWithTheirSupply) {
+    // The simulation has no supply: a supply goal is listed as the clock
+    // would announce it, and its "@N" tells that the game paces it otherwise.
+    AheadGuard guard;
+    SetAnnounceAhead(5);
+    auto file = FileOf("[PvZ]\r\nmatchup=PvZ\r\nat=00:18,Build Pylon @8[26],75\r\nat=00:50,Build Gateway @10\r\n");
+    EXPECT_EQ(SimulateFile(*file, Matchup{Race::Protoss, Race::Zerg}, 100),
+              (std::vector<std::string>{"00:13 Build Pylon @8[26] ", "00:45 Build Gateway @10 "}));
+}
