@@ -212,3 +212,65 @@ TEST_F(CoachedGame, WithCoachingDisabledTheCoachingKeysAreIgnored) {
     EXPECT_TRUE(world.desktop.TextsAt(InGameText::kTodoArea).empty());
     EXPECT_EQ(world.pages.library.matchup.opponent, Race::Any) << "the library was not touched";
 }
+
+// A slow player: every supply comes later than the build order plans, so each
+// supply goal is announced when the supply reaches it (one before), the clock
+// goal at its time, and the supply the player never reaches at its time plus
+// the grace. The next goals are on the screen under the to-do line, and the
+// results keep the planned times and record the delays.
+TEST_F(CoachedGame, ASlowPlayerGetsEachSupplyGoalAtItsSupply) {
+    world.pages.paceBySupply = true;
+    world.pages.supplyAhead = 1;
+    world.pages.showNextGoals = true;
+    Load({{"supply.trn", "[main]\r\ntitle=By supply\r\n[PvZ by supply]\r\nmatchup=PvZ\r\n"
+                         "at=00:18,Build Pylon @8[26],75\r\n"
+                         "at=00:50,Build Gateway @10[51],78\r\n"
+                         "at=01:05,Build Gateway @12[51],78\r\n"
+                         "at=02:00,Build Assimilator[34],76\r\n"
+                         "at=02:30,Build Nexus @20[102],73\r\n"}});
+    const std::pair<std::uint32_t, int> supplies[] = {{0, 4}, {15, 5}, {25, 6}, {40, 7}, {55, 8}, {70, 9}, {90, 11}, {110, 12}};
+    for (const auto& [second, used] : supplies) game.At(AtSecond(second), [this, used = used] { game.SetSupply(used, 17); });
+
+    struct Announcement { std::uint32_t second; const char* text; } announcements[] = {
+        {40, "Tempora: Build Pylon @8"},       // supply 7; the clock would have said it at 13
+        {70, "Tempora: Build Gateway @10"},    // supply 9
+        {90, "Tempora: Build Gateway @12"},    // supply 11
+        {115, "Tempora: Build Assimilator"},   // no supply: five seconds ahead of 02:00
+        {180, "Tempora: Build Nexus @20"},     // never at 19: 02:30 plus the grace
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Announcement& a = announcements[i];
+        Probe(AtSecond(a.second) - 500, [this, i, a] { EXPECT_EQ(game.ChatLine(i), "") << "not before " << a.text; });
+        Probe(AtSecond(a.second + 1) + 500, [this, i, a] { EXPECT_EQ(game.ChatLine(i), a.text); });
+        game.Key(AtSecond(a.second + 5), kF9);
+    }
+    auto nextGoals = [this] {
+        const std::vector<std::string> lines = world.desktop.TextsAt(InGameText::kNextGoalsArea);
+        return lines.empty() ? std::string() : lines.back();
+    };
+    Probe(AtSecond(30), [nextGoals] { EXPECT_EQ(nextGoals(), "Next: Build Pylon @8 \xB7 Build Gateway @10"); });
+    Probe(AtSecond(100), [nextGoals] { EXPECT_EQ(nextGoals(), "Next: Build Assimilator 02:00 \xB7 Build Nexus @20"); });
+    EndAtSecond(200);
+
+    ASSERT_EQ(world.pages.charted.size(), 1u);
+    const GameResults& results = *world.pages.charted[0];
+    ASSERT_EQ(results.buildOrders.size(), 2u);
+    struct Recorded { const char* text; int time, delay; } recorded[] = {
+        {"Build Pylon @8", 45, 27},
+        {"Build Gateway @10", 75, 25},
+        {"Build Gateway @12", 95, 30},
+        {"Build Assimilator", 120, 0},
+        {"Build Nexus @20", 185, 35},
+    };
+    const std::vector<Goal>& played = results.buildOrders[0].goals;
+    ASSERT_EQ(played.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(played[i].text, recorded[i].text);
+        EXPECT_EQ(played[i].time, recorded[i].time) << recorded[i].text;
+        EXPECT_EQ(played[i].repeat, recorded[i].delay) << recorded[i].text;
+    }
+    const std::vector<Goal>& planned = results.buildOrders[1].goals;
+    ASSERT_EQ(planned.size(), 5u);
+    EXPECT_EQ(planned[0].time, 18) << "the planned build order keeps its times";
+    EXPECT_EQ(planned[4].time, 150);
+}
