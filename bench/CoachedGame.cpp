@@ -1,6 +1,8 @@
 // The game loop's cost on a simulated 60-minute coached multiplayer game with
-// alerts, the APM line, the timer, coaching and the to-do line on, the player
-// typing an action every 300 ms and confirming goals with F9.
+// alerts, the APM line, the timer, coaching, the to-do line, the next goals and
+// pacing by supply on (the example Protoss file's supply goals, the supply
+// changing every 30 s), the player typing an action every 300 ms and
+// confirming goals with F9.
 //  - BM_Tick: the time of one tick (from one pump of the loop to the next:
 //    the wait on the process, the reads, the end check, APM, texts, and every
 //    fourth tick coaching and alerts), as its median and 99th percentile over
@@ -74,6 +76,8 @@ struct CoachedGame {
     CoachedGame() {
         g_bStopRequested = false;
         desktop.keepDrawings = false;
+        pages.paceBySupply = true;
+        pages.showNextGoals = true;
         folder.Write("training/protoss.trn", TrainingText());
         pages.library.LoadFolder(".");
         game.onKey = [this](int key) { link.OnHookKey(key); };

@@ -37,7 +37,7 @@ while ! ui log | grep -q "Game finished"; do
 done
 e2e_check "the results are handed over when the game ends" link_wait_log "BW Closed" 20000
 
-planned=("Build Pylon 18" "Build Gateway 50" "Build Gateway 65" "Build Pylon 90" "Train Zealot 110" "Check the minimap 120")
+planned=("Build Pylon @8 18" "Build Gateway @10 50" "Build Gateway @12 65" "Build Pylon @14 90" "Train Zealot 110" "Check the minimap 120")
 mapfile -t announced < <(link_dump | grep -E '^chat .*text=Tempora: ' |
   sed -E 's/.* time=([0-9]+):([0-9]+) text=Tempora: (.*)/\3 \1 \2/')
 [ "${#announced[@]}" -eq "${#planned[@]}" ] || e2e_fail "announced ${#announced[@]} goals, planned ${#planned[@]}: ${announced[*]}"
@@ -65,7 +65,7 @@ assert results["kindFolder"] == "results" and results["player"] == "Demo", resul
 player, planned = results["buildOrders"]
 assert player["title"] == "PLAYERBO" and player["matchup"] == "PvZ", player["title"]
 confirmed = [goal["text"] for goal in player["goals"]]
-assert confirmed[:4] == ["Build Pylon", "Build Gateway", "Build Gateway", "Build Pylon"], confirmed
+assert confirmed[:4] == ["Build Pylon @8", "Build Gateway @10", "Build Gateway @12", "Build Pylon @14"], confirmed
 assert planned["title"] == "PvZ two gates" and len(planned["goals"]) == 7, planned["title"]
 print("ok: confirmed goals " + ", ".join(confirmed))
 PY

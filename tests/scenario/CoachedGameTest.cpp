@@ -180,7 +180,7 @@ TEST_F(CoachedGame, TheCoachingKeysSwitchBuildOrderMatchupAndFile) {
         });
     });
     EndAtSecond(300);
-    EXPECT_EQ(game.ChatLine(0), "Tempora: Build Pylon") << "the first goal, at 00:18, came at 00:13";
+    EXPECT_EQ(game.ChatLine(0), "Tempora: Build Pylon @8") << "the first goal, at 00:18, came at 00:13";
 }
 
 TEST_F(CoachedGame, BeforeTheGameTheHeaderShowsTheFileAndTheMatchupFollowsThePlayersRace) {

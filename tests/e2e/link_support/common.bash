@@ -6,7 +6,9 @@
 LINK_APP=$E2E_WORK/app
 LINK_DUMP=$LINK_APP/gamesim-dump.txt
 # The program folder: tempora.exe with hkl.dll beside it, the example training
-# files, and the simulator and the UI driver.
+# files, and the simulator and the UI driver. The goals come by the clock and
+# no next-goals line is drawn, unless a test turns supply pacing and the next
+# goals on (link_settings).
 link_setup() {
   local file
   for file in tempora.exe hkl.dll gamesim.exe uidriver.exe; do
@@ -16,6 +18,7 @@ link_setup() {
   cp "$E2E_BUILD"/{tempora.exe,hkl.dll,gamesim.exe,uidriver.exe} "$LINK_APP/"
   cp -r "$E2E_SOURCE/training" "$LINK_APP/training"
   e2e_start_wine
+  printf 'MAIN SUPPLYPACE 0\nMAIN SHOWNEXT 0\n' | link_settings
 }
 
 # Integer settings of Tempora in the prefix's registry, one "SECTION KEY VALUE"

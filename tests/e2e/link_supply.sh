@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A game coached by supply: the example Protoss file's "PvZ two gates" names
+# the supply of its first goals ("Build Pylon @8", "Build Gateway @10"). With
+# "Pace goals by supply when they name one" and "Show the next goals" switched
+# on on the Coaching page, the simulator's supply rises slower than the clock
+# for the pylon and faster for the gateway: each chat line comes when the
+# supply reaches N - 1, not at the planned time, and the next-goals line
+# stands white on black under the to-do line. The options are saved with the
+# coaching settings. The screenshot is kept in the build folder
+# (screenshots/link_supply-next-goals.png).
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/link_support/common.bash"
+
+link_setup
+shots=$(link_screenshots_folder)
+link_start_tempora
+link_place_tempora
+page() { ui --page "$@"; }
+reg_main() { wine reg query 'HKCU\Software\Velmark\tempora\MAIN' /v "$1" 2>/dev/null | tr -d '\r' | awk -v k="$1" '$1 == k {print $3}'; }
+
+ui click 1020 >/dev/null
+e2e_check "the options start as stored: pacing off, next goals off, supply ahead 1" \
+  [ "$(page check 1090) $(page check 1092) $(page text 1091)" = "0 0 1" ]
+page click 1090 >/dev/null
+page click 1092 >/dev/null
+e2e_check "both options are on" [ "$(page check 1090) $(page check 1092)" = "1 1" ]
+
+# The pylon (planned 00:18, by the clock at 00:13) comes at supply 7, at 00:26;
+# the first gateway (planned 00:50, by the clock at 00:45) at supply 9, at 00:38.
+link_start_game <<'SCENARIO'
+speed 0
+frame 9000
+wait 4
+name Demo
+player 0 protoss Demo
+player 1 zerg Rival
+tag TENB
+minerals 50
+gas 0
+supply 4/9
+frame 0
+speed 2
+at 0:08 supply 5/9
+at 0:16 supply 6/9
+at 0:26 supply 7/9
+at 0:32 supply 8/9
+at 0:38 supply 9/17
+at 1:00 endwatch change
+wait 6
+exit 0
+SCENARIO
+e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+
+# Around 00:20 of game time the next goals are the pylon and the gateway.
+ui --class SWarClass activate >/dev/null
+sleep 6
+import -window root "$shots/link_supply-next-goals.png"
+for area in "to-do 155 372 485 385" "next-goals 155 385 485 398"; do
+  read -r name left top right bottom <<<"$area"
+  read -r black light < <(link_text_shares "$shots/link_supply-next-goals.png" "$left" "$top" "$right" "$bottom")
+  echo "$name area: $black % black, $light % light"
+  [ "$black" -ge 40 ] && [ "$light" -ge 3 ] || e2e_fail "no white-on-black $name line at ($left, $top, $right, $bottom)"
+done
+
+e2e_check "the game ends" link_wait_log "Game finished" 60000
+announced_at() { # the game second at which the simulator saw "Tempora: TEXT"
+  link_dump | grep -E "^chat .*text=Tempora: $1\$" | head -1 | sed -E 's/.* time=([0-9]+):([0-9]+) .*/\1 \2/' |
+    { read -r m s && echo $((10#$m * 60 + 10#$s)); }
+}
+for goal in "Build Pylon @8 26" "Build Gateway @10 38"; do
+  text=${goal% *} supplied=${goal##* }
+  at=$(announced_at "$text")
+  [ -n "$at" ] || e2e_fail "\"$text\" was not announced: $(link_dump | grep '^chat')"
+  # One coaching check a second of real time is two seconds of this game.
+  [ "$at" -ge "$supplied" ] && [ "$at" -le $((supplied + 3)) ] ||
+    e2e_fail "\"$text\" was announced at $at s; its supply came at $supplied s"
+  echo "ok: \"Tempora: $text\" announced at $at s, when the supply reached one below"
+done
+
+ui click 1002 >/dev/null
+ui wait-gone --timeout 10000 >/dev/null || e2e_fail "the main window did not close"
+e2e_check "the options are saved with the coaching settings" \
+  [ "$(reg_main SUPPLYPACE) $(reg_main SHOWNEXT) $(reg_main SUPPLYADVANCE)" = "0x1 0x1 0x1" ]
+echo "link_supply: all checks passed"
