@@ -57,12 +57,14 @@ CCoachingPage::~CCoachingPage() {
 
 bool CCoachingPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();
+    // The boxes first: a field's text set here reads every option back
+    // (EN_CHANGE), which would take a box not yet set as off.
     SetChecked(IDC_ENABLE_COACHING, settings_.coachingEnabled);
     SetChecked(IDC_WAIT_KEY, settings_.waitForF9);
-    SetItemText(IDC_ADVANCE, std::to_string(settings_.announceAhead));
     SetChecked(IDC_PACE_BY_SUPPLY, settings_.paceBySupply);
-    SetItemText(IDC_SUPPLY_AHEAD, std::to_string(settings_.supplyAhead));
     SetChecked(IDC_SHOW_NEXT_GOALS, settings_.showNextGoals);
+    SetItemText(IDC_ADVANCE, std::to_string(settings_.announceAhead));
+    SetItemText(IDC_SUPPLY_AHEAD, std::to_string(settings_.supplyAhead));
     SetUpLists();
     // The folder is loaded before the game link starts, which runs inside the
     // program's message loop: a faulty file's message belongs to the

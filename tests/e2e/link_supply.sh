@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # A game coached by supply: the example Protoss file's "PvZ two gates" names
-# the supply of its first goals ("Build Pylon @8", "Build Gateway @10"). With
-# "Pace goals by supply when they name one" and "Show the next goals" switched
-# on on the Coaching page, the simulator's supply rises slower than the clock
-# for the pylon and faster for the gateway: each chat line comes when the
-# supply reaches N - 1, not at the planned time, and the next-goals line
-# stands white on black under the to-do line. The options are saved with the
+# the supply of its first goals ("Build Pylon @8", "Build Gateway @10").
+# "Pace goals by supply when they name one" and "Show the next goals" are on
+# in a new profile; the simulator's supply rises slower than the clock for the
+# pylon and faster for the gateway: each chat line comes when the supply
+# reaches N - 1, not at the planned time, and the next-goals line stands white
+# on black under the to-do line. The options the page shows are saved with the
 # coaching settings. The screenshot is kept in the build folder
 # (screenshots/link_supply-next-goals.png).
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
 
 link_setup
+# A new profile: the two options as Tempora starts without them.
+for key in SUPPLYPACE SHOWNEXT; do
+  wine reg delete 'HKCU\Software\Velmark\tempora\MAIN' /v $key /f >/dev/null 2>&1 || e2e_fail "$key was not stored"
+done
 shots=$(link_screenshots_folder)
 link_start_tempora
 link_place_tempora
@@ -19,11 +23,8 @@ page() { ui --page "$@"; }
 reg_main() { wine reg query 'HKCU\Software\Velmark\tempora\MAIN' /v "$1" 2>/dev/null | tr -d '\r' | awk -v k="$1" '$1 == k {print $3}'; }
 
 ui click 1020 >/dev/null
-e2e_check "the options start as stored: pacing off, next goals off, supply ahead 1" \
-  [ "$(page check 1090) $(page check 1092) $(page text 1091)" = "0 0 1" ]
-page click 1090 >/dev/null
-page click 1092 >/dev/null
-e2e_check "both options are on" [ "$(page check 1090) $(page check 1092)" = "1 1" ]
+e2e_check "a new profile paces by supply, one ahead, and shows the next goals" \
+  [ "$(page check 1090) $(page text 1091) $(page check 1092)" = "1 1 1" ]
 
 # The pylon (planned 00:18, by the clock at 00:13) comes at supply 7, at 00:26;
 # the first gateway (planned 00:50, by the clock at 00:45) at supply 9, at 00:38.
@@ -77,8 +78,11 @@ for goal in "Build Pylon @8 26" "Build Gateway @10 38"; do
   echo "ok: \"Tempora: $text\" announced at $at s, when the supply reached one below"
 done
 
+# What the page shows is what is saved.
+page click 1090 >/dev/null
+page set-text 1091 3 >/dev/null
 ui click 1002 >/dev/null
 ui wait-gone --timeout 10000 >/dev/null || e2e_fail "the main window did not close"
 e2e_check "the options are saved with the coaching settings" \
-  [ "$(reg_main SUPPLYPACE) $(reg_main SHOWNEXT) $(reg_main SUPPLYADVANCE)" = "0x1 0x1 0x1" ]
+  [ "$(reg_main SUPPLYPACE) $(reg_main SUPPLYADVANCE) $(reg_main SHOWNEXT)" = "0x0 0x3 0x1" ]
 echo "link_supply: all checks passed"
