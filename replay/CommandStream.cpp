@@ -1,0 +1,111 @@
+#include "replay/CommandStream.h"
+
+#include <cstdio>
+
+#include "replay/CommandTable.h"
+
+namespace tempora::replay {
+namespace {
+
+uint32_t LittleEndian(const uint8_t* p, int bytes) {
+    uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | p[i];
+    return value;
+}
+
+// The typed payload of a command whose bytes are known to fit.
+Payload MakePayload(const CommandSpec& spec, const uint8_t* p) {
+    switch (static_cast<CommandType>(spec.type)) {
+    case CommandType::Build:
+        return BuildPayload{p[0], static_cast<uint16_t>(LittleEndian(p + 1, 2)),
+                            static_cast<uint16_t>(LittleEndian(p + 3, 2)),
+                            static_cast<uint16_t>(LittleEndian(p + 5, 2))};
+    case CommandType::Train:
+    case CommandType::UnitMorph:
+    case CommandType::BuildingMorph: return UnitPayload{static_cast<uint16_t>(LittleEndian(p, 2))};
+    case CommandType::Tech:
+    case CommandType::Upgrade: return ResearchPayload{p[0]};
+    default: break;
+    }
+    if (spec.shape == PayloadShape::Selection2 || spec.shape == PayloadShape::Selection4) {
+        const int width = spec.shape == PayloadShape::Selection2 ? 2 : 4;
+        SelectionPayload selection;
+        selection.units.reserve(p[0]);
+        for (int i = 0; i < p[0]; ++i) selection.units.push_back(LittleEndian(p + 1 + i * width, width));
+        return selection;
+    }
+    if (spec.shape == PayloadShape::Blob || spec.fieldCount == 0) return std::monostate{};
+    FieldsPayload fields;
+    for (int i = 0; i < spec.fieldCount; ++i) {
+        const FieldSpec& field = spec.fields[i];
+        if (field.bytes <= 4) fields.values[fields.count++] = LittleEndian(p, field.bytes);
+        p += field.bytes;
+    }
+    return fields;
+}
+
+// The payload's size, or -1 when its own count or size is not in the block.
+long PayloadSize(const CommandSpec& spec, const uint8_t* p, size_t left) {
+    switch (spec.shape) {
+    case PayloadShape::Fields: return spec.fieldBytes;
+    case PayloadShape::Selection2: return left < 1 ? -1 : 1 + p[0] * 2L;
+    case PayloadShape::Selection4: return left < 1 ? -1 : 1 + p[0] * 4L;
+    case PayloadShape::Blob: return left < 4 ? -1 : 4 + static_cast<long>(LittleEndian(p, 4));
+    }
+    return -1;
+}
+
+std::string Problem(uint32_t frame, size_t offset, const std::string& what) {
+    return "section 3 (commands): frame " + std::to_string(frame) + ", offset " + std::to_string(offset) + ": " +
+           what;
+}
+
+}  // namespace
+
+bool ReadCommands(const uint8_t* data, size_t size, bool newForm, std::vector<Command>& commands,
+                  std::string& error) {
+    commands.clear();
+    size_t at = 0;
+    uint32_t frame = 0;
+    while (at < size) {
+        if (size - at < 5) {
+            error = Problem(frame, at, "the section ends in a block's head");
+            return false;
+        }
+        frame = LittleEndian(data + at, 4);
+        const size_t blockEnd = at + 5 + data[at + 4];
+        if (blockEnd > size) {
+            error = Problem(frame, at, "the block of " + std::to_string(data[at + 4]) +
+                                           " bytes goes past the end of the section");
+            return false;
+        }
+        at += 5;
+        while (at < blockEnd) {
+            if (blockEnd - at < 2) {
+                error = Problem(frame, at, "a command is cut by the end of its block");
+                return false;
+            }
+            const uint8_t player = data[at];
+            const uint8_t type = data[at + 1];
+            const CommandSpec* spec = FindCommandSpec(type, newForm);
+            if (!spec) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "0x%02X", type);
+                error = Problem(frame, at, std::string("unknown command type ") + hex);
+                return false;
+            }
+            const uint8_t* payload = data + at + 2;
+            const size_t left = blockEnd - at - 2;
+            const long payloadSize = PayloadSize(*spec, payload, left);
+            if (payloadSize < 0 || static_cast<size_t>(payloadSize) > left) {
+                error = Problem(frame, at, std::string("the ") + spec->name + " command is cut by the end of its block");
+                return false;
+            }
+            commands.push_back(Command{frame, player, type, MakePayload(*spec, payload)});
+            at += 2 + static_cast<size_t>(payloadSize);
+        }
+    }
+    return true;
+}
+
+}  // namespace tempora::replay
