@@ -245,13 +245,4 @@ int WorkerOf(GameRace race) {
     return unit::kProbe;
 }
 
-const char* RaceName(GameRace race) {
-    switch (race) {
-        case GameRace::Zerg: return "Zerg";
-        case GameRace::Terran: return "Terran";
-        case GameRace::Protoss: return "Protoss";
-    }
-    return "";
-}
-
 }  // namespace tempora::replay

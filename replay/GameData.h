@@ -103,6 +103,5 @@ bool CountsAs(int have, int wanted);
 int TownHallOf(GameRace race);
 int WorkerOf(GameRace race);
 
-const char* RaceName(GameRace race);
 
 }  // namespace tempora::replay

@@ -7,6 +7,7 @@
 #include "coaching/GoalKind.h"
 #include "coaching/Race.h"
 #include "replay/GameText.h"
+#include "replay/PlayerActivity.h"
 
 namespace tempora::replay {
 namespace {
@@ -41,13 +42,6 @@ std::string StepText(const OpeningStep& step) {
 }
 
 }  // namespace
-
-std::string GameClock(int frames) {
-    const int seconds = Seconds(frames);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
-}
 
 std::string GameDate(long long unixSeconds) {
     // Days since 1970-01-01 to a civil date (proleptic Gregorian calendar).
@@ -113,7 +107,7 @@ std::string ImportedTrainingText(const std::vector<ImportedGame>& games, const I
             if (authors.find(name) == std::string::npos) authors += (authors.empty() ? "" : ", ") + name;
         }
         description += std::string(description.empty() ? "From the replay " : "; ") +
-                       ToProgramCodePage(game.fileName) + ", " + GameClock(game.frames);
+                       ToProgramCodePage(game.fileName) + ", " + GameTime(static_cast<uint32_t>(game.frames), static_cast<uint8_t>(game.speed));
     }
     std::string text = "[main]\r\ntitle=" + title + "\r\nauthor=" + authors + "\r\ndescription=" + description +
                        "\r\ndate=" + date + "\r\n";

@@ -17,6 +17,7 @@ struct ImportedGame {
     std::string fileName;  // without its folder
     std::string map;
     int frames = 0;
+    int speed = 6;                    // the game speed (6: Fastest)
     long long startTime = 0;          // Unix seconds
     std::vector<GamePlayer> players;  // everyone who played, in slot order
     struct Imported {
@@ -40,9 +41,6 @@ BuildOrder ImportedBuildOrder(const ImportedGame& game, const ImportedGame::Impo
 // The whole training file of one or more replays: [main] from the first,
 // then one section per imported player, replay after replay.
 std::string ImportedTrainingText(const std::vector<ImportedGame>& games, const ImportOptions& options);
-
-// "MM:SS" of game time (minutes grow past 59).
-std::string GameClock(int frames);
 
 // "dd/mm/yyyy" of a Unix time, in UTC.
 std::string GameDate(long long unixSeconds);

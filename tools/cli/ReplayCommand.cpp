@@ -8,6 +8,7 @@
 
 #include "CommandTable.h"
 #include "JsonWriter.h"
+#include "ReplayOrderCommand.h"
 #include "base/FileSystem.h"
 #include "base/Folders.h"
 #include "replay/CommandTable.h"
@@ -127,6 +128,13 @@ int InfoOfFile(JsonWriter& json, const std::string& path, bool commands) {
 }
 
 int RunReplay(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == "order") {
+        if (args.size() > 1 && (args[1] == "--help" || args[1] == "-h")) {
+            std::fputs(kReplayOrderUsage, stdout);
+            return kExitOk;
+        }
+        return RunReplayOrder(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" ||
                           (args[0] == "info" && args.size() > 1 && (args[1] == "--help" || args[1] == "-h")))) {
         std::fputs(kReplayHelp, stdout);
@@ -163,7 +171,7 @@ int RunReplay(const std::vector<std::string>& args) {
 }
 
 const CommandRegistration registerReplay{
-    {"replay", "replay info [--commands] FILE_OR_FOLDER... (replay --help says more)", RunReplay}};
+    {"replay", "replay info [--commands] FILE_OR_FOLDER... | replay order [--player NAME] [--raw] FILE (replay --help, replay order --help say more)", RunReplay}};
 
 }  // namespace
 }  // namespace tempora::cli
