@@ -13,14 +13,14 @@ class Economy {
 public:
     // A worker on minerals brings 8 minerals a trip, about one trip every 170
     // frames on a main base patch: 0.047 a frame.
-    static constexpr double kMineralsPerWorkerFrame = 0.047;
+    static constexpr double kMineralsPerWorkerFrame = 0.052;
     // Two workers a patch mine at the full rate; a main base has 8 patches.
     static constexpr int kFullRateWorkersPerBase = 16;
     // A third worker on a patch mostly waits for it: counted at a third.
     static constexpr double kExtraWorkerShare = 1.0 / 3.0;
     // A gas worker brings 8 gas a trip; three saturate a geyser at about
     // 0.17 gas a frame.
-    static constexpr double kGasPerWorkerFrame = 0.057;
+    static constexpr double kGasPerWorkerFrame = 0.063;
     static constexpr int kWorkersPerGeyser = 3;
     // A new worker walks to the minerals before its first trip counts.
     static constexpr int kFirstTripFrames = 40;

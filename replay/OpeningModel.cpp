@@ -15,11 +15,19 @@ constexpr int kMaxLarvae = 3;
 constexpr int kLarvaFrames = 342;
 // A production building holds one unit in training and four waiting.
 constexpr int kQueueLength = 5;
-// The same structure ordered again on the same or a touching tile within
-// this many frames (about four seconds) is the same building: the player
-// clicked again, or the first placement was refused and retried beside it.
-constexpr int kRepeatWindowFrames = 96;
+// Two structures cannot stand on the same or touching tiles. The same
+// structure ordered again there before the first could be finished is the
+// same building: the player clicked again, or the placement was refused
+// (units in the way) and retried. Another structure ordered there within
+// this many frames (about four seconds) replaces the first: the worker had
+// not placed it yet.
+constexpr int kReplaceWindowFrames = 96;
 constexpr int kTouchingTiles = 1;
+// A structure cancelled within this many frames of its order was a change
+// of mind and leaves the build order; cancelled later, it was part of the
+// plan and the cancel an answer to the game (an attack; the extractor trick
+// that lifts the supply cap for a moment), so it stays.
+constexpr int kChangeOfMindFrames = 120;
 // What the game gives back: a structure cancelled while under construction
 // returns three quarters of its cost; a unit, research or upgrade all of it.
 constexpr int kStructureRefundPercent = 75;
@@ -39,6 +47,7 @@ struct Thing {
     int x = 0, y = 0;
     int orderedAt = 0;
     bool worker = false;    // a worker placed it (so it can be folded or replaced)
+    std::vector<std::uint32_t> builders;  // what the player had selected when ordering it
 };
 
 // Something that finishes later: a structure, a unit, a morph, a research.
@@ -165,9 +174,9 @@ private:
             return Drop(order, data->name, "not placed by a worker");
 
         // Folding: the same structure ordered again on the same or a touching
-        // tile within a few seconds is one building, kept at its first order.
-        // A different structure ordered there within that time replaces the
-        // first: the worker had not placed it yet when it got the new order.
+        // tile before the first could be finished is one building, kept at
+        // its first order. A different structure ordered there moments later
+        // replaces the first: the worker had not placed it yet.
         if (int earlier = RecentPlacementNear(order); earlier >= 0) {
             Thing& first = things_[earlier];
             if (first.id == order.what) {
@@ -198,6 +207,7 @@ private:
         thing.y = order.y;
         thing.orderedAt = order.frame;
         thing.worker = true;
+        thing.builders = order.selection;
         things_.push_back(thing);
         AddPending(thing.doneAt, PendingKind::Structure, static_cast<int>(things_.size()) - 1, data->id, thing.step,
                    data->minerals, data->gas, 0);
@@ -354,22 +364,38 @@ private:
         AddPending(order.frame + data->frames, PendingKind::Unit, -1, data->id, step, 0, 0, 0);
     }
 
-    // A cancel of construction takes back the structure most recently
-    // started that is not finished (the player's selection is not known):
-    // three quarters of its cost come back, and a Zerg gets its drone again.
+    // A cancel of construction acts on the selection: it takes back the
+    // latest unfinished structure the player can have had selected (a unit
+    // first selected after the structure was ordered, or the worker that
+    // placed it; a cancel with only older units selected does nothing). Three
+    // quarters of the cost come back, and a Zerg gets the drone again.
     void CancelStructure(const PlayerOrder& order, const char* what) {
         for (int i = static_cast<int>(things_.size()) - 1; i >= 0; --i) {
             Thing& t = things_[i];
-            if (!t.alive || !t.worker || t.doneAt <= now_) continue;
+            if (!t.alive || !t.worker || t.doneAt <= now_ || !MayBeSelected(order, t)) continue;
             const UnitData* data = FindUnit(t.id);
             VoidPending(PendingKind::Structure, i);
             economy_.Refund(data->minerals * kStructureRefundPercent / 100, data->gas * kStructureRefundPercent / 100);
             GiveWorkerBack(*data);
             t.alive = false;
-            Gone(t.step, std::string("cancelled at ") + FormatFrameTime(order.frame));
+            if (order.frame - t.orderedAt <= kChangeOfMindFrames) {
+                Gone(t.step, std::string("cancelled at ") + FormatFrameTime(order.frame));
+            } else {
+                Drop(order, what,
+                     std::string(data->name) + " ordered at " + FormatFrameTime(t.orderedAt) +
+                         " cancelled; it stays in the build order, its cost and worker come back");
+            }
             return;
         }
-        Drop(order, what, "nothing under construction to cancel");
+        Drop(order, what, "the selection holds no structure under construction");
+    }
+
+    static bool MayBeSelected(const PlayerOrder& order, const Thing& thing) {
+        if (order.newestSelectedAt < 0 || order.newestSelectedAt > thing.orderedAt) return true;
+        for (std::uint32_t unit : order.selection) {
+            if (std::find(thing.builders.begin(), thing.builders.end(), unit) != thing.builders.end()) return true;
+        }
+        return false;
     }
 
     // A cancel of a morph takes back the latest morph: an egg, a building
@@ -533,12 +559,14 @@ private:
         hatchery.larvae--;
     }
 
-    // A structure ordered on the same or a touching tile within the repeat
-    // window, still unfinished: the index of the latest such, or -1.
+    // An unfinished structure on the same or a touching tile that the order
+    // folds into (the same structure) or replaces (another one, ordered
+    // moments before): the index of the latest such, or -1.
     int RecentPlacementNear(const PlayerOrder& order) const {
         for (int i = static_cast<int>(things_.size()) - 1; i >= 0; --i) {
             const Thing& t = things_[i];
-            if (!t.alive || !t.worker || order.frame - t.orderedAt > kRepeatWindowFrames) continue;
+            if (!t.alive || !t.worker || t.doneAt <= order.frame) continue;
+            if (t.id != order.what && order.frame - t.orderedAt > kReplaceWindowFrames) continue;
             if (std::abs(t.x - order.x) <= kTouchingTiles && std::abs(t.y - order.y) <= kTouchingTiles) return i;
         }
         return -1;

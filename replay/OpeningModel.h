@@ -31,6 +31,12 @@ struct PlayerOrder {
     int what = 0;  // unit, tech or upgrade id
     int x = 0;     // tile of a Build
     int y = 0;
+    // The units the player had selected (the game's tags), when known: a
+    // Build's worker, a cancel's target. `newestSelectedAt` is the latest
+    // frame at which one of them was selected for the first time; -1 when
+    // the selection is not known.
+    std::vector<std::uint32_t> selection;
+    int newestSelectedAt = -1;
 };
 
 enum class StepKind : std::uint8_t { Structure, Unit, Research, Upgrade };

@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "replay/Selection.h"
+
 namespace tempora::replay {
 namespace {
 
@@ -30,10 +32,13 @@ bool KindOf(const Command& command, OrderKind& kind) {
 std::vector<PlayerOrder> OrdersOf(const Replay& replay, uint8_t playerId) {
     constexpr int kArchon = 68, kDarkArchon = 63;
     std::vector<PlayerOrder> orders;
+    Selection selection;
     for (const Command& command : replay.commands) {
         PlayerOrder order;
-        if (command.player != playerId || !KindOf(command, order.kind)) continue;
+        if (command.player != playerId || selection.Follow(command) || !KindOf(command, order.kind)) continue;
         order.frame = static_cast<int>(command.frame);
+        order.selection = selection.Units();
+        order.newestSelectedAt = selection.NewestSelectedAt();
         if (const auto* build = std::get_if<BuildPayload>(&command.payload)) {
             if (build->order == build_order::kLanding || build->order == build_order::kNydusExit) continue;
             order.what = build->unit;
