@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "replay/Economy.h"
 
@@ -28,6 +29,9 @@ constexpr int kTouchingTiles = 1;
 // plan and the cancel an answer to the game (an attack; the extractor trick
 // that lifts the supply cap for a moment), so it stays.
 constexpr int kChangeOfMindFrames = 120;
+// A morph ordered again on the same larva within this many frames (two
+// seconds) is the same key pressed twice.
+constexpr int kPressedAgainFrames = 48;
 // What the game gives back: a structure cancelled while under construction
 // returns three quarters of its cost; a unit, research or upgrade all of it.
 constexpr int kStructureRefundPercent = 75;
@@ -259,14 +263,35 @@ private:
                    data->supplyUsed);
     }
 
+    // A morph command acts on every selected larva (or unit) that can still
+    // morph: three larvae selected make three drones, money permitting, and
+    // the same command pressed again moments later on the same larva (now an
+    // egg) makes nothing. Without a known selection it makes one. (A larva
+    // the model saw morph longer ago but that the player selects again did
+    // not morph in the game: the model's money was ahead of the game's.)
     void UnitMorph(const PlayerOrder& order) {
         const UnitData* data = FindUnit(order.what);
         if (!data || data->isBuilding || data->race != race_ ||
             (data->producer != Producer::Larva && data->producer != Producer::UnitMorph))
             return Drop(order, "Morph", "not a unit hatched or morphed by this race");
         if (!Requirements(order, *data)) return;
+        if (order.what == 103 && !HasTech(32)) return Drop(order, data->name, "Lurker Aspect is not researched");
+        std::vector<std::uint32_t> fresh;
+        for (std::uint32_t unit : order.selection) {
+            const auto morphed = morphedAt_.find(unit);
+            if (morphed == morphedAt_.end() || order.frame - morphed->second > kPressedAgainFrames) fresh.push_back(unit);
+        }
+        if (!order.selection.empty() && fresh.empty())
+            return Drop(order, data->name, "the selected units are morphing already");
+        const size_t count = std::max<size_t>(1, fresh.size());
+        for (size_t n = 0; n < count && MorphOne(order, *data); ++n) {
+            if (n < fresh.size()) morphedAt_[fresh[n]] = order.frame;
+        }
+    }
+
+    bool MorphOne(const PlayerOrder& order, const UnitData& data) {
         int larvaFrom = -1;
-        if (data->producer == Producer::Larva) {
+        if (data.producer == Producer::Larva) {
             for (size_t i = 0; i < things_.size(); ++i) {
                 Thing& t = things_[i];
                 if (!t.alive || t.doneAt > now_ || !CountsAs(t.id, unit::kHatchery)) continue;
@@ -276,26 +301,23 @@ private:
                     break;
                 }
             }
-            if (larvaFrom < 0) return Drop(order, data->name, "no larva");
-        } else {
-            if (order.what == 103 && !HasTech(32)) return Drop(order, data->name, "Lurker Aspect is not researched");
-            if (!HasUnit(data->producedBy)) {
-                return Drop(order, data->name, std::string("no ") + FindUnit(data->producedBy)->name + " to morph");
-            }
+            if (larvaFrom < 0) return Drop(order, data.name, "no larva"), false;
+        } else if (!HasUnit(data.producedBy)) {
+            return Drop(order, data.name, std::string("no ") + FindUnit(data.producedBy)->name + " to morph"), false;
         }
-        if (!Affordable(order, data->name, data->minerals, data->gas)) return;
+        if (!Affordable(order, data.name, data.minerals, data.gas)) return false;
         // A morphing unit gives its own supply to what it becomes.
-        const int freed = data->producer == Producer::UnitMorph ? FindUnit(data->producedBy)->supplyUsed : 0;
-        if (!SupplyFor(order, *data, freed)) return;
+        const int freed = data.producer == Producer::UnitMorph ? FindUnit(data.producedBy)->supplyUsed : 0;
+        if (!SupplyFor(order, data, freed)) return false;
         const int supply = economy_.SupplyShown();
         if (larvaFrom >= 0) TakeLarva(things_[larvaFrom]);
-        if (freed > 0) RemoveUnit(data->producedBy);
-        economy_.Pay(data->minerals, data->gas);
-        economy_.UseSupply(data->supplyUsed - freed);
-        const int step = AddStep(order, StepKind::Unit, *data, supply, 0);
-        AddPending(order.frame + data->frames, PendingKind::Unit, -1, data->id, step, data->minerals, data->gas,
-                   data->supplyUsed);
-        pending_.back().thing = -1;
+        if (freed > 0) RemoveUnit(data.producedBy);
+        economy_.Pay(data.minerals, data.gas);
+        economy_.UseSupply(data.supplyUsed - freed);
+        const int step = AddStep(order, StepKind::Unit, data, supply, 0);
+        AddPending(order.frame + data.frames, PendingKind::Unit, -1, data.id, step, data.minerals, data.gas,
+                   data.supplyUsed);
+        return true;
     }
 
     void BuildingMorph(const PlayerOrder& order) {
@@ -649,6 +671,7 @@ private:
     std::vector<Thing> things_;
     std::vector<Pending> pending_;
     std::vector<int> unitsMade_;
+    std::map<std::uint32_t, int> morphedAt_;  // larvae and units that began a morph, and when
     std::vector<int> techsDone_;
     std::vector<int> upgradesDone_;  // one entry per level ordered
     std::vector<OpeningStep> steps_;
