@@ -3,26 +3,21 @@
 #include <cstdio>
 
 #include "replay/CommandTable.h"
+#include "replay/LittleEndian.h"
 
 namespace tempora::replay {
 namespace {
-
-uint32_t LittleEndian(const uint8_t* p, int bytes) {
-    uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | p[i];
-    return value;
-}
 
 // The typed payload of a command whose bytes are known to fit.
 Payload MakePayload(const CommandSpec& spec, const uint8_t* p) {
     switch (static_cast<CommandType>(spec.type)) {
     case CommandType::Build:
-        return BuildPayload{p[0], static_cast<uint16_t>(LittleEndian(p + 1, 2)),
-                            static_cast<uint16_t>(LittleEndian(p + 3, 2)),
-                            static_cast<uint16_t>(LittleEndian(p + 5, 2))};
+        return BuildPayload{p[0], U16At(p + 1),
+                            U16At(p + 3),
+                            U16At(p + 5)};
     case CommandType::Train:
     case CommandType::UnitMorph:
-    case CommandType::BuildingMorph: return UnitPayload{static_cast<uint16_t>(LittleEndian(p, 2))};
+    case CommandType::BuildingMorph: return UnitPayload{U16At(p)};
     case CommandType::Tech:
     case CommandType::Upgrade: return ResearchPayload{p[0]};
     default: break;
@@ -31,14 +26,14 @@ Payload MakePayload(const CommandSpec& spec, const uint8_t* p) {
         const int width = spec.shape == PayloadShape::Selection2 ? 2 : 4;
         SelectionPayload selection;
         selection.units.reserve(p[0]);
-        for (int i = 0; i < p[0]; ++i) selection.units.push_back(LittleEndian(p + 1 + i * width, width));
+        for (int i = 0; i < p[0]; ++i) selection.units.push_back(FieldAt(p + 1 + i * width, width));
         return selection;
     }
     if (spec.shape == PayloadShape::Blob || spec.fieldCount == 0) return std::monostate{};
     FieldsPayload fields;
     for (int i = 0; i < spec.fieldCount; ++i) {
         const FieldSpec& field = spec.fields[i];
-        if (field.bytes <= 4) fields.values[fields.count++] = LittleEndian(p, field.bytes);
+        if (field.bytes <= 4) fields.values[fields.count++] = FieldAt(p, field.bytes);
         p += field.bytes;
     }
     return fields;
@@ -50,7 +45,7 @@ long PayloadSize(const CommandSpec& spec, const uint8_t* p, size_t left) {
     case PayloadShape::Fields: return spec.fieldBytes;
     case PayloadShape::Selection2: return left < 1 ? -1 : 1 + p[0] * 2L;
     case PayloadShape::Selection4: return left < 1 ? -1 : 1 + p[0] * 4L;
-    case PayloadShape::Blob: return left < 4 ? -1 : 4 + static_cast<long>(LittleEndian(p, 4));
+    case PayloadShape::Blob: return left < 4 ? -1 : 4 + static_cast<long>(U32At(p));
     }
     return -1;
 }
@@ -72,7 +67,7 @@ bool ReadCommands(const uint8_t* data, size_t size, bool newForm, std::vector<Co
             error = Problem(frame, at, "the section ends in a block's head");
             return false;
         }
-        frame = LittleEndian(data + at, 4);
+        frame = U32At(data + at);
         const size_t blockEnd = at + 5 + data[at + 4];
         if (blockEnd > size) {
             error = Problem(frame, at, "the block of " + std::to_string(data[at + 4]) +

@@ -2,25 +2,10 @@
 
 #include <array>
 
+#include "replay/ImplodeCodes.h"
+
 namespace tempora::replay {
 namespace {
-
-// The fixed code tables, in runs: each byte is (count - 1) << 4 | bit length
-// for `count` symbols in a row. Codes are canonical (shorter first, then by
-// symbol) and travel with every bit inverted.
-constexpr uint8_t kLiteralRuns[] = {
-    11,  124, 8,   7,   28,  7,   188, 13,  76,  4,   10,  8,   12,  10,  12,  10,  8,   23,  8,  9,
-    7,   6,   7,   8,   7,   6,   55,  8,   23,  24,  12,  11,  7,   9,   11,  12,  6,   7,   22, 5,
-    7,   24,  6,   11,  9,   6,   7,   22,  7,   11,  38,  7,   9,   8,   25,  11,  8,   11,  9,  12,
-    8,   12,  5,   38,  5,   38,  5,   11,  7,   5,   6,   21,  6,   10,  53,  8,   7,   24,  10, 27,
-    44,  253, 253, 253, 252, 252, 252, 13,  12,  45,  12,  45,  12,  61,  12,  45,  44,  173};
-constexpr uint8_t kLengthRuns[] = {2, 35, 36, 53, 38, 23};
-constexpr uint8_t kDistanceRuns[] = {2, 20, 53, 230, 247, 151, 248};
-
-// The shortest code stands for length 3, the next for 2.
-constexpr uint16_t kLengthBase[16] = {3, 2, 4, 5, 6, 7, 8, 9, 10, 12, 16, 24, 40, 72, 136, 264};
-constexpr uint8_t kLengthExtra[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
-constexpr int kEndLength = 519;
 
 // A code table looked up by the next `Bits` bits of the stream (first bit
 // lowest): each entry is the symbol and its code length.
@@ -33,39 +18,26 @@ struct CodeTable {
     std::array<Entry, 1 << Bits> entries{};
 
     template <size_t N>
-    explicit CodeTable(const uint8_t (&runs)[N]) {
-        uint8_t lengths[256] = {};
-        int symbols = 0;
-        for (uint8_t run : runs) {
-            for (int i = 0; i <= run >> 4; ++i) lengths[symbols++] = run & 15;
-        }
-        // Canonical codes, most significant bit first, as sent inverted.
-        int code = 0;
-        for (int length = 1; length <= Bits; ++length) {
-            for (int symbol = 0; symbol < symbols; ++symbol) {
-                if (lengths[symbol] != length) continue;
-                int sent = 0;  // the inverted code in the order its bits arrive
-                for (int bit = 0; bit < length; ++bit) sent |= (((code >> (length - 1 - bit)) & 1) ^ 1) << bit;
-                for (int index = sent; index < (1 << Bits); index += 1 << length) {
-                    entries[index] = {static_cast<uint16_t>(symbol), static_cast<uint8_t>(length)};
-                }
-                ++code;
+    explicit CodeTable(const std::array<ImplodeCode, N>& codes) {
+        for (size_t symbol = 0; symbol < N; ++symbol) {
+            const ImplodeCode& code = codes[symbol];
+            for (int index = code.bits; index < (1 << Bits); index += 1 << code.length) {
+                entries[index] = {static_cast<uint16_t>(symbol), code.length};
             }
-            code <<= 1;
         }
     }
 };
 
 const CodeTable<13>& LiteralTable() {
-    static const CodeTable<13> table(kLiteralRuns);
+    static const CodeTable<13> table(ImplodeLiteralCodes());
     return table;
 }
 const CodeTable<7>& LengthTable() {
-    static const CodeTable<7> table(kLengthRuns);
+    static const CodeTable<7> table(ImplodeLengthCodes());
     return table;
 }
 const CodeTable<8>& DistanceTable() {
-    static const CodeTable<8> table(kDistanceRuns);
+    static const CodeTable<8> table(ImplodeDistanceCodes());
     return table;
 }
 
@@ -132,8 +104,8 @@ const char* Explode(const uint8_t* data, size_t size, uint8_t* out, size_t capac
             continue;
         }
         int symbol = Decode(LengthTable(), bits);
-        int length = kLengthBase[symbol] + static_cast<int>(bits.Take(kLengthExtra[symbol]));
-        if (length == kEndLength) {
+        int length = kImplodeLengthBase[symbol] + static_cast<int>(bits.Take(kImplodeLengthExtra[symbol]));
+        if (length == kImplodeEndLength) {
             if (bits.Overrun()) return "explode: the data ends before the end code";
             break;
         }

@@ -1,12 +1,10 @@
 #include "replay/HeaderFields.h"
 
+#include "replay/LittleEndian.h"
 #include "replay/ReplayText.h"
 
 namespace tempora::replay {
 namespace {
-
-uint16_t U16At(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t U32At(const uint8_t* p) { return U16At(p) | static_cast<uint32_t>(U16At(p + 2)) << 16; }
 
 constexpr size_t kPlayers = 0xA1;
 constexpr size_t kPlayerSize = 36;

@@ -4,14 +4,11 @@
 
 #include "replay/CommandStream.h"
 #include "replay/HeaderFields.h"
+#include "replay/LittleEndian.h"
 #include "replay/Sections.h"
 
 namespace tempora::replay {
 namespace {
-
-uint32_t U32Of(const std::vector<uint8_t>& bytes) {
-    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
 
 constexpr size_t kPlayerNamesSize = 0x300;
 
@@ -27,8 +24,7 @@ bool SkipTaggedSections(const uint8_t* data, size_t size, size_t at, std::string
             error = where + "the file ends in the section's head (offset " + std::to_string(at) + ")";
             return false;
         }
-        const uint32_t length = data[at + 4] | data[at + 5] << 8 | data[at + 6] << 16 |
-                                static_cast<uint32_t>(data[at + 7]) << 24;
+        const uint32_t length = U32At(data + at + 4);
         if (length > size - at - 8) {
             error = where + "size " + std::to_string(length) + " past the end of the file (offset " +
                     std::to_string(at + 4) + ")";
@@ -50,7 +46,14 @@ bool ReadReplay(const uint8_t* data, size_t size, bool commands, Replay& replay,
     ReplayHeader& header = replay.header;
     if (std::memcmp(bytes.data(), "seRS", 4) == 0) {
         header.form = ReplayForm::V121;
-        if (!sections.ReadU32(1, "replay ID", tagged, error)) return false;
+        const size_t at = sections.Offset();
+        if (size - at < 4) {
+            error = "section 1 (replay ID): the file ends before the tagged sections' offset (offset " +
+                    std::to_string(at) + ")";
+            return false;
+        }
+        tagged = U32At(data + at);
+        sections.MoveTo(at + 4);
         if (tagged > size) {
             error = "section 1 (replay ID): the tagged sections' offset " + std::to_string(tagged) +
                     " is past the end of the file";
@@ -68,7 +71,7 @@ bool ReadReplay(const uint8_t* data, size_t size, bool commands, Replay& replay,
     ParseHeader(bytes.data(), header);
 
     if (!sections.Read(3, "commands", 4, bytes, error)) return false;
-    const uint32_t commandBytes = U32Of(bytes);
+    const uint32_t commandBytes = U32At(bytes.data());
     if (commands) {
         if (!sections.Read(3, "commands", commandBytes, bytes, error)) return false;
         if (!ReadCommands(bytes.data(), bytes.size(), header.form == ReplayForm::V121, replay.commands, error)) {
@@ -79,7 +82,7 @@ bool ReadReplay(const uint8_t* data, size_t size, bool commands, Replay& replay,
     }
 
     if (!sections.Read(4, "map data", 4, bytes, error)) return false;
-    if (!sections.Skip(4, "map data", U32Of(bytes), error)) return false;
+    if (!sections.Skip(4, "map data", U32At(bytes.data()), error)) return false;
 
     if (header.form == ReplayForm::Classic) return true;
     if (!sections.Skip(5, "player names", kPlayerNamesSize, error)) return false;

@@ -5,10 +5,10 @@
 namespace tempora::replay {
 namespace {
 
-// The length of valid UTF-8 in `text`, allowing a character cut at the end;
-// `cut` is where that character starts (the text's size when none is cut).
-// -1 when the text is not UTF-8.
-bool ValidUtf8(const std::string& text, size_t& cut) {
+// True when `text` is valid UTF-8, with `mayBeCut` also when its last
+// character is cut short; `cut` is where that character starts (the text's
+// size when none is cut).
+bool ValidUtf8(const std::string& text, bool mayBeCut, size_t& cut) {
     size_t i = 0;
     while (i < text.size()) {
         uint8_t lead = static_cast<uint8_t>(text[i]);
@@ -30,7 +30,7 @@ bool ValidUtf8(const std::string& text, size_t& cut) {
         for (int k = 1; k <= more; ++k) {
             if (i + k == text.size()) {  // cut by the end of the field
                 cut = i;
-                return true;
+                return mayBeCut;
             }
             uint8_t next = static_cast<uint8_t>(text[i + k]);
             if ((next & 0xC0) != 0x80) return false;
@@ -78,7 +78,8 @@ std::string HeaderText(const uint8_t* field, size_t size) {
     while (length < size && field[length] != 0) ++length;
     std::string text(reinterpret_cast<const char*>(field), length);
     size_t cut = 0;
-    if (ValidUtf8(text, cut)) return text.substr(0, cut);
+    // Only a text that fills its field can have been cut.
+    if (ValidUtf8(text, length == size, cut)) return text.substr(0, cut);
     std::string korean;
     if (KoreanToUtf8(text, korean)) return korean;
     return Western(text);

@@ -3,14 +3,10 @@
 #include <cstring>
 
 #include "replay/Explode.h"
+#include "replay/LittleEndian.h"
 
 namespace tempora::replay {
 namespace {
-
-uint32_t U32At(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
 
 std::string Where(int number, const char* name) {
     return "section " + std::to_string(number) + " (" + name + ")";
@@ -23,16 +19,6 @@ bool IsZlibStream(const uint8_t* p, size_t length) {
 }
 
 }  // namespace
-
-bool SectionReader::ReadU32(int number, const char* name, uint32_t& value, std::string& error) {
-    if (size_ - offset_ < 4) {
-        error = Where(number, name) + ": the file ends before the section" + At(offset_);
-        return false;
-    }
-    value = U32At(data_ + offset_);
-    offset_ += 4;
-    return true;
-}
 
 bool SectionReader::NextChunkIsZlib(size_t expected) const {
     size_t at = offset_ + 12;  // checksum, chunk count, first chunk's length

@@ -28,8 +28,6 @@ public:
     bool Read(int number, const char* name, size_t expected, std::vector<uint8_t>& out, std::string& error);
     // Steps over the next section by its chunk lengths, decompressing nothing.
     bool Skip(int number, const char* name, size_t expected, std::string& error);
-    // A u32 read straight from the file (not inside a section).
-    bool ReadU32(int number, const char* name, uint32_t& value, std::string& error);
 
     // True when the first chunk of the next section is a compressed zlib
     // stream (looked at without moving on).
