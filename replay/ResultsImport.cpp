@@ -1,9 +1,26 @@
 #include "replay/ResultsImport.h"
 
+#include "coaching/ActionCatalogue.h"
 #include "coaching/BuildOrderWriter.h"
 #include "coaching/GameResults.h"
 
 namespace tempora::replay {
+namespace {
+
+// The reader keeps a goal's sound only when the sounds folder holds it; a
+// goal named by the catalogue gets the catalogue's sound back, so that the
+// new file speaks wherever the sounds are.
+void RestoreSound(Goal& goal) {
+    if (!goal.sound.empty()) return;
+    for (int id = 1; id <= ActionCount(); ++id) {
+        if (goal.text.str() == ActionText(id)) {
+            goal.sound = std::to_string(id);
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 bool ImportResults(const std::string& path, std::string& trainingText, std::string& error) {
     GameResults results;
@@ -24,7 +41,10 @@ bool ImportResults(const std::string& path, std::string& trainingText, std::stri
     // The first section is the player's: confirmation times, delays in the
     // repeat field. The delay is no repeat of the new build order.
     BuildOrder played = results.buildOrders.front();
-    for (Goal& goal : played.goals) goal = goal.WithTimeAndRepeat(goal.time, 0);
+    for (Goal& goal : played.goals) {
+        goal = goal.WithTimeAndRepeat(goal.time, 0);
+        RestoreSound(goal);
+    }
     const std::string player = results.player.empty() ? "Player" : results.player;
     played.title = player + " " + MatchupLabel(played.GetMatchup()) + " as played on " + results.date;
     played.author = player;
