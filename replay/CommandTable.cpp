@@ -110,20 +110,18 @@ constexpr CommandSpec kSpecs[] = {
     New(0x65, "Shift Deselect", PayloadShape::Selection4),
 };
 
-// The table by type byte, built once.
-const std::array<const CommandSpec*, 256>& ByType() {
-    static const std::array<const CommandSpec*, 256> byType = [] {
-        std::array<const CommandSpec*, 256> table{};
-        for (const CommandSpec& spec : kSpecs) table[spec.type] = &spec;
-        return table;
-    }();
-    return byType;
+// The table by type byte, made by the compiler (it is looked up per command).
+constexpr std::array<const CommandSpec*, 256> ByType() {
+    std::array<const CommandSpec*, 256> table{};
+    for (const CommandSpec& spec : kSpecs) table[spec.type] = &spec;
+    return table;
 }
+constexpr std::array<const CommandSpec*, 256> kByType = ByType();
 
 }  // namespace
 
 const CommandSpec* FindCommandSpec(uint8_t type, bool newForm) {
-    const CommandSpec* spec = ByType()[type];
+    const CommandSpec* spec = kByType[type];
     if (spec && spec->since121 && !newForm) return nullptr;
     return spec;
 }

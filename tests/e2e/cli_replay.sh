@@ -21,7 +21,7 @@ e2e_start_wine
 work=$E2E_WORK/files
 mkdir -p "$work"
 cp -r "$replays" "$work/replays"
-head -c 100 "$work/replays/r121-zvp-2023.rep" >"$work/cut.rep"
+head -c 100 "$work/replays/r118-zvt-6pool-2017.rep" >"$work/cut.rep"
 cd "$work"
 
 # One command both ways: the same exit code, and the same output once the
@@ -62,8 +62,8 @@ e2e_check "replay info --commands of a 1.21 replay" same_both_ways 0 replay info
 grep -q '"type": "Building Morph"' native.out || e2e_fail "no Building Morph (the Lair) among the commands"
 
 e2e_check "a damaged replay exits 1" same_both_ways 1 replay info replays/r118-zvt-6pool-2017.rep cut.rep
-grep -qx 'cut.rep: section 3 (commands), chunk 1: length [0-9]* past the end of the file (offset [0-9]*)' native.err ||
-  grep -q '^cut.rep: section' native.err || e2e_fail "the damaged file's message: $(cat native.err)"
+grep -qx 'cut.rep: section 2 (header), chunk 1: length 187 past the end of the file (offset 24)' native.err ||
+  e2e_fail "the damaged file's message: $(cat native.err)"
 grep -q '"file": "replays/r118-zvt-6pool-2017.rep"' native.out || e2e_fail "the good file is not printed beside the damaged one"
 e2e_check "a missing file exits 2" same_both_ways 2 replay info cut.rep missing.rep
 grep -qx 'missing.rep: cannot open the file' native.err || e2e_fail "the missing file's message: $(cat native.err)"
