@@ -6,7 +6,7 @@
 #   platform/        base/ and platform/ (the OS seams)
 #   platform/win32/  base/, platform/ and platform/win32/
 #   a module         base/, platform/, itself and the modules below it:
-#                    skin, coaching, alerts stand alone; about uses coaching
+#                    skin, coaching, alerts, replay stand alone; about uses coaching
 #                    (the Sounds Package lists its actions); charts uses
 #                    coaching and skin; gamelink uses alerts, coaching and charts
 #   app/             base/, platform/ and every module
@@ -17,7 +17,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-modules="skin coaching alerts about charts gamelink"
+modules="skin coaching alerts about charts gamelink replay"
 
 # What a folder may include, as top-level folder names (X/win and
 # platform/win32 are written out).
@@ -26,7 +26,7 @@ allowed_for() {
     base) echo "base" ;;
     platform) echo "base platform" ;;
     platform/win32) echo "base platform platform/win32" ;;
-    skin | coaching | alerts) echo "base platform $1" ;;
+    skin | coaching | alerts | replay) echo "base platform $1" ;;
     about) echo "base platform coaching about" ;;
     charts) echo "base platform coaching skin charts" ;;
     gamelink) echo "base platform alerts coaching charts gamelink" ;;
