@@ -40,12 +40,12 @@ Payload MakePayload(const CommandSpec& spec, const uint8_t* p) {
 }
 
 // The payload's size, or -1 when its own count or size is not in the block.
-long PayloadSize(const CommandSpec& spec, const uint8_t* p, size_t left) {
+int64_t PayloadSize(const CommandSpec& spec, const uint8_t* p, size_t left) {
     switch (spec.shape) {
     case PayloadShape::Fields: return spec.fieldBytes;
-    case PayloadShape::Selection2: return left < 1 ? -1 : 1 + p[0] * 2L;
-    case PayloadShape::Selection4: return left < 1 ? -1 : 1 + p[0] * 4L;
-    case PayloadShape::Blob: return left < 4 ? -1 : 4 + static_cast<long>(U32At(p));
+    case PayloadShape::Selection2: return left < 1 ? -1 : 1 + p[0] * 2;
+    case PayloadShape::Selection4: return left < 1 ? -1 : 1 + p[0] * 4;
+    case PayloadShape::Blob: return left < 4 ? -1 : 4 + static_cast<int64_t>(U32At(p));
     }
     return -1;
 }
@@ -93,7 +93,7 @@ bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& e
             }
             const uint8_t* payload = data + at + 2;
             const size_t left = blockEnd - at - 2;
-            const long payloadSize = PayloadSize(*spec, payload, left);
+            const int64_t payloadSize = PayloadSize(*spec, payload, left);
             if (payloadSize < 0 || static_cast<size_t>(payloadSize) > left) {
                 error = Problem(frame, at, std::string("the ") + spec->name + " command is cut by the end of its block");
                 return false;

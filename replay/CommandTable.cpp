@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "replay/Command.h"
+
 namespace tempora::replay {
 namespace {
 
@@ -117,6 +119,17 @@ constexpr std::array<const CommandSpec*, 256> ByType() {
     return table;
 }
 constexpr std::array<const CommandSpec*, 256> kByType = ByType();
+
+// Every number field of a type has its place in a FieldsPayload.
+constexpr bool FieldsFit() {
+    for (const CommandSpec& spec : kSpecs) {
+        int numbers = 0;
+        for (int i = 0; i < spec.fieldCount; ++i) numbers += spec.fields[i].bytes <= 4;
+        if (numbers > FieldsPayload::kMaxFields) return false;
+    }
+    return true;
+}
+static_assert(FieldsFit(), "a command type has more number fields than a FieldsPayload holds");
 
 }  // namespace
 
