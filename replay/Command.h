@@ -69,7 +69,7 @@ struct SelectionPayload {
 // Any other type with fields: their values in the order of the type's field
 // list in CommandTable.h (at most kMaxFields; text fields are not kept).
 struct FieldsPayload {
-    static constexpr int kMaxFields = 6;
+    static constexpr int kMaxFields = 7;
     uint32_t values[kMaxFields] = {};
     int count = 0;
 };

@@ -40,12 +40,12 @@ Payload MakePayload(const CommandSpec& spec, const uint8_t* p) {
 }
 
 // The payload's size, or -1 when its own count or size is not in the block.
-long PayloadSize(const CommandSpec& spec, const uint8_t* p, size_t left) {
+int64_t PayloadSize(const CommandSpec& spec, const uint8_t* p, size_t left) {
     switch (spec.shape) {
     case PayloadShape::Fields: return spec.fieldBytes;
-    case PayloadShape::Selection2: return left < 1 ? -1 : 1 + p[0] * 2L;
-    case PayloadShape::Selection4: return left < 1 ? -1 : 1 + p[0] * 4L;
-    case PayloadShape::Blob: return left < 4 ? -1 : 4 + static_cast<long>(U32At(p));
+    case PayloadShape::Selection2: return left < 1 ? -1 : 1 + p[0] * 2;
+    case PayloadShape::Selection4: return left < 1 ? -1 : 1 + p[0] * 4;
+    case PayloadShape::Blob: return left < 4 ? -1 : 4 + static_cast<int64_t>(U32At(p));
     }
     return -1;
 }
@@ -57,9 +57,12 @@ std::string Problem(uint32_t frame, size_t offset, const std::string& what) {
 
 }  // namespace
 
-bool ReadCommands(const uint8_t* data, size_t size, bool newForm, std::vector<Command>& commands,
-                  std::string& error) {
-    commands.clear();
+namespace {
+
+// Walks the section's commands, handing each with its spec and payload to
+// `take`; false with `error` at the first damage.
+template <typename Take>
+bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& error, Take take) {
     size_t at = 0;
     uint32_t frame = 0;
     while (at < size) {
@@ -80,7 +83,6 @@ bool ReadCommands(const uint8_t* data, size_t size, bool newForm, std::vector<Co
                 error = Problem(frame, at, "a command is cut by the end of its block");
                 return false;
             }
-            const uint8_t player = data[at];
             const uint8_t type = data[at + 1];
             const CommandSpec* spec = FindCommandSpec(type, newForm);
             if (!spec) {
@@ -91,16 +93,30 @@ bool ReadCommands(const uint8_t* data, size_t size, bool newForm, std::vector<Co
             }
             const uint8_t* payload = data + at + 2;
             const size_t left = blockEnd - at - 2;
-            const long payloadSize = PayloadSize(*spec, payload, left);
+            const int64_t payloadSize = PayloadSize(*spec, payload, left);
             if (payloadSize < 0 || static_cast<size_t>(payloadSize) > left) {
                 error = Problem(frame, at, std::string("the ") + spec->name + " command is cut by the end of its block");
                 return false;
             }
-            commands.push_back(Command{frame, player, type, MakePayload(*spec, payload)});
+            take(frame, data[at], *spec, payload);
             at += 2 + static_cast<size_t>(payloadSize);
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool ReadCommands(const uint8_t* data, size_t size, bool newForm, std::vector<Command>& commands,
+                  std::string& error) {
+    commands.clear();
+    // Room for the usual density (a command in about 12 bytes) at once, so
+    // that a long list is rarely moved; a denser section grows it as it must.
+    commands.reserve(size / 10);
+    return WalkCommands(data, size, newForm, error,
+                        [&commands](uint32_t frame, uint8_t player, const CommandSpec& spec, const uint8_t* payload) {
+                            commands.push_back(Command{frame, player, spec.type, MakePayload(spec, payload)});
+                        });
 }
 
 }  // namespace tempora::replay

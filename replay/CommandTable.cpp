@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "replay/Command.h"
+
 namespace tempora::replay {
 namespace {
 
@@ -110,20 +112,29 @@ constexpr CommandSpec kSpecs[] = {
     New(0x65, "Shift Deselect", PayloadShape::Selection4),
 };
 
-// The table by type byte, built once.
-const std::array<const CommandSpec*, 256>& ByType() {
-    static const std::array<const CommandSpec*, 256> byType = [] {
-        std::array<const CommandSpec*, 256> table{};
-        for (const CommandSpec& spec : kSpecs) table[spec.type] = &spec;
-        return table;
-    }();
-    return byType;
+// The table by type byte, made by the compiler (it is looked up per command).
+constexpr std::array<const CommandSpec*, 256> ByType() {
+    std::array<const CommandSpec*, 256> table{};
+    for (const CommandSpec& spec : kSpecs) table[spec.type] = &spec;
+    return table;
 }
+constexpr std::array<const CommandSpec*, 256> kByType = ByType();
+
+// Every number field of a type has its place in a FieldsPayload.
+constexpr bool FieldsFit() {
+    for (const CommandSpec& spec : kSpecs) {
+        int numbers = 0;
+        for (int i = 0; i < spec.fieldCount; ++i) numbers += spec.fields[i].bytes <= 4;
+        if (numbers > FieldsPayload::kMaxFields) return false;
+    }
+    return true;
+}
+static_assert(FieldsFit(), "a command type has more number fields than a FieldsPayload holds");
 
 }  // namespace
 
 const CommandSpec* FindCommandSpec(uint8_t type, bool newForm) {
-    const CommandSpec* spec = ByType()[type];
+    const CommandSpec* spec = kByType[type];
     if (spec && spec->since121 && !newForm) return nullptr;
     return spec;
 }

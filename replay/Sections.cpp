@@ -62,24 +62,23 @@ bool SectionReader::Walk(int number, const char* name, size_t expected, uint8_t*
     offset_ += 8;
     size_t done = 0;
     for (uint32_t chunk = 1; chunk <= count; ++chunk) {
-        const std::string chunkWhere = where + ", chunk " + std::to_string(chunk);
+        auto chunkWhere = [&where, chunk] { return where + ", chunk " + std::to_string(chunk); };
         if (size_ - offset_ < 4) {
-            error = chunkWhere + ": the file ends before the chunk" + At(offset_);
+            error = chunkWhere() + ": the file ends before the chunk" + At(offset_);
             return false;
         }
         const size_t length = U32At(data_ + offset_);
         if (length > size_ - offset_ - 4) {
-            error = chunkWhere + ": length " + std::to_string(length) + " past the end of the file" + At(offset_);
+            error = chunkWhere() + ": length " + std::to_string(length) + " past the end of the file" + At(offset_);
             return false;
         }
         offset_ += 4;
         const size_t part = expected - done < kChunkSize ? expected - done : kChunkSize;
-        if (out) {
-            std::string what;
-            if (length == part) {
-                std::memcpy(out + done, data_ + offset_, part);
-            } else if (!Decompress(data_ + offset_, length, out + done, part, what)) {
-                error = chunkWhere + ": " + what + At(offset_);
+        if (out && length == part) {
+            std::memcpy(out + done, data_ + offset_, part);
+        } else if (out) {
+            if (const char* problem = Decompress(data_ + offset_, length, out + done, part)) {
+                error = chunkWhere() + ": " + problem + At(offset_);
                 return false;
             }
         }
@@ -89,18 +88,12 @@ bool SectionReader::Walk(int number, const char* name, size_t expected, uint8_t*
     return true;
 }
 
-bool SectionReader::Decompress(const uint8_t* chunk, size_t length, uint8_t* out, size_t expected,
-                               std::string& what) {
-    if (compression_ == ChunkCompression::Zlib) {
-        const char* problem = inflater_.Inflate(chunk, length, out, expected);
-        if (problem) what = problem;
-        return problem == nullptr;
-    }
+const char* SectionReader::Decompress(const uint8_t* chunk, size_t length, uint8_t* out, size_t expected) {
+    if (compression_ == ChunkCompression::Zlib) return inflater_.Inflate(chunk, length, out, expected);
     size_t written = 0;
     const char* problem = Explode(chunk, length, out, expected, written);
     if (!problem && written != expected) problem = "explode: the data makes fewer bytes than expected";
-    if (problem) what = problem;
-    return problem == nullptr;
+    return problem;
 }
 
 }  // namespace tempora::replay

@@ -39,7 +39,8 @@ public:
 
 private:
     bool Walk(int number, const char* name, size_t expected, uint8_t* out, std::string& error);
-    bool Decompress(const uint8_t* chunk, size_t length, uint8_t* out, size_t expected, std::string& what);
+    // nullptr when the chunk made exactly `expected` bytes, else what is wrong.
+    const char* Decompress(const uint8_t* chunk, size_t length, uint8_t* out, size_t expected);
 
     const uint8_t* data_;
     size_t size_;

@@ -11,6 +11,7 @@ extern "C" {
 #include <libdynamite.h>
 }
 
+#include "StoredChunks.h"
 #include "base/FileSystem.h"
 #include "replay/Explode.h"
 
@@ -54,40 +55,21 @@ void ExpectSameBytes(const uint8_t* data, size_t size, size_t expected, const st
     EXPECT_TRUE(ours == stream.out) << where;
 }
 
-uint32_t U32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-
 TEST(ExplodeCrossCheckTest, EveryChunkOfTheClassicReplaysExplodesAsTheIndependentDecoderDoes) {
     const std::string folder = std::string(TEMPORA_SOURCE_DIR) + "/../shared/replays/";
     if (!PathExists(folder)) GTEST_SKIP() << "no real replays: " << folder << " is absent";
     for (const char* name : {"classic-tvz-2008.rep", "classic-pvt-cp949-2010.rep"}) {
         std::string content;
         ASSERT_TRUE(ReadWholeFile(folder + name, content));
-        const uint8_t* file = reinterpret_cast<const uint8_t*>(content.data());
-        size_t at = 0;
-        int compressed = 0;
-        // The sections of the classic form: ID, header, command length,
-        // commands, map length, map data; the lengths are raw chunks.
-        size_t sizes[6] = {4, 0x279, 4, 0, 4, 0};
-        for (int section = 0; section < 6; ++section) {
-            const uint32_t chunks = U32(file + at + 4);
-            at += 8;
-            size_t left = sizes[section];
-            for (uint32_t chunk = 0; chunk < chunks; ++chunk) {
-                const uint32_t length = U32(file + at);
-                const size_t part = std::min<size_t>(left, 0x2000);
-                if (length != part) {
-                    ExpectSameBytes(file + at + 4, length, part,
-                                    std::string(name) + " section " + std::to_string(section + 1) + " chunk " +
-                                        std::to_string(chunk + 1));
-                    ++compressed;
-                } else if (section == 2 || section == 4) {
-                    sizes[section + 1] = U32(file + at + 4);
-                }
-                at += 4 + length;
-                left -= part;
-            }
+        int compressed = 0, number = 0;
+        for (const testing::StoredChunk& chunk : testing::StoredChunks(content)) {
+            ++number;
+            if (!chunk.Compressed()) continue;
+            ExpectSameBytes(chunk.data, chunk.length, chunk.expected,
+                            std::string(name) + " section " + std::to_string(chunk.section) + ", chunk " +
+                                std::to_string(number));
+            ++compressed;
         }
-        EXPECT_EQ(at, content.size()) << name;
         EXPECT_GT(compressed, 20) << name;
     }
 }

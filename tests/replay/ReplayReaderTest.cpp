@@ -129,15 +129,20 @@ TEST(ReplayReaderTest, CommandsOfEveryPayloadShapeAreRead) {
                            .Add(0, 0x5C, Bytes(81, 'x'))  // Chat, text not kept
                            .Add(0, 0x13, {1, 4})  // Hotkey
                            .Select(0, {0x11223344}, true)
+                           .Add(0, 0x61, {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 7})  // 1.21 Targeted Order: 7 fields
                            .bytes();
     const Replay replay = ReadOk(testing::WriteReplay(content));
-    ASSERT_EQ(replay.commands.size(), 5u);
+    ASSERT_EQ(replay.commands.size(), 6u);
     EXPECT_EQ(std::get<FieldsPayload>(replay.commands[0].payload).count, 5);
     EXPECT_EQ(std::get<FieldsPayload>(replay.commands[0].payload).values[0], 0x0101u);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(replay.commands[1].payload));
     EXPECT_EQ(std::get<FieldsPayload>(replay.commands[2].payload).count, 1);
     EXPECT_EQ(std::get<FieldsPayload>(replay.commands[3].payload).values[1], 4u);
     EXPECT_EQ(std::get<SelectionPayload>(replay.commands[4].payload).units, std::vector<uint32_t>{0x11223344});
+    const auto& targeted = std::get<FieldsPayload>(replay.commands[5].payload);
+    ASSERT_EQ(targeted.count, 7);
+    EXPECT_EQ(targeted.values[4], 5u);  // unit
+    EXPECT_EQ(targeted.values[6], 7u);  // queued
 }
 
 // Only occupied slots of humans and computers are players.

@@ -10,7 +10,6 @@
 #include "JsonWriter.h"
 #include "ReplayOrderCommand.h"
 #include "base/FileSystem.h"
-#include "base/Folders.h"
 #include "replay/CommandTable.h"
 #include "replay/PlayerActivity.h"
 #include "replay/ReplayReader.h"
@@ -106,9 +105,13 @@ void WriteReplay(JsonWriter& json, const std::string& path, const replay::Replay
     json.EndObject();
 }
 
-std::string InFolder(const std::string& folder, const std::string& name) {
-    bool separated = !folder.empty() && (folder.back() == kPathSeparator || folder.back() == '/');
-    return separated ? folder + name : folder + kPathSeparator + name;
+// A file of a folder, named with the separator the folder's own name uses
+// ('/' unless it has only '\\'): the same arguments print the same names on
+// every platform.
+std::string FileOfFolder(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + name;
+    const bool backslashes = folder.find('/') == std::string::npos && folder.find('\\') != std::string::npos;
+    return folder + (backslashes ? '\\' : '/') + name;
 }
 
 int InfoOfFile(JsonWriter& json, const std::string& path, bool commands) {
@@ -162,7 +165,7 @@ int RunReplay(const std::vector<std::string>& args) {
             continue;
         }
         for (const std::string& name : FilesWithExtension(path, ".rep")) {
-            exitCode = std::max(exitCode, InfoOfFile(json, InFolder(path, name), commands));
+            exitCode = std::max(exitCode, InfoOfFile(json, FileOfFolder(path, name), commands));
         }
     }
     json.EndArray();
