@@ -6,7 +6,7 @@
 #   platform/        base/ and platform/ (the OS seams)
 #   platform/win32/  base/, platform/ and platform/win32/
 #   a module         base/, platform/, itself and the modules below it:
-#                    skin, coaching, alerts, replay stand alone; about uses coaching
+#                    skin, coaching, alerts stand alone; about uses coaching
 #                    (the Sounds Package lists its actions); charts uses
 #                    coaching and skin; gamelink uses alerts, coaching and charts;
 #                    replay uses coaching (an import writes training files)
@@ -27,7 +27,7 @@ allowed_for() {
     base) echo "base" ;;
     platform) echo "base platform" ;;
     platform/win32) echo "base platform platform/win32" ;;
-    skin | coaching | alerts | replay) echo "base platform $1" ;;
+    skin | coaching | alerts) echo "base platform $1" ;;
     about) echo "base platform coaching about" ;;
     replay) echo "base platform coaching replay" ;;
     charts) echo "base platform coaching skin charts" ;;
