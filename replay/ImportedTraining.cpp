@@ -26,8 +26,10 @@ Race OpponentRace(const ImportedGame& game, int player) {
     for (size_t i = 0; i < game.players.size(); ++i) {
         if (static_cast<int>(i) == player) continue;
         const Race other = ProgramRace(game.players[i].race);
-        if (first) race = other;
-        else if (other != race) return Race::Any;
+        if (first)
+            race = other;
+        else if (other != race)
+            return Race::Any;
         first = false;
     }
     return race;
@@ -106,13 +108,14 @@ std::string ImportedTrainingText(const std::vector<ImportedGame>& games, const I
             const std::string name = ToProgramCodePage(game.players[imported.player].name);
             if (authors.find(name) == std::string::npos) authors += (authors.empty() ? "" : ", ") + name;
         }
-        description += std::string(description.empty() ? "From the replay " : "; ") +
-                       ToProgramCodePage(game.fileName) + ", " + GameTime(static_cast<uint32_t>(game.frames), static_cast<uint8_t>(game.speed));
+        description += std::string(description.empty() ? "From the replay " : "; ") + ToProgramCodePage(game.fileName) +
+                       ", " + GameTime(static_cast<uint32_t>(game.frames), static_cast<uint8_t>(game.speed));
     }
     std::string text = "[main]\r\ntitle=" + title + "\r\nauthor=" + authors + "\r\ndescription=" + description +
                        "\r\ndate=" + date + "\r\n";
     for (const ImportedGame& game : games) {
-        for (const auto& imported : game.imported) text += BuildOrderSectionText(ImportedBuildOrder(game, imported, options));
+        for (const auto& imported : game.imported)
+            text += BuildOrderSectionText(ImportedBuildOrder(game, imported, options));
     }
     return text;
 }

@@ -39,18 +39,18 @@ constexpr int kStructureRefundPercent = 75;
 // A unit or building of the player, from its order to the end of the model.
 struct Thing {
     int id = 0;
-    int doneAt = 0;         // frame it is (or will be) complete
-    int busyUntil = 0;      // researching, adding an add-on or morphing until then
-    int queueFreeAt = 0;    // frame its last queued unit is done
-    int queued = 0;         // units queued and not done
+    int doneAt = 0;       // frame it is (or will be) complete
+    int busyUntil = 0;    // researching, adding an add-on or morphing until then
+    int queueFreeAt = 0;  // frame its last queued unit is done
+    int queued = 0;       // units queued and not done
     int larvae = 0;
     int nextLarvaAt = 0;
-    int addOn = -1;         // the add-on it carries or is adding
+    int addOn = -1;  // the add-on it carries or is adding
     bool alive = true;
-    int step = -1;          // the opening step that made it; -1: there from the start
+    int step = -1;  // the opening step that made it; -1: there from the start
     int x = 0, y = 0;
     int orderedAt = 0;
-    bool worker = false;    // a worker placed it (so it can be folded or replaced)
+    bool worker = false;                  // a worker placed it (so it can be folded or replaced)
     std::vector<std::uint32_t> builders;  // what the player had selected when ordering it
 };
 
@@ -59,8 +59,8 @@ enum class PendingKind : std::uint8_t { Structure, Unit, Morph, Research, Upgrad
 struct Pending {
     int frame = 0;
     PendingKind kind = PendingKind::Structure;
-    int thing = -1;    // the building concerned
-    int what = 0;      // unit, tech or upgrade id
+    int thing = -1;  // the building concerned
+    int what = 0;    // unit, tech or upgrade id
     int step = -1;
     int minerals = 0;  // what it cost, for a cancel
     int gas = 0;
@@ -148,9 +148,7 @@ private:
                 if (thing.id == unit::kHatchery) thing.nextLarvaAt = done.frame + kLarvaFrames;
                 break;
             }
-            case PendingKind::Morph:
-                things_[done.thing].id = done.what;
-                break;
+            case PendingKind::Morph: things_[done.thing].id = done.what; break;
             case PendingKind::Unit: {
                 const UnitData* data = FindUnit(done.what);
                 if (done.thing >= 0) things_[done.thing].queued--;
@@ -159,12 +157,9 @@ private:
                 unitsMade_.push_back(done.what);
                 break;
             }
-            case PendingKind::Research:
-                techsDone_.push_back(done.what);
-                break;
+            case PendingKind::Research: techsDone_.push_back(done.what); break;
             case PendingKind::Upgrade:
-            case PendingKind::AddOn:
-                break;
+            case PendingKind::AddOn: break;
         }
     }
 
@@ -172,7 +167,8 @@ private:
 
     void Build(const PlayerOrder& order) {
         const UnitData* data = FindUnit(order.what);
-        if (!data || !data->isBuilding || data->race != race_) return Drop(order, "Build", "not a structure of this race");
+        if (!data || !data->isBuilding || data->race != race_)
+            return Drop(order, "Build", "not a structure of this race");
         if (data->producer == Producer::AddOn) return AddOn(order, *data);
         if (data->producer != Producer::Worker && data->producer != Producer::DroneMorph)
             return Drop(order, data->name, "not placed by a worker");
@@ -221,7 +217,8 @@ private:
         if (!Requirements(order, data)) return;
         const int base = FindIdle(data.producedBy, [](const Thing& t) { return t.addOn < 0 && t.queued == 0; });
         if (base < 0) {
-            return Drop(order, data.name, std::string("no idle ") + FindUnit(data.producedBy)->name + " without an add-on");
+            return Drop(order, data.name,
+                        std::string("no idle ") + FindUnit(data.producedBy)->name + " without an add-on");
         }
         if (!Affordable(order, data.name, data.minerals, data.gas)) return;
         economy_.Pay(data.minerals, data.gas);
@@ -279,7 +276,8 @@ private:
         std::vector<std::uint32_t> fresh;
         for (std::uint32_t unit : order.selection) {
             const auto morphed = morphedAt_.find(unit);
-            if (morphed == morphedAt_.end() || order.frame - morphed->second > kPressedAgainFrames) fresh.push_back(unit);
+            if (morphed == morphedAt_.end() || order.frame - morphed->second > kPressedAgainFrames)
+                fresh.push_back(unit);
         }
         if (!order.selection.empty() && fresh.empty())
             return Drop(order, data->name, "the selected units are morphing already");
@@ -335,7 +333,8 @@ private:
                 break;
             }
         }
-        if (from < 0) return Drop(order, data->name, std::string("no idle ") + FindUnit(data->producedBy)->name + " to morph");
+        if (from < 0)
+            return Drop(order, data->name, std::string("no idle ") + FindUnit(data->producedBy)->name + " to morph");
         if (!Affordable(order, data->name, data->minerals, data->gas)) return;
         economy_.Pay(data->minerals, data->gas);
         things_[from].busyUntil = order.frame + data->frames;
@@ -364,8 +363,7 @@ private:
         if (level > data->maxLevel) return Drop(order, data->name, "already at its last level");
         const int needs = level == 1 ? data->requires : level == 2 ? data->requiresLevel2 : data->requiresLevel3;
         if (needs >= 0 && !HasDone(needs)) {
-            return Drop(order, data->name,
-                        "level " + std::to_string(level) + " needs " + FindUnit(needs)->name);
+            return Drop(order, data->name, "level " + std::to_string(level) + " needs " + FindUnit(needs)->name);
         }
         const int more = level - 1;
         if (StartResearch(order, PendingKind::Upgrade, data->id, data->researchedAt, data->name,
@@ -425,7 +423,8 @@ private:
     void CancelMorph(const PlayerOrder& order) {
         Pending* latest = nullptr;
         for (Pending& p : pending_) {
-            if (p.cancelled || (p.kind != PendingKind::Morph && !(p.kind == PendingKind::Unit && p.thing < 0)) ) continue;
+            if (p.cancelled || (p.kind != PendingKind::Morph && !(p.kind == PendingKind::Unit && p.thing < 0)))
+                continue;
             if (!latest || p.step > latest->step) latest = &p;
         }
         if (!latest && race_ == GameRace::Zerg) return CancelStructure(order, "Cancel morph");
@@ -433,7 +432,8 @@ private:
         latest->cancelled = true;
         if (latest->kind == PendingKind::Morph) {
             things_[latest->thing].busyUntil = now_;
-            economy_.Refund(latest->minerals * kStructureRefundPercent / 100, latest->gas * kStructureRefundPercent / 100);
+            economy_.Refund(latest->minerals * kStructureRefundPercent / 100,
+                            latest->gas * kStructureRefundPercent / 100);
         } else {
             economy_.Refund(latest->minerals, latest->gas);
             economy_.UseSupply(-latest->supply);

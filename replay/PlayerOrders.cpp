@@ -29,11 +29,20 @@ bool KindOf(const Command& command, OrderKind& kind) {
 
 }  // namespace
 
-std::vector<PlayerOrder> OrdersOf(const Replay& replay, uint8_t playerId) {
+bool GaveOrders(const Replay& replay, uint8_t playerId) {
+    OrderKind kind;
+    for (const Command& command : replay.commands) {
+        if (command.player == playerId && KindOf(command, kind)) return true;
+    }
+    return false;
+}
+
+std::vector<PlayerOrder> OrdersOf(const Replay& replay, uint8_t playerId, int untilFrame) {
     constexpr int kArchon = 68, kDarkArchon = 63;
     std::vector<PlayerOrder> orders;
     Selection selection;
     for (const Command& command : replay.commands) {
+        if (static_cast<int>(command.frame) > untilFrame) break;
         PlayerOrder order;
         if (command.player != playerId || selection.Follow(command) || !KindOf(command, order.kind)) continue;
         order.frame = static_cast<int>(command.frame);

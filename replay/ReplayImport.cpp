@@ -7,7 +7,7 @@ namespace tempora::replay {
 std::vector<Player> PlayersWhoPlayed(const Replay& replay) {
     std::vector<Player> players;
     for (const Player& player : replay.header.players) {
-        if (!OrdersOf(replay, player.id).empty()) players.push_back(player);
+        if (GaveOrders(replay, player.id)) players.push_back(player);
     }
     return players;
 }
@@ -29,7 +29,8 @@ ImportedGame ImportReplay(const Replay& replay, const std::string& fileName, con
             if (players[i].id != id || players[i].race > race::kProtoss) continue;
             ImportedGame::Imported imported;
             imported.player = static_cast<int>(i);
-            imported.opening = ModelOpening(static_cast<GameRace>(players[i].race), OrdersOf(replay, id), untilFrame);
+            imported.opening =
+                ModelOpening(static_cast<GameRace>(players[i].race), OrdersOf(replay, id, untilFrame), untilFrame);
             game.imported.push_back(std::move(imported));
         }
     }

@@ -27,7 +27,8 @@ bool Selection::Follow(const Command& command) {
                 if (std::find(units_.begin(), units_.end(), unit) == units_.end()) units_.push_back(unit);
             }
         } else {
-            for (std::uint32_t unit : units) units_.erase(std::remove(units_.begin(), units_.end(), unit), units_.end());
+            for (std::uint32_t unit : units)
+                units_.erase(std::remove(units_.begin(), units_.end(), unit), units_.end());
         }
         Select(units, frame);
         return true;

@@ -43,7 +43,8 @@ Modelled Model(uint8_t race, const CommandBytes& commands) {
     Replay replay;
     std::string error;
     EXPECT_TRUE(ReadReplay(file.data(), file.size(), true, replay, error)) << error;
-    const Opening opening = ModelOpening(static_cast<GameRace>(race), OrdersOf(replay, 0), kDefaultUntilFrames);
+    const Opening opening =
+        ModelOpening(static_cast<GameRace>(race), OrdersOf(replay, 0, kDefaultUntilFrames), kDefaultUntilFrames);
     Modelled modelled;
     for (const OpeningStep& step : opening.steps) {
         std::string line = Clock(step.frame) + " @" + std::to_string(step.supply) + " " + step.name;

@@ -66,8 +66,8 @@ TEST(RealOpeningsTest, TheModelKeepsTheStructuresEachPlayerReallyBuilt) {
             if (candidate.name == expected.player) player = &candidate;
         }
         ASSERT_NE(player, nullptr);
-        const Opening opening = ModelOpening(static_cast<GameRace>(player->race), OrdersOf(replay, player->id),
-                                             kDefaultUntilFrames);
+        const Opening opening = ModelOpening(static_cast<GameRace>(player->race),
+                                             OrdersOf(replay, player->id, kDefaultUntilFrames), kDefaultUntilFrames);
         std::vector<std::string> structures;
         for (const OpeningStep& step : opening.steps) {
             if (step.kind != StepKind::Structure || structures.size() == expected.structures.size()) continue;

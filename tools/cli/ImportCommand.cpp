@@ -29,7 +29,8 @@ const char* const kImportUsage =
     "file cannot be opened, 3 on a usage error.\n";
 
 bool IsResultsFile(const std::string& path) {
-    return path.size() > 4 && (path.compare(path.size() - 4, 4, ".res") == 0 || path.compare(path.size() - 4, 4, ".RES") == 0);
+    return path.size() > 4 &&
+           (path.compare(path.size() - 4, 4, ".res") == 0 || path.compare(path.size() - 4, 4, ".RES") == 0);
 }
 
 std::string NameOf(const std::string& path) {
@@ -81,7 +82,8 @@ int RunImport(const std::vector<std::string>& args) {
 }
 
 const CommandRegistration registerImport{
-    {"import", "import [--player NAME|--slot N] [--until MM:SS] [--workers] [-o OUT.trn] FILE... (import --help says more)",
+    {"import",
+     "import [--player NAME|--slot N] [--until MM:SS] [--workers] [-o OUT.trn] FILE... (import --help says more)",
      RunImport}};
 
 }  // namespace

@@ -174,7 +174,10 @@ int RunReplay(const std::vector<std::string>& args) {
 }
 
 const CommandRegistration registerReplay{
-    {"replay", "replay info [--commands] FILE_OR_FOLDER... | replay order [--player NAME] [--raw] FILE (replay --help, replay order --help say more)", RunReplay}};
+    {"replay",
+     "replay info [--commands] FILE_OR_FOLDER... | replay order [--player NAME] [--raw] FILE"
+     " (replay --help, replay order --help say more)",
+     RunReplay}};
 
 }  // namespace
 }  // namespace tempora::cli
