@@ -5,7 +5,7 @@
 
 #include "CommandTable.h"
 #include "base/FileSystem.h"
-#include "replay/GameData.h"
+#include "replay/ImportRequest.h"
 #include "replay/OpeningModel.h"
 #include "replay/PlayerActivity.h"
 #include "replay/ReplayImport.h"
@@ -27,25 +27,6 @@ int LoadReplayFile(const std::string& path, replay::Replay& replay) {
     return kExitOk;
 }
 
-namespace {
-
-// "MM:SS" of game time as frames at Fastest; false for anything else.
-bool ParseUntil(const std::string& text, int& frames) {
-    const size_t colon = text.find(':');
-    if (colon == std::string::npos || colon == 0 || text.size() - colon != 3) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i != colon && (text[i] < '0' || text[i] > '9')) return false;
-    }
-    if (colon > 3) return false;
-    const int minutes = std::atoi(text.c_str());
-    const int seconds = std::atoi(text.c_str() + colon + 1);
-    if (seconds > 59) return false;
-    frames = static_cast<int>((minutes * 60 + seconds) * replay::kFramesPerSecond);
-    return true;
-}
-
-}  // namespace
-
 bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments& parsed) {
     parsed.untilFrame = replay::kDefaultUntilFrames;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -65,7 +46,7 @@ bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments&
             }
             parsed.slot = std::atoi(value.c_str());
         } else if (arg == "--until") {
-            if (!ParseUntil(args[++i], parsed.untilFrame)) {
+            if (!replay::ParseGameClock(args[++i], parsed.untilFrame)) {
                 std::fprintf(stderr, "tempora-cli: --until takes MM:SS, not \"%s\"\n", args[i].c_str());
                 return false;
             }
