@@ -101,7 +101,11 @@ std::string ImportedTrainingText(const std::vector<ImportedGame>& games, const I
                 if (!versus.empty()) versus += " vs ";
                 versus += player.name + " (" + RaceLetter(ProgramRace(player.race)) + ")";
             }
-            title = ToProgramCodePage(versus + " on " + game.map);
+            // Map names often carry blanks around them (and colour codes).
+            std::string map = ToProgramCodePage(game.map);
+            map.erase(0, map.find_first_not_of(' '));
+            map.erase(map.find_last_not_of(' ') + 1);
+            title = ToProgramCodePage(versus) + " on " + map;
             date = GameDate(game.startTime);
         }
         for (const auto& imported : game.imported) {

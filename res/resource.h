@@ -15,6 +15,7 @@
 #define IDD_STRATEGY         108
 #define IDD_ALERT_OPTIONS    109
 #define IDD_SOUNDS           110
+#define IDD_IMPORT           111
 
 // Icons and bitmaps
 #define IDI_TEMPORA          128
@@ -97,6 +98,11 @@
 #define IDC_ADVANCE          1058
 #define IDC_STRATEGY         1060
 #define IDC_FOLDER_LIST      1062
+#define IDC_IMPORT           1077
+
+// Import players dialog (111)
+#define IDC_IMPORT_PLAYERS   1078
+#define IDC_IMPORT_UNTIL     1079
 
 // Simulation (105)
 #define IDC_SIM_START        1000
