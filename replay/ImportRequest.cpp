@@ -15,21 +15,6 @@
 namespace tempora::replay {
 namespace {
 
-bool EndsWith(const std::string& text, const char* end) {
-    const std::string tail(end);
-    if (text.size() < tail.size()) return false;
-    for (size_t i = 0; i < tail.size(); ++i) {
-        const char c = text[text.size() - tail.size() + i];
-        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != tail[i]) return false;
-    }
-    return true;
-}
-
-std::string NameOf(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 const char* RaceWord(Race race) {
     switch (race) {
         case Race::Zerg: return "Zerg";
@@ -43,9 +28,9 @@ const char* RaceWord(Race race) {
 
 bool ImportRequest::Load(const std::string& path, std::string& error) {
     path_ = path;
-    fileName_ = NameOf(path);
+    fileName_ = FileNameOf(path);
     players_.clear();
-    results_ = EndsWith(path, ".res");
+    results_ = IsResultsPath(path);
     if (results_) {
         if (!ImportResults(path, resultsText_, error)) return false;
         GameResults recorded;
@@ -97,6 +82,21 @@ bool ImportRequest::Write(const std::vector<int>& chosen, int untilFrame, std::s
     text = ImportedTrainingText({game}, ImportOptions{});
     fileName = ImportFileName(game, game.imported.front().player);
     return true;
+}
+
+bool IsResultsPath(const std::string& path) {
+    static const std::string kExtension = ".res";
+    if (path.size() < kExtension.size()) return false;
+    for (size_t i = 0; i < kExtension.size(); ++i) {
+        const char c = path[path.size() - kExtension.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != kExtension[i]) return false;
+    }
+    return true;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string UnusedFileName(const std::string& folder, const std::string& name) {

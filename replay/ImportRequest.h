@@ -49,6 +49,12 @@ private:
 // overwrites a file.
 std::string UnusedFileName(const std::string& folder, const std::string& name);
 
+// Whether `path` names a results file (by its ".res", any letter case).
+bool IsResultsPath(const std::string& path);
+
+// The file name of `path`, without its folder (either separator).
+std::string FileNameOf(const std::string& path);
+
 // "MM:SS" of game time as frames at Fastest (minutes up to 999); false for
 // anything else.
 bool ParseGameClock(const std::string& text, int& frames);

@@ -286,7 +286,7 @@ void CCoachingPage::Import() {
     if (!AskFileToOpen(Handle(), "Replays and results (*.rep;*.res)|*.rep;*.res|All Files (*.*)|*.*||", "rep",
                        std::string(), path))
         return;
-    const std::string name = path.substr(path.find_last_of("\\/") + 1);
+    const std::string name = replay::FileNameOf(path);
     replay::ImportRequest request;
     std::string error;
     std::vector<int> chosen{0};

@@ -80,3 +80,27 @@ TEST(ImportRequestTest, GameClock) {
 
 }  // namespace
 }  // namespace tempora::replay
+
+namespace tempora::replay {
+namespace {
+
+TEST(ImportRequestTest, PathsOfTheFilesChosen) {
+    struct Case {
+        const char* path;
+        bool results;
+        const char* name;
+    };
+    const Case cases[] = {{"C:\\games\\Demo-260605-2107.res", true, "Demo-260605-2107.res"},
+                          {"/home/p/replays/game.REP", false, "game.REP"},
+                          {"LastReplay.RES", true, "LastReplay.RES"},
+                          {"a.res.rep", false, "a.res.rep"},
+                          {"res", false, "res"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.path);
+        EXPECT_EQ(IsResultsPath(test.path), test.results);
+        EXPECT_EQ(FileNameOf(test.path), test.name);
+    }
+}
+
+}  // namespace
+}  // namespace tempora::replay

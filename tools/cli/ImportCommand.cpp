@@ -7,6 +7,7 @@
 #include "OutputFile.h"
 #include "ReplayFile.h"
 #include "base/FileSystem.h"
+#include "replay/ImportRequest.h"
 #include "replay/ReplayImport.h"
 #include "replay/ResultsImport.h"
 
@@ -27,16 +28,6 @@ const char* const kImportUsage =
     "Exit status: 0 when written, 1 when a file is not a replay or results file\n"
     "or the player did not play in it (the players are then listed), 2 when a\n"
     "file cannot be opened, 3 on a usage error.\n";
-
-bool IsResultsFile(const std::string& path) {
-    return path.size() > 4 &&
-           (path.compare(path.size() - 4, 4, ".res") == 0 || path.compare(path.size() - 4, 4, ".RES") == 0);
-}
-
-std::string NameOf(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 int ImportResultsFile(const std::string& path, const ImportArguments& arguments) {
     std::string text, error;
@@ -62,7 +53,7 @@ int RunImport(const std::vector<std::string>& args) {
         std::fputs(kImportUsage, stderr);
         return kExitUsage;
     }
-    if (IsResultsFile(arguments.files.front())) {
+    if (replay::IsResultsPath(arguments.files.front())) {
         if (arguments.files.size() > 1) {
             std::fprintf(stderr, "tempora-cli: a results file is imported on its own\n");
             return kExitUsage;
@@ -75,7 +66,7 @@ int RunImport(const std::vector<std::string>& args) {
         if (int code = LoadReplayFile(path, replay); code != kExitOk) return code;
         std::vector<uint8_t> ids;
         if (!ChoosePlayers(replay, path, arguments, ids)) return kExitSyntaxError;
-        games.push_back(replay::ImportReplay(replay, NameOf(path), ids, arguments.untilFrame));
+        games.push_back(replay::ImportReplay(replay, replay::FileNameOf(path), ids, arguments.untilFrame));
     }
     const std::string text = replay::ImportedTrainingText(games, replay::ImportOptions{arguments.workers});
     return WriteOutput(arguments.output, text) ? kExitOk : kExitCannotOpen;
