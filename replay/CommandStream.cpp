@@ -12,7 +12,9 @@ namespace {
 // fit, made in its place.
 void FillPayload(const CommandSpec& spec, const uint8_t* p, Payload& payload) {
     switch (static_cast<CommandType>(spec.type)) {
-    case CommandType::Build: payload.emplace<BuildPayload>(BuildPayload{p[0], U16At(p + 1), U16At(p + 3), U16At(p + 5)}); return;
+    case CommandType::Build:
+        payload.emplace<BuildPayload>(BuildPayload{p[0], U16At(p + 1), U16At(p + 3), U16At(p + 5)});
+        return;
     case CommandType::Train:
     case CommandType::UnitMorph:
     case CommandType::BuildingMorph: payload.emplace<UnitPayload>(UnitPayload{U16At(p)}); return;
@@ -92,7 +94,8 @@ bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& e
             const size_t left = blockEnd - at - 2;
             const int64_t payloadSize = PayloadSize(*spec, payload, left);
             if (payloadSize < 0 || static_cast<size_t>(payloadSize) > left) {
-                error = Problem(frame, at, std::string("the ") + spec->name + " command is cut by the end of its block");
+                error = Problem(frame, at,
+                                std::string("the ") + spec->name + " command is cut by the end of its block");
                 return false;
             }
             take(frame, data[at], *spec, payload);
