@@ -8,35 +8,34 @@
 namespace tempora::replay {
 namespace {
 
-// The typed payload of a command whose bytes are known to fit.
-Payload MakePayload(const CommandSpec& spec, const uint8_t* p) {
+// Gives `payload` the typed payload of a command whose bytes are known to
+// fit, made in its place.
+void FillPayload(const CommandSpec& spec, const uint8_t* p, Payload& payload) {
     switch (static_cast<CommandType>(spec.type)) {
     case CommandType::Build:
-        return BuildPayload{p[0], U16At(p + 1),
-                            U16At(p + 3),
-                            U16At(p + 5)};
+        payload.emplace<BuildPayload>(BuildPayload{p[0], U16At(p + 1), U16At(p + 3), U16At(p + 5)});
+        return;
     case CommandType::Train:
     case CommandType::UnitMorph:
-    case CommandType::BuildingMorph: return UnitPayload{U16At(p)};
+    case CommandType::BuildingMorph: payload.emplace<UnitPayload>(UnitPayload{U16At(p)}); return;
     case CommandType::Tech:
-    case CommandType::Upgrade: return ResearchPayload{p[0]};
+    case CommandType::Upgrade: payload.emplace<ResearchPayload>(ResearchPayload{p[0]}); return;
     default: break;
     }
     if (spec.shape == PayloadShape::Selection2 || spec.shape == PayloadShape::Selection4) {
         const int width = spec.shape == PayloadShape::Selection2 ? 2 : 4;
-        SelectionPayload selection;
-        selection.units.reserve(p[0]);
-        for (int i = 0; i < p[0]; ++i) selection.units.push_back(FieldAt(p + 1 + i * width, width));
-        return selection;
+        std::vector<uint32_t>& units = payload.emplace<SelectionPayload>().units;
+        units.resize(p[0]);
+        for (int i = 0; i < p[0]; ++i) units[i] = FieldAt(p + 1 + i * width, width);
+        return;
     }
-    if (spec.shape == PayloadShape::Blob || spec.fieldCount == 0) return std::monostate{};
-    FieldsPayload fields;
+    if (spec.shape == PayloadShape::Blob || spec.fieldCount == 0) return;  // stays std::monostate
+    FieldsPayload& fields = payload.emplace<FieldsPayload>();
     for (int i = 0; i < spec.fieldCount; ++i) {
         const FieldSpec& field = spec.fields[i];
         if (field.bytes <= 4) fields.values[fields.count++] = FieldAt(p, field.bytes);
         p += field.bytes;
     }
-    return fields;
 }
 
 // The payload's size, or -1 when its own count or size is not in the block.
@@ -95,7 +94,8 @@ bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& e
             const size_t left = blockEnd - at - 2;
             const int64_t payloadSize = PayloadSize(*spec, payload, left);
             if (payloadSize < 0 || static_cast<size_t>(payloadSize) > left) {
-                error = Problem(frame, at, std::string("the ") + spec->name + " command is cut by the end of its block");
+                error = Problem(frame, at,
+                                std::string("the ") + spec->name + " command is cut by the end of its block");
                 return false;
             }
             take(frame, data[at], *spec, payload);
@@ -115,7 +115,11 @@ bool ReadCommands(const uint8_t* data, size_t size, bool newForm, std::vector<Co
     commands.reserve(size / 10);
     return WalkCommands(data, size, newForm, error,
                         [&commands](uint32_t frame, uint8_t player, const CommandSpec& spec, const uint8_t* payload) {
-                            commands.push_back(Command{frame, player, spec.type, MakePayload(spec, payload)});
+                            Command& command = commands.emplace_back();
+                            command.frame = frame;
+                            command.player = player;
+                            command.type = spec.type;
+                            FillPayload(spec, payload, command.payload);
                         });
 }
 

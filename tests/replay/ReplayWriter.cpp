@@ -103,7 +103,9 @@ Bytes Implode(const Bytes& data, int dictionaryBits, bool codedLiterals) {
         size_t bestLength = 0, bestDistance = 0;
         for (size_t distance = 1; distance <= std::min(at, window); ++distance) {
             size_t length = 0;
-            while (at + length < data.size() && length < 518 && data[at + length] == data[at - distance + length]) ++length;
+            while (at + length < data.size() && length < 518 && data[at + length] == data[at - distance + length]) {
+                ++length;
+            }
             // Length 2 has only 2 low bits of distance: at most 256 back.
             if (length == 2 && distance > 256) continue;
             if (length > bestLength) bestLength = length, bestDistance = distance;

@@ -59,7 +59,8 @@ void WriteCommand(JsonWriter& json, const Command& command, bool newForm) {
     } else if (const auto* fields = std::get_if<replay::FieldsPayload>(&command.payload)) {
         int value = 0;
         for (int i = 0; spec && i < spec->fieldCount && value < fields->count; ++i) {
-            if (spec->fields[i].bytes <= 4) json.Field(spec->fields[i].name, static_cast<long long>(fields->values[value++]));
+            if (spec->fields[i].bytes > 4) continue;  // text or data, not kept
+            json.Field(spec->fields[i].name, static_cast<long long>(fields->values[value++]));
         }
     }
     json.EndObject();
@@ -99,7 +100,8 @@ void WriteReplay(JsonWriter& json, const std::string& path, const replay::Replay
     json.EndArray();
     if (commands) {
         json.BeginArray("commands");
-        for (const Command& command : replay.commands) WriteCommand(json, command, header.form == replay::ReplayForm::V121);
+        const bool newForm = header.form == replay::ReplayForm::V121;
+        for (const Command& command : replay.commands) WriteCommand(json, command, newForm);
         json.EndArray();
     }
     json.EndObject();
