@@ -15,6 +15,7 @@
 #define IDD_STRATEGY         108
 #define IDD_ALERT_OPTIONS    109
 #define IDD_SOUNDS           110
+#define IDD_IMPORT           111
 
 // Icons and bitmaps
 #define IDI_TEMPORA          128
@@ -100,6 +101,11 @@
 #define IDC_PACE_BY_SUPPLY   1090
 #define IDC_SUPPLY_AHEAD     1091
 #define IDC_SHOW_NEXT_GOALS  1092
+#define IDC_IMPORT           1077
+
+// Import players dialog (111)
+#define IDC_IMPORT_PLAYERS   1078
+#define IDC_IMPORT_UNTIL     1079
 
 // Simulation (105)
 #define IDC_SIM_START        1000

@@ -8,7 +8,8 @@
 #   a module         base/, platform/, itself and the modules below it:
 #                    skin, coaching, alerts stand alone; about uses coaching
 #                    (the Sounds Package lists its actions); charts uses
-#                    coaching and skin; gamelink uses alerts, coaching and charts
+#                    coaching and skin; gamelink uses alerts, coaching and charts;
+#                    replay uses coaching (an import writes training files)
 #   app/             base/, platform/ and every module
 #   X/win/           all of the above, app/, res/, skin/win/ and X/win/ itself;
 #                    app/win/ also every page's X/win/; coaching/win/ also
@@ -17,7 +18,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-modules="skin coaching alerts about charts gamelink"
+modules="skin coaching alerts about charts gamelink replay"
 
 # What a folder may include, as top-level folder names (X/win and
 # platform/win32 are written out).
@@ -28,6 +29,7 @@ allowed_for() {
     platform/win32) echo "base platform platform/win32" ;;
     skin | coaching | alerts) echo "base platform $1" ;;
     about) echo "base platform coaching about" ;;
+    replay) echo "base platform coaching replay" ;;
     charts) echo "base platform coaching skin charts" ;;
     gamelink) echo "base platform alerts coaching charts gamelink" ;;
     app) echo "base platform $modules app" ;;

@@ -5,7 +5,8 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   run each target (all, or those named:
 #                                           reader, library, gamelink, integerfield,
-#                                           scenario, updatecheck) for SECONDS (60)
+#                                           scenario, updatecheck, replay, explode)
+#                                           for SECONDS (60)
 #   scripts/fuzz.sh --smoke                 each target over its seed inputs and for a
 #                                           few seconds more; nothing is kept
 #

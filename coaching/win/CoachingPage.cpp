@@ -3,13 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "base/FileSystem.h"
+#include "base/Folders.h"
 #include "base/IntegerField.h"
 #include "charts/win/BuildOrderViewDlg.h"
 #include "coaching/EditorCommand.h"
 #include "coaching/RecordPaths.h"
 #include "coaching/TrainingFolders.h"
+#include "coaching/win/ImportPlayersDlg.h"
 #include "coaching/win/SimulationDlg.h"
 #include "coaching/win/StrategyDlg.h"
+#include "platform/win32/OpenFileDialog.h"
+#include "replay/ImportRequest.h"
+#include "replay/OpeningModel.h"
 #include "res/resource.h"
 #include "skin/win/SkinList.h"
 
@@ -273,6 +279,51 @@ void CCoachingPage::ShowStrategy() {
     guide.DoModal();
 }
 
+// The folder the page shows, with a separator at its end.
+std::string CCoachingPage::ShownFolderPath() const {
+    const std::string folder = settings_.LibraryFolder();
+    return DataFolder("training", true) + (folder == "." ? std::string() : folder + kPathSeparator);
+}
+
+// A replay (its players chosen in a dialog) or a results file becomes a new
+// training file in the folder shown, never over another file; the list is
+// read again with the new file selected. A file that cannot be imported
+// says why and nothing is written.
+void CCoachingPage::Import() {
+    std::string path;
+    if (!AskFileToOpen(Handle(), "Replays and results (*.rep;*.res)|*.rep;*.res|All Files (*.*)|*.*||", "rep",
+                       std::string(), path))
+        return;
+    const std::string name = replay::FileNameOf(path);
+    replay::ImportRequest request;
+    std::string error;
+    std::vector<int> chosen{0};
+    int untilFrame = replay::kDefaultUntilFrames;
+    if (request.Load(path, error) && !request.IsResults()) {
+        CImportPlayersDlg players(Handle(), request.Players());
+        if (players.DoModal() != IDOK) return;
+        chosen = players.Chosen();
+        untilFrame = players.UntilFrame();
+    }
+    std::string text, fileName;
+    if (error.empty() && request.Write(chosen, untilFrame, text, fileName, error)) {
+        const std::string folder = ShownFolderPath();
+        fileName = replay::UnusedFileName(folder, fileName);
+        if (!WriteWholeFile(folder + fileName, text)) error = "the training file cannot be written in " + folder;
+    }
+    if (!error.empty()) {
+        MessageBoxA(Handle(), ("Cannot import " + name + ": " + error).c_str(), "Tempora", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    library_.LoadFolder(settings_.LibraryFolder());
+    selectedFile_ = nullptr;
+    for (const auto& file : library_.files) {
+        if (file->fileName == fileName) selectedFile_ = file.get();
+    }
+    FillTrainingList();
+    EnableItem(IDC_SAVE_ORDER, false);
+}
+
 bool CCoachingPage::OnCommand(int id, int code) {
     if (id == IDC_ADVANCE || id == IDC_SUPPLY_AHEAD) {
         if (code == EN_CHANGE) ReadOptions();
@@ -295,6 +346,7 @@ bool CCoachingPage::OnCommand(int id, int code) {
     case IDC_SIMULATE: Simulate(); return true;
     case IDC_STRATEGY: ShowStrategy(); return true;
     case IDC_BUILD_ORDERS: ShowBuildOrders(); return true;
+    case IDC_IMPORT: Import(); return true;
     }
     return false;
 }

@@ -60,6 +60,8 @@ private:
     void Simulate();
     void ShowStrategy();
     void ShowBuildOrders();
+    void Import();
+    std::string ShownFolderPath() const;
 
     Profile& profile_;
     CoachingSettings settings_;

@@ -50,6 +50,43 @@ void JsonWriter::Field(const char* key, int value) {
     text_ += std::to_string(value);
 }
 
+void JsonWriter::Field(const char* key, long long value) {
+    Key(key);
+    text_ += std::to_string(value);
+}
+
+void JsonWriter::Utf8Field(const char* key, const std::string& value) {
+    Key(key);
+    std::string quoted = "\"";
+    auto escape = [&quoted](unsigned code) {
+        char text[8];
+        std::snprintf(text, sizeof text, "\\u%04x", code);
+        quoted += text;
+    };
+    for (size_t i = 0; i < value.size();) {
+        unsigned char lead = static_cast<unsigned char>(value[i]);
+        if (lead < 0x80) {
+            std::string one = Quoted(std::string(1, value[i]));
+            quoted += one.substr(1, one.size() - 2);
+            ++i;
+            continue;
+        }
+        // The text is valid UTF-8 (the replay reader's texts are).
+        int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        unsigned code = lead & (0x3F >> more);
+        for (int k = 1; k <= more && i + k < value.size(); ++k) code = code << 6 | (value[i + k] & 0x3F);
+        i += more + 1;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            escape(0xD800 + (code >> 10));
+            escape(0xDC00 + (code & 0x3FF));
+        } else {
+            escape(code);
+        }
+    }
+    text_ += quoted + "\"";
+}
+
 void JsonWriter::Field(const char* key, bool value) {
     Key(key);
     text_ += value ? "true" : "false";

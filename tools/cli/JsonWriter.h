@@ -14,7 +14,11 @@ public:
     void EndArray();
     void Field(const char* key, const std::string& value);
     void Field(const char* key, int value);
+    void Field(const char* key, long long value);
     void Field(const char* key, bool value);
+    // UTF-8 text, written in ASCII: every other character as its \u escape,
+    // so that the output is the same bytes whatever the console's code page.
+    void Utf8Field(const char* key, const std::string& value);
 
     const std::string& Text() const { return text_; }
 

@@ -1,0 +1,126 @@
+#include "replay/CommandStream.h"
+
+#include <cstdio>
+
+#include "replay/CommandTable.h"
+#include "replay/LittleEndian.h"
+
+namespace tempora::replay {
+namespace {
+
+// Gives `payload` the typed payload of a command whose bytes are known to
+// fit, made in its place.
+void FillPayload(const CommandSpec& spec, const uint8_t* p, Payload& payload) {
+    switch (static_cast<CommandType>(spec.type)) {
+    case CommandType::Build:
+        payload.emplace<BuildPayload>(BuildPayload{p[0], U16At(p + 1), U16At(p + 3), U16At(p + 5)});
+        return;
+    case CommandType::Train:
+    case CommandType::UnitMorph:
+    case CommandType::BuildingMorph: payload.emplace<UnitPayload>(UnitPayload{U16At(p)}); return;
+    case CommandType::Tech:
+    case CommandType::Upgrade: payload.emplace<ResearchPayload>(ResearchPayload{p[0]}); return;
+    default: break;
+    }
+    if (spec.shape == PayloadShape::Selection2 || spec.shape == PayloadShape::Selection4) {
+        const int width = spec.shape == PayloadShape::Selection2 ? 2 : 4;
+        std::vector<uint32_t>& units = payload.emplace<SelectionPayload>().units;
+        units.resize(p[0]);
+        for (int i = 0; i < p[0]; ++i) units[i] = FieldAt(p + 1 + i * width, width);
+        return;
+    }
+    if (spec.shape == PayloadShape::Blob || spec.fieldCount == 0) return;  // stays std::monostate
+    FieldsPayload& fields = payload.emplace<FieldsPayload>();
+    for (int i = 0; i < spec.fieldCount; ++i) {
+        const FieldSpec& field = spec.fields[i];
+        if (field.bytes <= 4) fields.values[fields.count++] = FieldAt(p, field.bytes);
+        p += field.bytes;
+    }
+}
+
+// The payload's size, or -1 when its own count or size is not in the block.
+int64_t PayloadSize(const CommandSpec& spec, const uint8_t* p, size_t left) {
+    switch (spec.shape) {
+    case PayloadShape::Fields: return spec.fieldBytes;
+    case PayloadShape::Selection2: return left < 1 ? -1 : 1 + p[0] * 2;
+    case PayloadShape::Selection4: return left < 1 ? -1 : 1 + p[0] * 4;
+    case PayloadShape::Blob: return left < 4 ? -1 : 4 + static_cast<int64_t>(U32At(p));
+    }
+    return -1;
+}
+
+std::string Problem(uint32_t frame, size_t offset, const std::string& what) {
+    return "section 3 (commands): frame " + std::to_string(frame) + ", offset " + std::to_string(offset) + ": " +
+           what;
+}
+
+}  // namespace
+
+namespace {
+
+// Walks the section's commands, handing each with its spec and payload to
+// `take`; false with `error` at the first damage.
+template <typename Take>
+bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& error, Take take) {
+    size_t at = 0;
+    uint32_t frame = 0;
+    while (at < size) {
+        if (size - at < 5) {
+            error = Problem(frame, at, "the section ends in a block's head");
+            return false;
+        }
+        frame = U32At(data + at);
+        const size_t blockEnd = at + 5 + data[at + 4];
+        if (blockEnd > size) {
+            error = Problem(frame, at, "the block of " + std::to_string(data[at + 4]) +
+                                           " bytes goes past the end of the section");
+            return false;
+        }
+        at += 5;
+        while (at < blockEnd) {
+            if (blockEnd - at < 2) {
+                error = Problem(frame, at, "a command is cut by the end of its block");
+                return false;
+            }
+            const uint8_t type = data[at + 1];
+            const CommandSpec* spec = FindCommandSpec(type, newForm);
+            if (!spec) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "0x%02X", type);
+                error = Problem(frame, at, std::string("unknown command type ") + hex);
+                return false;
+            }
+            const uint8_t* payload = data + at + 2;
+            const size_t left = blockEnd - at - 2;
+            const int64_t payloadSize = PayloadSize(*spec, payload, left);
+            if (payloadSize < 0 || static_cast<size_t>(payloadSize) > left) {
+                error = Problem(frame, at,
+                                std::string("the ") + spec->name + " command is cut by the end of its block");
+                return false;
+            }
+            take(frame, data[at], *spec, payload);
+            at += 2 + static_cast<size_t>(payloadSize);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadCommands(const uint8_t* data, size_t size, bool newForm, std::vector<Command>& commands,
+                  std::string& error) {
+    commands.clear();
+    // Room for the usual density (a command in about 12 bytes) at once, so
+    // that a long list is rarely moved; a denser section grows it as it must.
+    commands.reserve(size / 10);
+    return WalkCommands(data, size, newForm, error,
+                        [&commands](uint32_t frame, uint8_t player, const CommandSpec& spec, const uint8_t* payload) {
+                            Command& command = commands.emplace_back();
+                            command.frame = frame;
+                            command.player = player;
+                            command.type = spec.type;
+                            FillPayload(spec, payload, command.payload);
+                        });
+}
+
+}  // namespace tempora::replay

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "replay/Replay.h"
+
+namespace tempora::replay {
+
+// A player the import can take, as the players dialog lists them.
+struct ImportablePlayer {
+    std::uint8_t id = 0;
+    std::string name;  // in the program's code page
+    std::string race;  // "Zerg", "Terran", "Protoss"
+    int apm = 0;       // commands per minute over the time played
+};
+
+// A replay or results file chosen for import: what the players dialog shows,
+// and the training file the import writes. The Coaching page is its window.
+class ImportRequest {
+public:
+    // Reads the file (a results file by its ".res"); false with `error`
+    // saying why ("cannot be opened", what is damaged and where).
+    bool Load(const std::string& path, std::string& error);
+
+    bool IsResults() const { return results_; }
+    // The players who gave commands, in slot order; the one player of a
+    // results file.
+    const std::vector<ImportablePlayer>& Players() const { return players_; }
+
+    // The training file of the chosen players (indexes into Players()) up
+    // to `untilFrame`, and the name to save it under (player, map and date;
+    // the results file's name for a results file). False with `error` when
+    // no player is chosen.
+    bool Write(const std::vector<int>& chosen, int untilFrame, std::string& text, std::string& fileName,
+               std::string& error) const;
+
+private:
+    std::string path_;
+    std::string fileName_;
+    bool results_ = false;
+    std::string resultsText_;
+    Replay replay_;
+    std::vector<ImportablePlayer> players_;
+};
+
+// `name` in `folder` (which ends with a separator), or, when a file of that
+// name is there, "<name> (2).trn", "(3)" and so on: an import never
+// overwrites a file.
+std::string UnusedFileName(const std::string& folder, const std::string& name);
+
+// Whether `path` names a results file (by its ".res", any letter case).
+bool IsResultsPath(const std::string& path);
+
+// The file name of `path`, without its folder (either separator).
+std::string FileNameOf(const std::string& path);
+
+// "MM:SS" of game time as frames at Fastest (minutes up to 999); false for
+// anything else.
+bool ParseGameClock(const std::string& text, int& frames);
+
+}  // namespace tempora::replay

@@ -1,0 +1,693 @@
+#include "replay/OpeningModel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "replay/Economy.h"
+
+namespace tempora::replay {
+namespace {
+
+// A hatchery holds at most three larvae and makes one about every 342 frames
+// while it holds fewer (a documented approximation of the game's timer).
+constexpr int kMaxLarvae = 3;
+constexpr int kLarvaFrames = 342;
+// A production building holds one unit in training and four waiting.
+constexpr int kQueueLength = 5;
+// Two structures cannot stand on the same or touching tiles. The same
+// structure ordered again there before the first could be finished is the
+// same building: the player clicked again, or the placement was refused
+// (units in the way) and retried. Another structure ordered there within
+// this many frames (about four seconds) replaces the first: the worker had
+// not placed it yet.
+constexpr int kReplaceWindowFrames = 96;
+constexpr int kTouchingTiles = 1;
+// A structure cancelled within this many frames of its order was a change
+// of mind and leaves the build order; cancelled later, it was part of the
+// plan and the cancel an answer to the game (an attack; the extractor trick
+// that lifts the supply cap for a moment), so it stays.
+constexpr int kChangeOfMindFrames = 120;
+// A morph ordered again on the same larva within this many frames (two
+// seconds) is the same key pressed twice.
+constexpr int kPressedAgainFrames = 48;
+// What the game gives back: a structure cancelled while under construction
+// returns three quarters of its cost; a unit, research or upgrade all of it.
+constexpr int kStructureRefundPercent = 75;
+
+// A unit or building of the player, from its order to the end of the model.
+struct Thing {
+    int id = 0;
+    int doneAt = 0;       // frame it is (or will be) complete
+    int busyUntil = 0;    // researching, adding an add-on or morphing until then
+    int queueFreeAt = 0;  // frame its last queued unit is done
+    int queued = 0;       // units queued and not done
+    int larvae = 0;
+    int nextLarvaAt = 0;
+    int addOn = -1;  // the add-on it carries or is adding
+    bool alive = true;
+    int step = -1;  // the opening step that made it; -1: there from the start
+    int x = 0, y = 0;
+    int orderedAt = 0;
+    bool worker = false;                  // a worker placed it (so it can be folded or replaced)
+    std::vector<std::uint32_t> builders;  // what the player had selected when ordering it
+};
+
+// Something that finishes later: a structure, a unit, a morph, a research.
+enum class PendingKind : std::uint8_t { Structure, Unit, Morph, Research, Upgrade, AddOn };
+struct Pending {
+    int frame = 0;
+    PendingKind kind = PendingKind::Structure;
+    int thing = -1;  // the building concerned
+    int what = 0;    // unit, tech or upgrade id
+    int step = -1;
+    int minerals = 0;  // what it cost, for a cancel
+    int gas = 0;
+    int supply = 0;
+    bool cancelled = false;
+};
+
+std::string FormatFrameTime(int frame) {
+    const int seconds = static_cast<int>(frame / kFramesPerSecond);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+class Model {
+public:
+    explicit Model(GameRace race) : race_(race), economy_(race) {
+        Thing hall;
+        hall.id = TownHallOf(race);
+        hall.larvae = race == GameRace::Zerg ? kMaxLarvae : 0;
+        things_.push_back(hall);
+    }
+
+    void Apply(const PlayerOrder& order) {
+        AdvanceTo(order.frame);
+        now_ = order.frame;
+        switch (order.kind) {
+            case OrderKind::Build: Build(order); break;
+            case OrderKind::Train: Train(order); break;
+            case OrderKind::UnitMorph: UnitMorph(order); break;
+            case OrderKind::BuildingMorph: BuildingMorph(order); break;
+            case OrderKind::Research: Research(order); break;
+            case OrderKind::Upgrade: Upgrade(order); break;
+            case OrderKind::Merge: Merge(order); break;
+            case OrderKind::CancelBuild: CancelStructure(order, "Cancel construction"); break;
+            case OrderKind::CancelMorph: CancelMorph(order); break;
+            case OrderKind::CancelTrain: CancelLatest(order, PendingKind::Unit, "Cancel training"); break;
+            case OrderKind::CancelResearch: CancelLatest(order, PendingKind::Research, "Cancel research"); break;
+            case OrderKind::CancelUpgrade: CancelLatest(order, PendingKind::Upgrade, "Cancel upgrade"); break;
+            case OrderKind::CancelAddOn: CancelLatest(order, PendingKind::AddOn, "Cancel add-on"); break;
+        }
+    }
+
+    Opening Result() {
+        Opening opening;
+        for (size_t i = 0; i < steps_.size(); ++i) {
+            if (!stepGone_[i]) opening.steps.push_back(steps_[i]);
+        }
+        opening.dropped = std::move(dropped_);
+        std::stable_sort(opening.dropped.begin(), opening.dropped.end(),
+                         [](const DroppedOrder& a, const DroppedOrder& b) { return a.frame < b.frame; });
+        return opening;
+    }
+
+private:
+    // ---- time ------------------------------------------------------------
+
+    void AdvanceTo(int frame) {
+        for (;;) {
+            int next = -1;
+            for (size_t i = 0; i < pending_.size(); ++i) {
+                const Pending& p = pending_[i];
+                if (p.cancelled || p.frame > frame) continue;
+                if (next < 0 || p.frame < pending_[next].frame) next = static_cast<int>(i);
+            }
+            if (next < 0) break;
+            const Pending done = pending_[next];
+            pending_.erase(pending_.begin() + next);
+            economy_.AdvanceTo(done.frame);
+            Finish(done);
+        }
+        economy_.AdvanceTo(frame);
+    }
+
+    void Finish(const Pending& done) {
+        switch (done.kind) {
+            case PendingKind::Structure: {
+                Thing& thing = things_[done.thing];
+                const UnitData* data = FindUnit(thing.id);
+                economy_.ProvideSupply(data->supplyProvided);
+                if (IsGasBuilding(thing.id)) economy_.AddGeyser();
+                if (thing.id == TownHallOf(race_)) economy_.AddBase();
+                // An SCV goes back to mining once its building stands.
+                if (data->producer == Producer::Worker && race_ == GameRace::Terran) economy_.ReturnWorker(done.frame);
+                if (thing.id == unit::kHatchery) thing.nextLarvaAt = done.frame + kLarvaFrames;
+                break;
+            }
+            case PendingKind::Morph: things_[done.thing].id = done.what; break;
+            case PendingKind::Unit: {
+                const UnitData* data = FindUnit(done.what);
+                if (done.thing >= 0) things_[done.thing].queued--;
+                economy_.ProvideSupply(data->supplyProvided);
+                if (done.what == WorkerOf(race_)) economy_.AddWorker(done.frame);
+                unitsMade_.push_back(done.what);
+                break;
+            }
+            case PendingKind::Research: techsDone_.push_back(done.what); break;
+            case PendingKind::Upgrade:
+            case PendingKind::AddOn: break;
+        }
+    }
+
+    // ---- the orders ----------------------------------------------------
+
+    void Build(const PlayerOrder& order) {
+        const UnitData* data = FindUnit(order.what);
+        if (!data || !data->isBuilding || data->race != race_)
+            return Drop(order, "Build", "not a structure of this race");
+        if (data->producer == Producer::AddOn) return AddOn(order, *data);
+        if (data->producer != Producer::Worker && data->producer != Producer::DroneMorph)
+            return Drop(order, data->name, "not placed by a worker");
+
+        // Folding: the same structure ordered again on the same or a touching
+        // tile before the first could be finished is one building, kept at
+        // its first order. A different structure ordered there moments later
+        // replaces the first: the worker had not placed it yet.
+        if (int earlier = RecentPlacementNear(order); earlier >= 0) {
+            Thing& first = things_[earlier];
+            if (first.id == order.what) {
+                return Drop(order, data->name,
+                            "the same structure was ordered at " + FormatFrameTime(first.orderedAt) +
+                                " on this or a touching tile: one building");
+            }
+            DropEarlier(earlier, std::string("replaced by ") + data->name + " ordered on the same tile at " +
+                                     FormatFrameTime(order.frame));
+        }
+
+        if (!Requirements(order, *data)) return;
+        if (NeedsPower(*data) && !HasDone(unit::kPylon)) return Drop(order, data->name, "no Pylon powers it yet");
+        if (!Affordable(order, data->name, data->minerals, data->gas)) return;
+        const int supply = economy_.SupplyShown();
+        if (!economy_.TakeWorker()) return Drop(order, data->name, "no worker to build it");
+        // A Zerg drone becomes the building and leaves the supply; a Protoss
+        // worker only starts the warp and goes back to mining.
+        if (data->producer == Producer::DroneMorph) economy_.UseSupply(-FindUnit(unit::kDrone)->supplyUsed);
+        if (race_ == GameRace::Protoss) economy_.ReturnWorker(order.frame);
+        economy_.Pay(data->minerals, data->gas);
+
+        Thing thing;
+        thing.id = data->id;
+        thing.doneAt = order.frame + data->frames;
+        thing.step = AddStep(order, StepKind::Structure, *data, supply, 0);
+        thing.x = order.x;
+        thing.y = order.y;
+        thing.orderedAt = order.frame;
+        thing.worker = true;
+        thing.builders = order.selection;
+        things_.push_back(thing);
+        AddPending(thing.doneAt, PendingKind::Structure, static_cast<int>(things_.size()) - 1, data->id, thing.step,
+                   data->minerals, data->gas, 0);
+    }
+
+    void AddOn(const PlayerOrder& order, const UnitData& data) {
+        if (!Requirements(order, data)) return;
+        const int base = FindIdle(data.producedBy, [](const Thing& t) { return t.addOn < 0 && t.queued == 0; });
+        if (base < 0) {
+            return Drop(order, data.name,
+                        std::string("no idle ") + FindUnit(data.producedBy)->name + " without an add-on");
+        }
+        if (!Affordable(order, data.name, data.minerals, data.gas)) return;
+        economy_.Pay(data.minerals, data.gas);
+        Thing& producer = things_[base];
+        producer.addOn = data.id;
+        producer.busyUntil = order.frame + data.frames;
+        const int step = AddStep(order, StepKind::Structure, data, economy_.SupplyShown(), 0);
+        AddPending(producer.busyUntil, PendingKind::AddOn, base, data.id, step, data.minerals, data.gas, 0);
+    }
+
+    void Train(const PlayerOrder& order) {
+        const UnitData* data = FindUnit(order.what);
+        if (!data || data->isBuilding || data->race != race_ || data->producer != Producer::Building)
+            return Drop(order, "Train", "not a unit trained in a building of this race");
+        if (!Requirements(order, *data)) return;
+        // One unit trains at a time; four more may wait. The player's
+        // selection is not known, so the least busy building takes it.
+        int best = -1;
+        for (size_t i = 0; i < things_.size(); ++i) {
+            const Thing& t = things_[i];
+            if (!IsIdleBuilding(t, data->producedBy) || t.queued >= kQueueLength) continue;
+            if (best < 0 || t.queueFreeAt < things_[best].queueFreeAt) best = static_cast<int>(i);
+        }
+        if (best < 0) {
+            return Drop(order, data->name,
+                        HasDone(data->producedBy) ? std::string("the queue is full")
+                                                  : std::string("no ") + FindUnit(data->producedBy)->name);
+        }
+        if (!Affordable(order, data->name, data->minerals, data->gas)) return;
+        if (!SupplyFor(order, *data)) return;
+        const int supply = economy_.SupplyShown();
+        economy_.Pay(data->minerals, data->gas);
+        economy_.UseSupply(data->supplyUsed);
+        Thing& producer = things_[best];
+        producer.queueFreeAt = std::max(producer.queueFreeAt, order.frame) + data->frames;
+        producer.queued++;
+        const int step = AddStep(order, StepKind::Unit, *data, supply, 0);
+        AddPending(producer.queueFreeAt, PendingKind::Unit, best, data->id, step, data->minerals, data->gas,
+                   data->supplyUsed);
+    }
+
+    // A morph command acts on every selected larva (or unit) that can still
+    // morph: three larvae selected make three drones, money permitting, and
+    // the same command pressed again moments later on the same larva (now an
+    // egg) makes nothing. Without a known selection it makes one. (A larva
+    // the model saw morph longer ago but that the player selects again did
+    // not morph in the game: the model's money was ahead of the game's.)
+    void UnitMorph(const PlayerOrder& order) {
+        const UnitData* data = FindUnit(order.what);
+        if (!data || data->isBuilding || data->race != race_ ||
+            (data->producer != Producer::Larva && data->producer != Producer::UnitMorph))
+            return Drop(order, "Morph", "not a unit hatched or morphed by this race");
+        if (!Requirements(order, *data)) return;
+        if (order.what == 103 && !HasTech(32)) return Drop(order, data->name, "Lurker Aspect is not researched");
+        std::vector<std::uint32_t> fresh;
+        for (std::uint32_t unit : order.selection) {
+            const auto morphed = morphedAt_.find(unit);
+            if (morphed == morphedAt_.end() || order.frame - morphed->second > kPressedAgainFrames)
+                fresh.push_back(unit);
+        }
+        if (!order.selection.empty() && fresh.empty())
+            return Drop(order, data->name, "the selected units are morphing already");
+        const size_t count = std::max<size_t>(1, fresh.size());
+        for (size_t n = 0; n < count && MorphOne(order, *data); ++n) {
+            if (n < fresh.size()) morphedAt_[fresh[n]] = order.frame;
+        }
+    }
+
+    bool MorphOne(const PlayerOrder& order, const UnitData& data) {
+        int larvaFrom = -1;
+        if (data.producer == Producer::Larva) {
+            for (size_t i = 0; i < things_.size(); ++i) {
+                Thing& t = things_[i];
+                if (!t.alive || t.doneAt > now_ || !CountsAs(t.id, unit::kHatchery)) continue;
+                UpdateLarvae(t);
+                if (t.larvae > 0) {
+                    larvaFrom = static_cast<int>(i);
+                    break;
+                }
+            }
+            if (larvaFrom < 0) return Drop(order, data.name, "no larva"), false;
+        } else if (!HasUnit(data.producedBy)) {
+            return Drop(order, data.name, std::string("no ") + FindUnit(data.producedBy)->name + " to morph"), false;
+        }
+        if (!Affordable(order, data.name, data.minerals, data.gas)) return false;
+        // A morphing unit gives its own supply to what it becomes.
+        const int freed = data.producer == Producer::UnitMorph ? FindUnit(data.producedBy)->supplyUsed : 0;
+        if (!SupplyFor(order, data, freed)) return false;
+        const int supply = economy_.SupplyShown();
+        if (larvaFrom >= 0) TakeLarva(things_[larvaFrom]);
+        if (freed > 0) RemoveUnit(data.producedBy);
+        economy_.Pay(data.minerals, data.gas);
+        economy_.UseSupply(data.supplyUsed - freed);
+        const int step = AddStep(order, StepKind::Unit, data, supply, 0);
+        AddPending(order.frame + data.frames, PendingKind::Unit, -1, data.id, step, data.minerals, data.gas,
+                   data.supplyUsed);
+        return true;
+    }
+
+    void BuildingMorph(const PlayerOrder& order) {
+        const UnitData* data = FindUnit(order.what);
+        if (!data || data->race != race_ || data->producer != Producer::BuildingMorph)
+            return Drop(order, "Morph", "not a building morph of this race");
+        if (!Requirements(order, *data)) return;
+        // Only a finished building of exactly the source type that is not
+        // busy can morph: two morph orders with one colony make one Sunken.
+        int from = -1;
+        for (size_t i = 0; i < things_.size(); ++i) {
+            const Thing& t = things_[i];
+            if (t.alive && t.id == data->producedBy && t.doneAt <= now_ && t.busyUntil <= now_) {
+                from = static_cast<int>(i);
+                break;
+            }
+        }
+        if (from < 0)
+            return Drop(order, data->name, std::string("no idle ") + FindUnit(data->producedBy)->name + " to morph");
+        if (!Affordable(order, data->name, data->minerals, data->gas)) return;
+        economy_.Pay(data->minerals, data->gas);
+        things_[from].busyUntil = order.frame + data->frames;
+        const int step = AddStep(order, StepKind::Structure, *data, economy_.SupplyShown(), 0);
+        AddPending(things_[from].busyUntil, PendingKind::Morph, from, data->id, step, data->minerals, data->gas, 0);
+    }
+
+    void Research(const PlayerOrder& order) {
+        const TechData* data = FindTech(order.what);
+        if (!data || data->race != race_) return Drop(order, "Research", "not a research of this race");
+        if (HasTech(data->id) || Researching(PendingKind::Research, data->id))
+            return Drop(order, data->name, "already researched or being researched");
+        if (data->requires >= 0 && !HasDone(data->requires))
+            return Drop(order, data->name, std::string("needs ") + FindUnit(data->requires)->name);
+        StartResearch(order, PendingKind::Research, data->id, data->researchedAt, data->name, data->minerals, data->gas,
+                      data->frames, data->action, StepKind::Research, 0);
+    }
+
+    void Upgrade(const PlayerOrder& order) {
+        const UpgradeData* data = FindUpgrade(order.what);
+        if (!data || data->race != race_) return Drop(order, "Upgrade", "not an upgrade of this race");
+        if (Researching(PendingKind::Upgrade, data->id)) return Drop(order, data->name, "already being upgraded");
+        // The next level is one more than the levels ordered before; each
+        // costs more, takes longer and, from the second, needs more tech.
+        const int level = 1 + static_cast<int>(std::count(upgradesDone_.begin(), upgradesDone_.end(), data->id));
+        if (level > data->maxLevel) return Drop(order, data->name, "already at its last level");
+        const int needs = level == 1 ? data->requires : level == 2 ? data->requiresLevel2 : data->requiresLevel3;
+        if (needs >= 0 && !HasDone(needs)) {
+            return Drop(order, data->name, "level " + std::to_string(level) + " needs " + FindUnit(needs)->name);
+        }
+        const int more = level - 1;
+        if (StartResearch(order, PendingKind::Upgrade, data->id, data->researchedAt, data->name,
+                          data->minerals + more * data->mineralsStep, data->gas + more * data->gasStep,
+                          data->frames + more * data->framesStep, data->action, StepKind::Upgrade, level)) {
+            upgradesDone_.push_back(data->id);
+        }
+    }
+
+    void Merge(const PlayerOrder& order) {
+        const UnitData* data = FindUnit(order.what);
+        if (!data || data->producer != Producer::Merge || race_ != GameRace::Protoss) return;
+        if (std::count(unitsMade_.begin(), unitsMade_.end(), data->producedBy) < 2)
+            return Drop(order, data->name, std::string("fewer than two ") + FindUnit(data->producedBy)->name + "s");
+        RemoveUnit(data->producedBy);
+        RemoveUnit(data->producedBy);
+        const int step = AddStep(order, StepKind::Unit, *data, economy_.SupplyShown(), 0);
+        AddPending(order.frame + data->frames, PendingKind::Unit, -1, data->id, step, 0, 0, 0);
+    }
+
+    // A cancel of construction acts on the selection: it takes back the
+    // latest unfinished structure the player can have had selected (a unit
+    // first selected after the structure was ordered, or the worker that
+    // placed it; a cancel with only older units selected does nothing). Three
+    // quarters of the cost come back, and a Zerg gets the drone again.
+    void CancelStructure(const PlayerOrder& order, const char* what) {
+        for (int i = static_cast<int>(things_.size()) - 1; i >= 0; --i) {
+            Thing& t = things_[i];
+            if (!t.alive || !t.worker || t.doneAt <= now_ || !MayBeSelected(order, t)) continue;
+            const UnitData* data = FindUnit(t.id);
+            VoidPending(PendingKind::Structure, i);
+            economy_.Refund(data->minerals * kStructureRefundPercent / 100, data->gas * kStructureRefundPercent / 100);
+            GiveWorkerBack(*data);
+            t.alive = false;
+            if (order.frame - t.orderedAt <= kChangeOfMindFrames) {
+                Gone(t.step, std::string("cancelled at ") + FormatFrameTime(order.frame));
+            } else {
+                Drop(order, what,
+                     std::string(data->name) + " ordered at " + FormatFrameTime(t.orderedAt) +
+                         " cancelled; it stays in the build order, its cost and worker come back");
+            }
+            return;
+        }
+        Drop(order, what, "the selection holds no structure under construction");
+    }
+
+    static bool MayBeSelected(const PlayerOrder& order, const Thing& thing) {
+        if (order.newestSelectedAt < 0 || order.newestSelectedAt > thing.orderedAt) return true;
+        for (std::uint32_t unit : order.selection) {
+            if (std::find(thing.builders.begin(), thing.builders.end(), unit) != thing.builders.end()) return true;
+        }
+        return false;
+    }
+
+    // A cancel of a morph takes back the latest morph: an egg, a building
+    // becoming another, or a Zerg structure still growing.
+    void CancelMorph(const PlayerOrder& order) {
+        Pending* latest = nullptr;
+        for (Pending& p : pending_) {
+            if (p.cancelled || (p.kind != PendingKind::Morph && !(p.kind == PendingKind::Unit && p.thing < 0)))
+                continue;
+            if (!latest || p.step > latest->step) latest = &p;
+        }
+        if (!latest && race_ == GameRace::Zerg) return CancelStructure(order, "Cancel morph");
+        if (!latest) return Drop(order, "Cancel morph", "nothing morphing to cancel");
+        latest->cancelled = true;
+        if (latest->kind == PendingKind::Morph) {
+            things_[latest->thing].busyUntil = now_;
+            economy_.Refund(latest->minerals * kStructureRefundPercent / 100,
+                            latest->gas * kStructureRefundPercent / 100);
+        } else {
+            economy_.Refund(latest->minerals, latest->gas);
+            economy_.UseSupply(-latest->supply);
+        }
+        Gone(latest->step, std::string("cancelled at ") + FormatFrameTime(order.frame));
+    }
+
+    // Cancelling a unit, research, upgrade or add-on takes back the latest
+    // one ordered and returns all of its cost.
+    void CancelLatest(const PlayerOrder& order, PendingKind kind, const char* what) {
+        Pending* latest = nullptr;
+        for (Pending& p : pending_) {
+            if (p.cancelled || p.kind != kind || (kind == PendingKind::Unit && p.thing < 0)) continue;
+            if (!latest || p.step > latest->step) latest = &p;
+        }
+        if (!latest) return Drop(order, what, "nothing of that kind in progress");
+        latest->cancelled = true;
+        economy_.Refund(latest->minerals, latest->gas);
+        economy_.UseSupply(-latest->supply);
+        if (latest->thing >= 0) {
+            Thing& producer = things_[latest->thing];
+            if (kind == PendingKind::Unit) {
+                producer.queued--;
+                producer.queueFreeAt -= FindUnit(latest->what)->frames;
+            } else {
+                producer.busyUntil = now_;
+                if (kind == PendingKind::AddOn) producer.addOn = -1;
+            }
+        }
+        if (kind == PendingKind::Upgrade) {
+            upgradesDone_.erase(std::find(upgradesDone_.rbegin(), upgradesDone_.rend(), latest->what).base() - 1);
+        }
+        Gone(latest->step, std::string("cancelled at ") + FormatFrameTime(order.frame));
+    }
+
+    // ---- checks ----------------------------------------------------------
+
+    bool StartResearch(const PlayerOrder& order, PendingKind kind, int id, int at, const char* name, int minerals,
+                       int gas, int frames, int action, StepKind stepKind, int level) {
+        // A building researches one thing at a time, and not while it trains.
+        const int where = FindIdle(at, [](const Thing& t) { return t.queued == 0; });
+        if (where < 0) {
+            Drop(order, name, std::string("no idle ") + FindUnit(at)->name);
+            return false;
+        }
+        if (!Affordable(order, name, minerals, gas)) return false;
+        economy_.Pay(minerals, gas);
+        things_[where].busyUntil = order.frame + frames;
+        OpeningStep step;
+        step.frame = order.frame;
+        step.supply = economy_.SupplyShown();
+        step.kind = stepKind;
+        step.id = id;
+        step.level = level;
+        step.name = name;
+        step.action = action;
+        AddPending(things_[where].busyUntil, kind, where, id, PushStep(step), minerals, gas, 0);
+        return true;
+    }
+
+    bool Requirements(const PlayerOrder& order, const UnitData& data) {
+        for (int needed : {data.requires1, data.requires2}) {
+            if (needed >= 0 && !HasDone(needed)) {
+                Drop(order, data.name, std::string("needs a finished ") + FindUnit(needed)->name);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Affordable(const PlayerOrder& order, const char* name, int minerals, int gas) {
+        if (economy_.CanPay(minerals, gas)) return true;
+        char reason[96];
+        std::snprintf(reason, sizeof reason, "not enough money: %d minerals and %d gas, needs %d and %d",
+                      economy_.Minerals(), economy_.Gas(), minerals, gas);
+        Drop(order, name, reason);
+        return false;
+    }
+
+    bool SupplyFor(const PlayerOrder& order, const UnitData& data, int freed = 0) {
+        if (economy_.HasSupplyFor(data.supplyUsed - freed)) return true;
+        char reason[64];
+        std::snprintf(reason, sizeof reason, "supply blocked at %d/%d", economy_.SupplyShown(),
+                      economy_.SupplyCap() / 2);
+        Drop(order, data.name, reason);
+        return false;
+    }
+
+    bool NeedsPower(const UnitData& data) const {
+        return race_ == GameRace::Protoss && data.id != unit::kNexus && data.id != unit::kPylon &&
+               data.id != unit::kAssimilator;
+    }
+
+    static bool IsGasBuilding(int id) {
+        return id == unit::kRefinery || id == unit::kExtractor || id == unit::kAssimilator;
+    }
+
+    bool HasDone(int id) const {
+        for (const Thing& t : things_) {
+            if (t.alive && t.doneAt <= now_ && CountsAs(t.id, id)) return true;
+        }
+        for (const Thing& t : things_) {
+            // An add-on counts once it is attached and finished.
+            if (t.alive && t.addOn == id && t.busyUntil <= now_) return true;
+        }
+        return false;
+    }
+
+    bool IsIdleBuilding(const Thing& t, int id) const {
+        return t.alive && t.doneAt <= now_ && t.busyUntil <= now_ && CountsAs(t.id, id);
+    }
+
+    template <typename Extra>
+    int FindIdle(int id, Extra extra) const {
+        for (size_t i = 0; i < things_.size(); ++i) {
+            if (IsIdleBuilding(things_[i], id) && extra(things_[i])) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    bool HasTech(int id) const { return std::find(techsDone_.begin(), techsDone_.end(), id) != techsDone_.end(); }
+    bool HasUnit(int id) const { return std::find(unitsMade_.begin(), unitsMade_.end(), id) != unitsMade_.end(); }
+    void RemoveUnit(int id) {
+        auto it = std::find(unitsMade_.begin(), unitsMade_.end(), id);
+        if (it != unitsMade_.end()) unitsMade_.erase(it);
+    }
+
+    bool Researching(PendingKind kind, int id) const {
+        for (const Pending& p : pending_) {
+            if (!p.cancelled && p.kind == kind && p.what == id) return true;
+        }
+        return false;
+    }
+
+    void UpdateLarvae(Thing& hatchery) {
+        while (hatchery.larvae < kMaxLarvae && hatchery.nextLarvaAt <= now_) {
+            hatchery.larvae++;
+            hatchery.nextLarvaAt += kLarvaFrames;
+        }
+    }
+
+    void TakeLarva(Thing& hatchery) {
+        // A full hatchery starts its timer again when a larva leaves it.
+        if (hatchery.larvae == kMaxLarvae) hatchery.nextLarvaAt = now_ + kLarvaFrames;
+        hatchery.larvae--;
+    }
+
+    // An unfinished structure on the same or a touching tile that the order
+    // folds into (the same structure) or replaces (another one, ordered
+    // moments before): the index of the latest such, or -1.
+    int RecentPlacementNear(const PlayerOrder& order) const {
+        for (int i = static_cast<int>(things_.size()) - 1; i >= 0; --i) {
+            const Thing& t = things_[i];
+            if (!t.alive || !t.worker || t.doneAt <= order.frame) continue;
+            if (t.id != order.what && order.frame - t.orderedAt > kReplaceWindowFrames) continue;
+            if (std::abs(t.x - order.x) <= kTouchingTiles && std::abs(t.y - order.y) <= kTouchingTiles) return i;
+        }
+        return -1;
+    }
+
+    // An earlier placement that never happened: all of it comes back.
+    void DropEarlier(int index, const std::string& reason) {
+        Thing& t = things_[index];
+        const UnitData* data = FindUnit(t.id);
+        VoidPending(PendingKind::Structure, index);
+        economy_.Refund(data->minerals, data->gas);
+        GiveWorkerBack(*data);
+        t.alive = false;
+        Gone(t.step, reason);
+    }
+
+    void GiveWorkerBack(const UnitData& data) {
+        if (data.producer == Producer::DroneMorph) {
+            economy_.UseSupply(FindUnit(unit::kDrone)->supplyUsed);
+            economy_.ReturnWorker(now_);
+        } else if (race_ == GameRace::Terran) {
+            economy_.ReturnWorker(now_);
+        }
+    }
+
+    void VoidPending(PendingKind kind, int thing) {
+        for (Pending& p : pending_) {
+            if (p.kind == kind && p.thing == thing) p.cancelled = true;
+        }
+    }
+
+    // ---- steps and drops -------------------------------------------------
+
+    int AddStep(const PlayerOrder& order, StepKind kind, const UnitData& data, int supply, int level) {
+        OpeningStep step;
+        step.frame = order.frame;
+        step.supply = supply;
+        step.kind = kind;
+        step.id = data.id;
+        step.level = level;
+        step.name = data.name;
+        step.action = data.action;
+        step.isWorker = data.id == WorkerOf(race_);
+        return PushStep(step);
+    }
+
+    int PushStep(const OpeningStep& step) {
+        steps_.push_back(step);
+        stepGone_.push_back(false);
+        return static_cast<int>(steps_.size()) - 1;
+    }
+
+    void AddPending(int frame, PendingKind kind, int thing, int what, int step, int minerals, int gas, int supply) {
+        Pending p;
+        p.frame = frame;
+        p.kind = kind;
+        p.thing = thing;
+        p.what = what;
+        p.step = step;
+        p.minerals = minerals;
+        p.gas = gas;
+        p.supply = supply;
+        pending_.push_back(p);
+    }
+
+    void Drop(const PlayerOrder& order, const std::string& what, const std::string& reason) {
+        dropped_.push_back(DroppedOrder{order.frame, what, reason});
+    }
+
+    // A step that was accepted and is now taken back goes to the dropped list.
+    void Gone(int step, const std::string& reason) {
+        if (step < 0 || stepGone_[step]) return;
+        stepGone_[step] = true;
+        dropped_.push_back(DroppedOrder{steps_[step].frame, steps_[step].name, reason});
+    }
+
+    GameRace race_;
+    Economy economy_;
+    int now_ = 0;
+    std::vector<Thing> things_;
+    std::vector<Pending> pending_;
+    std::vector<int> unitsMade_;
+    std::map<std::uint32_t, int> morphedAt_;  // larvae and units that began a morph, and when
+    std::vector<int> techsDone_;
+    std::vector<int> upgradesDone_;  // one entry per level ordered
+    std::vector<OpeningStep> steps_;
+    std::vector<bool> stepGone_;
+    std::vector<DroppedOrder> dropped_;
+};
+
+}  // namespace
+
+Opening ModelOpening(GameRace race, const std::vector<PlayerOrder>& orders, int untilFrame) {
+    Model model(race);
+    for (const PlayerOrder& order : orders) {
+        if (order.frame > untilFrame) break;
+        model.Apply(order);
+    }
+    return model.Result();
+}
+
+}  // namespace tempora::replay

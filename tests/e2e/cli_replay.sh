@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# tempora-cli replay info: the real replays beside the checkout give the facts
+# of their README, tempora-cli.exe under Wine prints the same as the native
+# tool (with and without the commands), and the exit codes tell a damaged file
+# (1) from one that cannot be opened (2).
+. "$(dirname "$0")/lib.sh"
+
+native=$E2E_SOURCE/build/native/tools/cli/tempora-cli
+exe=$E2E_BUILD/tools/cli/tempora-cli.exe
+[ -x "$native" ] || e2e_fail "the native tool is missing: build the native build first ($native)"
+[ -f "$exe" ] || e2e_fail "tempora-cli.exe is missing ($exe)"
+replays=$E2E_SOURCE/../shared/replays
+if [ ! -d "$replays" ]; then
+  echo "skipped: no real replays ($replays is absent)"
+  exit 0
+fi
+py=/usr/bin/python3
+[ -x "$py" ] || py=python3
+e2e_start_wine
+
+work=$E2E_WORK/files
+mkdir -p "$work"
+cp -r "$replays" "$work/replays"
+head -c 100 "$work/replays/r118-zvt-6pool-2017.rep" >"$work/cut.rep"
+cd "$work"
+
+# One command both ways: the same exit code, and the same output once the
+# Windows line ends are made native.
+same_both_ways() { # same_both_ways expected-exit args...
+  local expected=$1; shift
+  local native_rc=0 wine_rc=0
+  "$native" "$@" >native.out 2>native.err || native_rc=$?
+  wine "$exe" "$@" >wine.raw 2>wine.err || wine_rc=$?
+  tr -d '\r' <wine.raw >wine.out
+  [ "$native_rc" -eq "$expected" ] || { echo "native exit $native_rc, expected $expected for: $*"; return 1; }
+  [ "$wine_rc" -eq "$expected" ] || { echo "wine exit $wine_rc, expected $expected for: $*"; return 1; }
+  diff -u native.out wine.out >/dev/null || { diff -u native.out wine.out | head -20; return 1; }
+}
+
+e2e_check "replay info of the real replays" same_both_ways 0 replay info replays
+"$py" - native.out <<'PY' || e2e_fail "the facts of the replays' README"
+import json, sys
+files = {r["file"]: r for r in json.load(open(sys.argv[1]))}
+expected = {
+    "classic-tvz-2008.rep": ("classic", 45149, "31:36", [("MBC_Sea[Shield]", "Terran"), ("CJ sAviOr", "Zerg")]),
+    "classic-pvt-cp949-2010.rep": ("classic", 44578, "31:12", [("Light[aLive]", "Terran"), ("Minus)Candy", "Protoss")]),
+    "r118-zvt-6pool-2017.rep": ("1.18", 25778, "18:02", [("babee", "Terran"), ("chobo85", "Zerg")]),
+    "r121-zvp-2023.rep": ("1.21", 34292, "24:00", [("LC_Tyson", "Protoss"), ("lllIlIlIIIl11", "Zerg")]),
+    "r121-zvt-rawchunk-2025.rep": ("1.21", 30979, "21:41", [("[z]home", "Zerg"), ("IlIIlIlIlIIllII", "Terran")]),
+}
+assert sorted(files) == sorted("replays/" + name for name in expected), sorted(files)
+for name, (form, frames, duration, players) in expected.items():
+    r = files["replays/" + name]
+    assert (r["form"], r["frames"], r["duration"], r["speed"]) == (form, frames, duration, "Fastest"), r
+    assert [(p["name"], p["race"]) for p in r["players"]] == players, r["players"]
+    assert all(p["gave_commands"] and p["commands_per_minute"] > 100 for p in r["players"]), r["players"]
+assert files["replays/classic-pvt-cp949-2010.rep"]["map"] == "\x07\ud22c\ud63c \x051.3"
+print("ok: forms, frames, durations, players and races of all five")
+PY
+
+e2e_check "replay info --commands of a 1.21 replay" same_both_ways 0 replay info --commands replays/r121-zvp-2023.rep
+grep -q '"type": "Building Morph"' native.out || e2e_fail "no Building Morph (the Lair) among the commands"
+
+e2e_check "a damaged replay exits 1" same_both_ways 1 replay info replays/r118-zvt-6pool-2017.rep cut.rep
+grep -qx 'cut.rep: section 2 (header), chunk 1: length 187 past the end of the file (offset 24)' native.err ||
+  e2e_fail "the damaged file's message: $(cat native.err)"
+grep -q '"file": "replays/r118-zvt-6pool-2017.rep"' native.out || e2e_fail "the good file is not printed beside the damaged one"
+e2e_check "a missing file exits 2" same_both_ways 2 replay info cut.rep missing.rep
+grep -qx 'missing.rep: cannot open the file' native.err || e2e_fail "the missing file's message: $(cat native.err)"
+e2e_check "replay --help" same_both_ways 0 replay --help
+grep -q 'Exit status: 0 when all files were read' native.out || e2e_fail "the help: $(cat native.out)"

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "replay/PlayerOrders.h"
+#include "replay/ReplayReader.h"
+#include "tests/replay/ReplayWriter.h"
+
+namespace tempora::replay {
+namespace {
+
+using testing::CommandBytes;
+
+// Unit, tech and upgrade ids of the game, as a replay writes them.
+constexpr uint16_t kProbe = 64, kPylon = 156, kGateway = 160;
+constexpr uint16_t kSupplyDepot = 109, kBarracks = 111, kFactory = 113, kMachineShop = 120,
+                   kRefinery = 110;
+constexpr uint16_t kDrone = 41, kZergling = 37, kOverlord = 42, kSpawningPool = 142, kExtractor = 149,
+                   kEvolutionChamber = 139, kLair = 132;
+constexpr uint8_t kZergCarapace = 3;
+constexpr uint8_t kCancelBuild = 0x18;
+
+// One player's commands written into a small replay of the 1.21 form, read
+// back and run through the model: the opening as "M:SS @supply Name" lines,
+// and the dropped commands as "M:SS Name: reason".
+struct Modelled {
+    std::vector<std::string> steps;
+    std::vector<std::string> dropped;
+};
+
+std::string Clock(int frame) {
+    const int seconds = static_cast<int>(frame / kFramesPerSecond);
+    return std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
+}
+
+Modelled Model(uint8_t race, const CommandBytes& commands) {
+    testing::ReplayContent content;
+    content.players = {{0, 0, 2, race, 1, "Alpha"}, {1, 1, 2, 1, 2, "Beta"}};
+    content.commands = commands.bytes();
+    content.frames = 20000;
+    const testing::Bytes file = testing::WriteReplay(content);
+    Replay replay;
+    std::string error;
+    EXPECT_TRUE(ReadReplay(file.data(), file.size(), true, replay, error)) << error;
+    const Opening opening =
+        ModelOpening(static_cast<GameRace>(race), OrdersOf(replay, 0, kDefaultUntilFrames), kDefaultUntilFrames);
+    Modelled modelled;
+    for (const OpeningStep& step : opening.steps) {
+        std::string line = Clock(step.frame) + " @" + std::to_string(step.supply) + " " + step.name;
+        if (step.level > 0) line += " " + std::to_string(step.level);
+        modelled.steps.push_back(line);
+    }
+    for (const DroppedOrder& dropped : opening.dropped) {
+        modelled.dropped.push_back(Clock(dropped.frame) + " " + dropped.what + ": " + dropped.reason);
+    }
+    return modelled;
+}
+
+struct ModelCase {
+    const char* name;
+    uint8_t race;
+    CommandBytes commands;
+    std::vector<std::string> steps;
+    std::vector<std::string> dropped;
+};
+
+// Protoss 2, Terran 1, Zerg 0: the game's race numbers.
+std::vector<ModelCase> Cases() {
+    std::vector<ModelCase> cases;
+    // 50 minerals at the start pay one Probe; the other four presses of the
+    // key in the same second are refused.
+    cases.push_back({"FiveTrainsWithMoneyForOne", 2,
+                     CommandBytes().At(8).Train(0, kProbe).Train(0, kProbe).At(10).Train(0, kProbe)
+                         .Train(0, kProbe).Train(0, kProbe),
+                     {"0:00 @4 Probe"},
+                     {"0:00 Probe: not enough money: 1 minerals and 0 gas, needs 50 and 0",
+                      "0:00 Probe: not enough money: 2 minerals and 0 gas, needs 50 and 0",
+                      "0:00 Probe: not enough money: 2 minerals and 0 gas, needs 50 and 0",
+                      "0:00 Probe: not enough money: 2 minerals and 0 gas, needs 50 and 0"}});
+    // A placement refused and retried a second later on the next tile, and
+    // once more on the first tile: one Pylon, at its first order.
+    cases.push_back({"RefusedBuildingPlacedAgain", 2,
+                     CommandBytes().At(700).Build(0, 0x1F, 20, 30, kPylon).At(724).Build(0, 0x1F, 21, 30, kPylon)
+                         .At(900).Build(0, 0x1F, 20, 30, kPylon),
+                     {"0:29 @4 Pylon"},
+                     {"0:30 Pylon: the same structure was ordered at 0:29 on this or a touching tile: one building",
+                      "0:37 Pylon: the same structure was ordered at 0:29 on this or a touching tile: one building"}});
+    // A different structure ordered on the same tile two seconds later
+    // replaces the first, whose drone and money come back.
+    cases.push_back({"AnotherStructureOnTheSameTileReplacesTheFirst", 0,
+                     CommandBytes().At(1400).Build(0, 0x19, 40, 40, kEvolutionChamber)
+                         .At(1448).Build(0, 0x19, 40, 40, kSpawningPool).At(1500).Build(0, 0x19, 60, 60, kExtractor),
+                     {"1:00 @4 Spawning Pool", "1:03 @3 Extractor"},
+                     {"0:58 Evolution Chamber: replaced by Spawning Pool ordered on the same tile at 1:00"}});
+    // Five Probes queue in the Nexus and fill its 9 supply; a sixth waits
+    // for a Pylon, and a Gateway for a finished one.
+    cases.push_back({"SupplyAndTech", 2,
+                     CommandBytes().At(1500).Train(0, kProbe).Train(0, kProbe).Train(0, kProbe).Train(0, kProbe)
+                         .Train(0, kProbe).At(1510).Build(0, 0x1F, 20, 20, kPylon)
+                         .At(1600).Build(0, 0x1F, 30, 20, kGateway).At(1850).Train(0, kProbe),
+                     {"1:03 @4 Probe", "1:03 @5 Probe", "1:03 @6 Probe", "1:03 @7 Probe", "1:03 @8 Probe",
+                      "1:03 @9 Pylon"},
+                     {"1:07 Gateway: needs a finished Pylon", "1:17 Probe: supply blocked at 9/9"}});
+    // Two Pylons at once on tiles apart are two Pylons.
+    cases.push_back({"TwoStructuresApartAreTwo", 2,
+                     CommandBytes().At(1800).Build(0, 0x1F, 20, 30, kPylon).Build(0, 0x1F, 30, 30, kPylon),
+                     {"1:15 @4 Pylon", "1:15 @4 Pylon"},
+                     {}});
+    // A cancel right after the order takes the structure back; a cancel with
+    // only older units selected (a worker) does nothing; a late cancel
+    // leaves the step in the build order.
+    cases.push_back({"CancelActsOnTheSelection", 1,
+                     CommandBytes().At(5).Select(0, {100}, true).At(1000).Build(0, 0x1E, 20, 20, kSupplyDepot)
+                         .At(1040).Select(0, {300}, true).Add(0, kCancelBuild)
+                         .At(1100).Build(0, 0x1E, 30, 20, kSupplyDepot).At(1150).Select(0, {100}, true)
+                         .Add(0, kCancelBuild).At(1400).Select(0, {301}, true).Add(0, kCancelBuild),
+                     {"0:46 @4 Supply Depot"},
+                     {"0:42 Supply Depot: cancelled at 0:43",
+                      "0:48 Cancel construction: the selection holds no structure under construction",
+                      "0:58 Cancel construction: Supply Depot ordered at 0:46 cancelled; it stays in the build "
+                      "order, its cost and worker come back"}});
+    // A drone that becomes a building leaves the supply: 4-pool, then the
+    // next structure is ordered at 3.
+    cases.push_back({"FourPoolAndTheDroneLeaves", 0,
+                     CommandBytes().At(900).Build(0, 0x19, 40, 40, kSpawningPool)
+                         .At(1300).Build(0, 0x19, 60, 60, kExtractor),
+                     {"0:37 @4 Spawning Pool", "0:54 @3 Extractor"},
+                     {}});
+    // A 9-pool: five drones, the pool at 9. The fourth and fifth drones wait
+    // for larvae the hatchery makes.
+    cases.push_back({"NinePool", 0,
+                     CommandBytes().At(10).UnitMorph(0, kDrone).At(300).UnitMorph(0, kDrone)
+                         .At(500).UnitMorph(0, kDrone).At(700).UnitMorph(0, kDrone).At(900).UnitMorph(0, kDrone)
+                         .At(1500).Build(0, 0x19, 40, 40, kSpawningPool),
+                     {"0:00 @4 Drone", "0:12 @5 Drone", "0:21 @6 Drone", "0:29 @7 Drone", "0:37 @8 Drone",
+                      "1:03 @9 Spawning Pool"},
+                     {}});
+    // Three larvae: the fourth morph in the same stretch finds none.
+    cases.push_back({"ZergWithoutLarvae", 0,
+                     CommandBytes().At(900).UnitMorph(0, kDrone).At(905).UnitMorph(0, kDrone)
+                         .At(910).UnitMorph(0, kDrone).At(915).UnitMorph(0, kDrone),
+                     {"0:37 @4 Drone", "0:38 @5 Drone", "0:38 @6 Drone"},
+                     {"0:38 Drone: no larva"}});
+    // One command with three larvae selected morphs all three; pressed again
+    // at once on the same larvae it makes nothing.
+    cases.push_back({"MorphActsOnEverySelectedLarva", 0,
+                     CommandBytes().At(400).Select(0, {11, 12, 13}, true).UnitMorph(0, kZergling)
+                         .At(1300).Build(0, 0x19, 40, 40, kSpawningPool)
+                         .At(2600).Select(0, {21, 22, 23}, true).UnitMorph(0, kZergling)
+                         .At(2610).UnitMorph(0, kZergling),
+                     {"0:54 @4 Spawning Pool", "1:49 @3 Zergling", "1:49 @4 Zergling", "1:49 @5 Zergling"},
+                     {"0:16 Zergling: needs a finished Spawning Pool",
+                      "1:49 Zergling: the selected units are morphing already"}});
+    // An add-on needs its building, finished and free.
+    cases.push_back({"AddOn", 1,
+                     CommandBytes().At(1300).Build(0, 0x1E, 20, 20, kBarracks)
+                         .At(2000).Build(0, 0x1E, 30, 20, kRefinery).At(2600).Build(0, 0x24, 40, 20, kMachineShop)
+                         .At(3200).Build(0, 0x1E, 40, 20, kFactory).At(4500).Build(0, 0x24, 44, 20, kMachineShop),
+                     {"0:54 @4 Barracks", "1:24 @4 Refinery", "2:14 @4 Factory", "3:09 @4 Machine Shop"},
+                     {"1:49 Machine Shop: no idle Factory without an add-on"}});
+    // An upgrade ordered again while it runs is refused; ordered after its
+    // first level is done (and with the Lair the second level needs) it is
+    // level 2.
+    cases.push_back({"UpgradeOrderedTwiceBecomesLevelTwo", 0,
+                     CommandBytes().At(10).UnitMorph(0, kDrone).At(300).UnitMorph(0, kDrone)
+                         .At(500).UnitMorph(0, kDrone).At(700).UnitMorph(0, kDrone).At(900).UnitMorph(0, kDrone)
+                         .At(1200).UnitMorph(0, kOverlord).At(1650).Build(0, 0x19, 40, 40, kSpawningPool)
+                         .At(1700).Build(0, 0x19, 50, 40, kEvolutionChamber).At(2000).Build(0, 0x19, 60, 60, kExtractor)
+                         .At(3500).Upgrade(0, kZergCarapace).At(3600).Upgrade(0, kZergCarapace)
+                         .At(4200).BuildingMorph(0, kLair).At(7600).Upgrade(0, kZergCarapace),
+                     {"0:00 @4 Drone", "0:12 @5 Drone", "0:21 @6 Drone", "0:29 @7 Drone", "0:37 @8 Drone",
+                      "0:50 @9 Overlord", "1:09 @9 Spawning Pool", "1:11 @8 Evolution Chamber", "1:24 @7 Extractor",
+                      "2:27 @6 Zerg Carapace 1", "2:56 @6 Lair", "5:19 @6 Zerg Carapace 2"},
+                     {"2:31 Zerg Carapace: already being upgraded"}});
+    return cases;
+}
+
+TEST(OpeningModelTest, EachRuleOfTheModelOnASmallReplay) {
+    for (const ModelCase& test : Cases()) {
+        SCOPED_TRACE(test.name);
+        const Modelled modelled = Model(test.race, test.commands);
+        EXPECT_EQ(modelled.steps, test.steps);
+        EXPECT_EQ(modelled.dropped, test.dropped);
+    }
+}
+
+}  // namespace
+}  // namespace tempora::replay

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/FileSystem.h"
+#include "replay/PlayerOrders.h"
+#include "replay/ReplayImport.h"
+#include "replay/ReplayReader.h"
+
+namespace tempora::replay {
+namespace {
+
+// The openings of the real replays beside the checkout (../shared/replays,
+// never copied into the project), as their README lists them: the structures
+// each player really built, in order, with the time they were ordered.
+std::string SharedReplays() { return std::string(TEMPORA_SOURCE_DIR) + "/../shared/replays/"; }
+
+struct RealOpening {
+    const char* file;
+    const char* player;
+    std::vector<std::string> structures;  // "Name M:SS", or "Name M:SS @supply" where the README says
+};
+
+std::string Clock(int frame) {
+    const int seconds = static_cast<int>(frame / kFramesPerSecond);
+    return std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
+}
+
+TEST(RealOpeningsTest, TheModelKeepsTheStructuresEachPlayerReallyBuilt) {
+    if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
+    const RealOpening openings[] = {
+        {"classic-tvz-2008.rep", "MBC_Sea[Shield]",
+         {"Supply Depot 0:56", "Barracks 1:26", "Supply Depot 2:14", "Command Center 2:59", "Supply Depot 3:12",
+          "Refinery 3:27", "Academy 3:47"}},
+        // Two morph orders in the same second, one colony to morph: one Sunken.
+        {"classic-tvz-2008.rep", "CJ sAviOr",
+         {"Hatchery 1:45", "Spawning Pool 2:03", "Hatchery 2:52", "Extractor 3:09", "Creep Colony 3:29",
+          "Sunken Colony 3:48"}},
+        {"classic-pvt-cp949-2010.rep", "Minus)Candy",
+         {"Pylon 0:49", "Nexus 1:48", "Gateway 2:05", "Assimilator 2:17", "Cybernetics Core 2:48", "Gateway 2:56"}},
+        {"classic-pvt-cp949-2010.rep", "Light[aLive]",
+         {"Supply Depot 0:55", "Barracks 1:23", "Refinery 1:36", "Factory 2:25", "Supply Depot 2:31"}},
+        // A "6 Pool": the supply the game showed when the pool was ordered.
+        {"r118-zvt-6pool-2017.rep", "chobo85", {"Spawning Pool 0:50 @6", "Extractor 2:08", "Hatchery 3:38"}},
+        // The Barracks ordered at one tile, then twice at the next: one.
+        {"r118-zvt-6pool-2017.rep", "babee", {"Supply Depot 0:57", "Barracks 1:29", "Command Center 2:25"}},
+        {"r121-zvp-2023.rep", "lllIlIlIIIl11",
+         {"Spawning Pool 1:13", "Hatchery 1:57", "Extractor 2:46", "Hatchery 2:48", "Lair 3:52"}},
+        {"r121-zvp-2023.rep", "LC_Tyson",
+         {"Pylon 0:47", "Gateway 1:13", "Pylon 1:53", "Nexus 2:52", "Pylon 3:07", "Assimilator 3:15", "Forge 3:45"}},
+        // The Evolution Chamber replaced by the Pool on its tile; Lair ordered twice.
+        {"r121-zvt-rawchunk-2025.rep", "[z]home",
+         {"Hatchery 1:38", "Spawning Pool 1:55", "Extractor 2:01", "Lair 2:54"}},
+    };
+    for (const RealOpening& expected : openings) {
+        SCOPED_TRACE(std::string(expected.file) + ", " + expected.player);
+        std::string content;
+        ASSERT_TRUE(ReadWholeFile(SharedReplays() + expected.file, content));
+        Replay replay;
+        std::string error;
+        ASSERT_TRUE(ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error))
+            << error;
+        const Player* player = nullptr;
+        for (const Player& candidate : replay.header.players) {
+            if (candidate.name == expected.player) player = &candidate;
+        }
+        ASSERT_NE(player, nullptr);
+        const Opening opening = ModelOpening(static_cast<GameRace>(player->race),
+                                             OrdersOf(replay, player->id, kDefaultUntilFrames), kDefaultUntilFrames);
+        std::vector<std::string> structures;
+        for (const OpeningStep& step : opening.steps) {
+            if (step.kind != StepKind::Structure || structures.size() == expected.structures.size()) continue;
+            const bool withSupply = expected.structures[structures.size()].find('@') != std::string::npos;
+            structures.push_back(std::string(step.name) + " " + Clock(step.frame) +
+                                 (withSupply ? " @" + std::to_string(step.supply) : ""));
+        }
+        EXPECT_EQ(structures, expected.structures);
+    }
+}
+
+}  // namespace
+}  // namespace tempora::replay

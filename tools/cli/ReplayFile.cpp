@@ -1,0 +1,88 @@
+#include "ReplayFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "CommandTable.h"
+#include "base/FileSystem.h"
+#include "replay/ImportRequest.h"
+#include "replay/OpeningModel.h"
+#include "replay/PlayerActivity.h"
+#include "replay/ReplayImport.h"
+#include "replay/ReplayReader.h"
+
+namespace tempora::cli {
+
+int LoadReplayFile(const std::string& path, replay::Replay& replay) {
+    std::string content;
+    if (!FileExists(path) || !ReadWholeFile(path, content)) {
+        std::fprintf(stderr, "%s: cannot open the file\n", path.c_str());
+        return kExitCannotOpen;
+    }
+    std::string error;
+    if (!replay::ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error)) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+        return kExitSyntaxError;
+    }
+    return kExitOk;
+}
+
+bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments& parsed) {
+    parsed.untilFrame = replay::kDefaultUntilFrames;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue = arg == "--player" || arg == "--slot" || arg == "--until" || arg == "-o";
+        if (takesValue && i + 1 >= args.size()) {
+            std::fprintf(stderr, "tempora-cli: %s needs a value\n", arg.c_str());
+            return false;
+        }
+        if (arg == "--player") {
+            parsed.player = args[++i];
+        } else if (arg == "--slot") {
+            const std::string& value = args[++i];
+            if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) {
+                std::fprintf(stderr, "tempora-cli: --slot takes a slot number, not \"%s\"\n", value.c_str());
+                return false;
+            }
+            parsed.slot = std::atoi(value.c_str());
+        } else if (arg == "--until") {
+            if (!replay::ParseGameClock(args[++i], parsed.untilFrame)) {
+                std::fprintf(stderr, "tempora-cli: --until takes MM:SS, not \"%s\"\n", args[i].c_str());
+                return false;
+            }
+        } else if (arg == "-o") {
+            parsed.output = args[++i];
+        } else if (arg == "--workers") {
+            parsed.workers = true;
+        } else if (arg == "--raw") {
+            parsed.raw = true;
+        } else {
+            parsed.files.push_back(arg);
+        }
+    }
+    return true;
+}
+
+bool ChoosePlayers(const replay::Replay& replay, const std::string& path, const ImportArguments& arguments,
+                   std::vector<uint8_t>& ids) {
+    const std::vector<replay::Player> players = replay::PlayersWhoPlayed(replay);
+    for (const replay::Player& player : players) {
+        const bool chosen = arguments.player.empty() && arguments.slot < 0
+                                ? true
+                                : player.name == arguments.player || player.slot == arguments.slot;
+        if (chosen) ids.push_back(player.id);
+    }
+    if (!ids.empty()) return true;
+    if (arguments.slot >= 0 && arguments.player.empty()) {
+        std::fprintf(stderr, "%s: no player in slot %d; the players are:\n", path.c_str(), arguments.slot);
+    } else {
+        std::fprintf(stderr, "%s: no player \"%s\"; the players are:\n", path.c_str(), arguments.player.c_str());
+    }
+    for (const replay::Player& player : players) {
+        std::fprintf(stderr, "  slot %d: %s (%s)\n", player.slot, player.name.c_str(),
+                     replay::RaceName(player.race).c_str());
+    }
+    return false;
+}
+
+}  // namespace tempora::cli

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "replay/Replay.h"
+
+namespace tempora::cli {
+
+// Reads the replay at `path` with its commands. Returns kExitOk, or prints
+// "PATH: what is wrong" and returns kExitCannotOpen or kExitSyntaxError.
+int LoadReplayFile(const std::string& path, replay::Replay& replay);
+
+// The options the import commands share, taken out of `args`.
+struct ImportArguments {
+    std::string player;    // --player NAME
+    int slot = -1;         // --slot N
+    int untilFrame = 0;    // --until MM:SS (7:00 by default)
+    bool workers = false;  // --workers
+    bool raw = false;      // --raw
+    std::string output;    // -o OUT
+    std::vector<std::string> files;
+};
+
+// False, with a message, on an option without its value or a bad time.
+bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments& parsed);
+
+// The IDs of the players chosen by --player or --slot, or of every player
+// who gave commands when neither is given. False, with the replay's players
+// listed on the error stream, when the one asked for did not play in it.
+bool ChoosePlayers(const replay::Replay& replay, const std::string& path, const ImportArguments& arguments,
+                   std::vector<uint8_t>& ids);
+
+}  // namespace tempora::cli
