@@ -17,16 +17,6 @@ constexpr int kTop = 48;
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 200;
 
-CStrategyDlg::CStrategyDlg(HWND parent, const std::string& strategy)
-    : Dialog(IDD_STRATEGY, parent), strategy_(strategy) {}
-
-RECT CStrategyDlg::ViewRect(int clientWidth, int clientHeight) {
-    RECT rect = {kMargin, kTop, clientWidth - kMargin, clientHeight - kMargin};
-    rect.right = std::max(rect.right, rect.left);
-    rect.bottom = std::max(rect.bottom, rect.top);
-    return rect;
-}
-
 // The user's temporary folder, with a separator at its end; empty when the
 // system names none.
 std::string TemporaryFolder() {
@@ -36,6 +26,16 @@ std::string TemporaryFolder() {
 }
 
 }  // namespace
+
+CStrategyDlg::CStrategyDlg(HWND parent, const std::string& strategy)
+    : Dialog(IDD_STRATEGY, parent), strategy_(strategy) {}
+
+RECT CStrategyDlg::ViewRect(int clientWidth, int clientHeight) {
+    RECT rect = {kMargin, kTop, clientWidth - kMargin, clientHeight - kMargin};
+    rect.right = std::max(rect.right, rect.left);
+    rect.bottom = std::max(rect.bottom, rect.top);
+    return rect;
+}
 
 // The page is written where it can be; when it cannot be written anywhere,
 // the page's text is shown rather than an empty browser.
