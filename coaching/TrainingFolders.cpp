@@ -18,6 +18,17 @@ std::vector<std::string> TrainingFolderRows() {
     return rows;
 }
 
+std::string TrainingFolderPath(const std::string& row) {
+    std::string path = DataFolder("training", false);
+    if (row != ".") path += row + kPathSeparator;
+    return path;
+}
+
+std::string EmptyTrainingListText(const std::string& folderPath) {
+    return "No training files in this folder.\r\n\r\nPut training files (*.trn) into\r\n" + folderPath +
+           "\r\nand click Refresh.";
+}
+
 int FolderRowToSelect(const std::vector<std::string>& rows, const std::string& folder) {
     const auto found = std::find(rows.begin(), rows.end(), folder);
     return found == rows.end() ? 0 : static_cast<int>(found - rows.begin());

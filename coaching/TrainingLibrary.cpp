@@ -9,6 +9,7 @@
 #include "base/FileSystem.h"
 #include "base/Folders.h"
 #include "base/TextCompare.h"
+#include "coaching/TrainingFolders.h"
 
 namespace tempora {
 namespace {
@@ -49,8 +50,7 @@ std::vector<ConfigLine> ParseConfig(const std::string& content) {
 
 void TrainingLibrary::LoadFolder(const std::string& name) {
     folder = name;
-    std::string subfolderPath = ProgramFolder() + "training" + kPathSeparator;
-    if (name != ".") subfolderPath += name + kPathSeparator;
+    const std::string subfolderPath = TrainingFolderPath(name);
     configPath = subfolderPath + kConfigName;
     files.clear();
 

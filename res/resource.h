@@ -97,6 +97,7 @@
 #define IDC_ADVANCE          1058
 #define IDC_STRATEGY         1060
 #define IDC_FOLDER_LIST      1062
+#define IDC_NO_TRAINING_FILES 1090
 
 // Simulation (105)
 #define IDC_SIM_START        1000

@@ -2,6 +2,7 @@
 
 #include "coaching/TrainingLibrary.h"
 #include "fakes/TempProgramFolder.h"
+#include "platform/LoggedUserMessages.h"
 
 namespace tempora {
 namespace {
@@ -102,6 +103,23 @@ TEST(TrainingLibrary, KeepsConfigLinesOfLongFileNames) {
         EXPECT_EQ(Names(library), (std::vector<std::string>{"z.trn", "off:" + longName, "a.trn"})) << length;
         EXPECT_EQ(program.Read("training/sub/tempora.cfg"), config) << length;
     }
+}
+
+// A faulty file's message is also written to the event log, where it can be
+// read again once its box is closed, and written there before the box shows.
+TEST(TrainingLibrary, SyntaxErrorsGoToTheEventLogToo) {
+    TempProgramFolder program;
+    program.Write("training/bad.trn", "[B]\r\n\r\n" + std::string(kFaulty + 5));
+    struct Order : UserMessages, EventLog {
+        void Show(const std::string& text, const std::string&) override { seen.push_back("box: " + text); }
+        void Log(const std::string& text) override { seen.push_back("log: " + text); }
+        std::vector<std::string> seen;
+    } order;
+    LoggedUserMessages messages(order, order);
+    TrainingLibrary library(messages);
+    library.LoadFolder(".");
+    EXPECT_EQ(order.seen, (std::vector<std::string>{"log: Syntax error -8 in file /./bad.trn at line 3",
+                                                    "box: Syntax error -8 in file /./bad.trn at line 3"}));
 }
 
 TEST(TrainingLibrary, ShowsSyntaxErrorsAndReloadsFromScratch) {
