@@ -76,7 +76,9 @@ bool CCoachingPage::OnInitDialog() {
     return true;
 }
 
-void CCoachingPage::OnShown() { SetFocus(Item(IDC_TRAINING_LIST)); }
+// The training list, or the folder list when the folder has no training file
+// (the training list is hidden then).
+void CCoachingPage::OnShown() { SetFocus(Item(library_.files.empty() ? IDC_FOLDER_LIST : IDC_TRAINING_LIST)); }
 
 void CCoachingPage::SetUpLists() {
     folders_.Attach(Item(IDC_FOLDER_LIST));
