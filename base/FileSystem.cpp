@@ -57,6 +57,19 @@ std::vector<std::string> FilesWithExtension(const std::string& folder, const std
     return names;
 }
 
+std::vector<std::string> SubfolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    fs::path native;
+    if (!ToNativePath(folder, native)) return names;
+    std::error_code error;
+    for (fs::directory_iterator entry(native, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code typeError;
+        std::string name;
+        if (entry->is_directory(typeError) && FromNativePath(entry->path().filename(), name)) names.push_back(name);
+    }
+    return names;
+}
+
 bool StaysInFolder(const std::string& name) {
     return name.find_first_of("\\/:") == std::string::npos && name.find("..") == std::string::npos;
 }

@@ -19,6 +19,9 @@ void CreateFolder(const std::string& path);
 // The names of the regular files in `folder` whose extension equals
 // `extension` (".trn") ignoring case, sorted by name ignoring case.
 std::vector<std::string> FilesWithExtension(const std::string& folder, const std::string& extension);
+// The names of the folders in `folder`, unsorted. A name the ANSI code page
+// cannot hold is left out, as its files could not be opened.
+std::vector<std::string> SubfolderNames(const std::string& folder);
 // True when `name` names a file of a folder itself: no folder separator, no
 // drive colon and no "..". Names from files others write (tempora.cfg, goal
 // sounds) must pass it, so that they never lead outside their folder.

@@ -84,9 +84,11 @@ Goal* CoachingEngine::PopPendingGoal(TrainingFile& file) {
     return goal;
 }
 
-void CoachingEngine::PlayGoalSound(const Goal& goal) {
-    sounds_.PlayFile(goal.sound.empty() ? DefaultSoundPath() : GoalSoundPath(goal));
+std::string CoachingEngine::GoalSoundFile(const Goal& goal) {
+    return goal.sound.empty() ? DefaultSoundPath() : GoalSoundPath(goal);
 }
+
+void CoachingEngine::PlayGoalSound(const Goal& goal) { sounds_.PlayFile(GoalSoundFile(goal)); }
 
 std::string CoachingEngine::StatusLine(const TrainingLibrary& library) {
     constexpr size_t kMaxLength = kStatusLineSize - 1;

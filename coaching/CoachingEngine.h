@@ -52,7 +52,9 @@ public:
     static Goal* FindDueGoal(TrainingFile& file, int now, Race race, const SupplyPacing& pacing = {});
     // Takes the oldest goal off the to-do list and marks it Confirmed.
     static Goal* PopPendingGoal(TrainingFile& file);
-    // Plays the goal's own sound, or message.wav when it has none; synchronous.
+    // The goal's own sound file, or message.wav when it has none.
+    static std::string GoalSoundFile(const Goal& goal);
+    // Plays GoalSoundFile; synchronous.
     void PlayGoalSound(const Goal& goal);
     // "%s (F7) %s (F8) %s": matchup, build-order label and the to-do text, cut
     // to 255 characters; a cut to-do text still ends with " (F9)".

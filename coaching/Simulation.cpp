@@ -1,6 +1,7 @@
 #include "coaching/Simulation.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "coaching/CoachingEngine.h"
 #include "coaching/Race.h"
@@ -29,11 +30,24 @@ int IndexOf(Race race) { return race == Race::Any ? Simulation::kNoRace : static
 
 }  // namespace
 
+// The matchup to open on: the races last chosen, else those of the file's
+// first build order (so that a Protoss-only file does not open on Zerg
+// against Zerg, which it has no build order for), else Zerg against Zerg.
+Matchup Simulation::OpeningMatchup(int selectedIndex) const {
+    constexpr int kNotSaved = INT_MIN;
+    const int player = profile_.GetInt(kSection, kPlayerKey, kNotSaved);
+    const int opponent = profile_.GetInt(kSection, kOpponentKey, kNotSaved);
+    if (player != kNotSaved || opponent != kNotSaved)
+        return MatchupOf(RaceIndexOf(player == kNotSaved ? 0 : player), RaceIndexOf(opponent == kNotSaved ? 0 : opponent));
+    const bool known = selectedIndex >= 0 && static_cast<size_t>(selectedIndex) < library_.files.size();
+    if (known && !library_.files[static_cast<size_t>(selectedIndex)]->buildOrders.empty())
+        return library_.files[static_cast<size_t>(selectedIndex)]->buildOrders.front().GetMatchup();
+    return MatchupOf(0, 0);
+}
+
 Simulation::Simulation(TrainingLibrary& library, int selectedIndex, Profile& profile)
     : library_(library), profile_(profile) {
-    const int player = RaceIndexOf(profile_.GetInt(kSection, kPlayerKey, 0));
-    const int opponent = RaceIndexOf(profile_.GetInt(kSection, kOpponentKey, 0));
-    library_.SetFileAndMatchup(selectedIndex, MatchupOf(player, opponent));
+    library_.SetFileAndMatchup(selectedIndex, OpeningMatchup(selectedIndex));
 }
 
 void Simulation::Start() {

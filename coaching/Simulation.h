@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "coaching/Matchup.h"
+
 namespace tempora {
 
 class Profile;
@@ -32,8 +34,9 @@ public:
     };
 
     // Reads the races last chosen ("SIMULATION": "RACE", "OPPRACE"; 0 Zerg,
-    // 1 Terran, 2 Protoss) and makes the library's file at `selectedIndex`
-    // current for that matchup, which resets all its goals.
+    // 1 Terran, 2 Protoss), or without any takes those of the file's first
+    // build order, and makes the library's file at `selectedIndex` current
+    // for that matchup, which resets all its goals.
     Simulation(TrainingLibrary& library, int selectedIndex, Profile& profile);
 
     bool Running() const { return running_; }
@@ -78,6 +81,7 @@ public:
     int OpponentIndex() const;
 
 private:
+    Matchup OpeningMatchup(int selectedIndex) const;
     int ChoiceTime() const;
 
     TrainingLibrary& library_;

@@ -13,9 +13,9 @@ namespace tempora {
 // Which folder a record belongs to: its kindFolder is "training" or "results".
 enum class FileKind { Training, Results };
 
-// Training and results files, and tempora.cfg, are read in line pieces of at
-// most this many characters; a longer line is read as several lines, so
-// nothing of ours is ever written longer.
+// Training and results files are read in line pieces of at most this many
+// characters; a longer line is read as several lines (under the one number a
+// text editor shows), so nothing of ours is ever written longer.
 constexpr size_t kLinePieceLength = 254;
 
 // Codes of the file operations: 0 is success.
@@ -47,7 +47,8 @@ public:
 
     // Reads the training file `fileName` of the training subfolder `folder`
     // ("." for the training folder itself). Returns 0 or an error code; `line`
-    // receives the number of the last line counted (untouched for -30). Goal
+    // receives the number, as a text editor shows it (blank lines count), of
+    // the last line that held something (untouched for -30). Goal
     // texts and sounds are held and looked up through `texts` (shared by the
     // files of one load), or afresh when none is given.
     int Read(const std::string& folder, const std::string& fileName, int& line,

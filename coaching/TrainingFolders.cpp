@@ -1,9 +1,9 @@
 #include "coaching/TrainingFolders.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
+#include "base/FileSystem.h"
 #include "base/Folders.h"
 #include "base/TextCompare.h"
 
@@ -11,14 +11,22 @@ namespace tempora {
 
 std::vector<std::string> TrainingFolderRows() {
     std::vector<std::string> rows{"."};
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(DataFolder("training", false), error), end;
-         !error && entry != end; entry.increment(error)) {
-        if (entry->is_directory(error)) rows.push_back(entry->path().filename().string());
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     LessIgnoringCase);
+    // Through the program's code-page conversion, as the files are listed:
+    // the standard library's own narrow names fail on a double-byte code page.
+    for (std::string& name : SubfolderNames(DataFolder("training", false))) rows.push_back(std::move(name));
+    std::stable_sort(rows.begin(), rows.end(), LessIgnoringCase);
     return rows;
+}
+
+std::string TrainingFolderPath(const std::string& row) {
+    std::string path = DataFolder("training", false);
+    if (row != ".") path += row + kPathSeparator;
+    return path;
+}
+
+std::string EmptyTrainingListText(const std::string& folderPath) {
+    return "No training files in this folder.\r\n\r\nPut training files (*.trn) into\r\n" + folderPath +
+           "\r\nand click Refresh, or make one from a replay with \"Import...\".";
 }
 
 int FolderRowToSelect(const std::vector<std::string>& rows, const std::string& folder) {

@@ -9,6 +9,7 @@
 #include "base/FileSystem.h"
 #include "base/Folders.h"
 #include "base/TextCompare.h"
+#include "coaching/TrainingFolders.h"
 
 namespace tempora {
 namespace {
@@ -21,17 +22,18 @@ struct ConfigLine {
 };
 
 // The "<number>=<file name>" lines of tempora.cfg; empty lines, comments and
-// lines without "=" or without a name yield nothing.
+// lines without "=" or without a name yield nothing. A line is read whole,
+// however long: a file name of up to 255 characters in a deep folder must
+// keep its place (training files are read in pieces, this list is not).
 std::vector<ConfigLine> ParseConfig(const std::string& content) {
     std::vector<ConfigLine> lines;
     const char* next = content.data();
     const char* end = next + content.size();
     while (next < end) {
-        size_t room = std::min(static_cast<size_t>(end - next), kLinePieceLength);
-        const char* feed = static_cast<const char*>(std::memchr(next, '\n', room));
-        const char* pieceEnd = feed ? feed + 1 : next + room;
-        std::string line(next, pieceEnd);
-        next = pieceEnd;
+        const char* feed = static_cast<const char*>(std::memchr(next, '\n', static_cast<size_t>(end - next)));
+        const char* lineEnd = feed ? feed + 1 : end;
+        std::string line(next, lineEnd);
+        next = lineEnd;
         // The line ends at its first CR or LF, and at a zero byte, as a name does.
         line.resize(std::min(line.find_first_of(std::string("\r\n\0", 3)), line.size()));
         size_t start = line.find_first_not_of(' ');
@@ -48,8 +50,7 @@ std::vector<ConfigLine> ParseConfig(const std::string& content) {
 
 void TrainingLibrary::LoadFolder(const std::string& name) {
     folder = name;
-    std::string subfolderPath = ProgramFolder() + "training" + kPathSeparator;
-    if (name != ".") subfolderPath += name + kPathSeparator;
+    const std::string subfolderPath = TrainingFolderPath(name);
     configPath = subfolderPath + kConfigName;
     files.clear();
 

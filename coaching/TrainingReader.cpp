@@ -74,8 +74,12 @@ public:
             if (!complete && !atEnd) break;
             next = piece.end;
             Span text = CutAtLineEnd(piece);
+            // Lines are numbered as a text editor shows them: blank lines
+            // count, and the pieces of one long line share its number.
+            const int editorLine = lineFeeds_ + 1;
+            if (piece.end[-1] == '\n') ++lineFeeds_;
             if (text.empty()) continue;
-            ++lineNumber_;
+            lineNumber_ = editorLine;
             HandleLine(text);
         }
         return static_cast<size_t>(next - data);
@@ -268,7 +272,8 @@ private:
     bool mainSection_ = false;
     bool newSection_ = false;
     bool hasCurrent_ = false;
-    int lineNumber_ = 0;
+    int lineNumber_ = 0;  // the line of the last piece handled, 0 before any
+    int lineFeeds_ = 0;   // the line feeds consumed so far
     BuildOrder current_;
     std::vector<Goal> goals_;  // the current section's goals; keeps its room between sections
     int result_ = kReadOk;

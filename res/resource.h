@@ -106,6 +106,7 @@
 // Import players dialog (111)
 #define IDC_IMPORT_PLAYERS   1078
 #define IDC_IMPORT_UNTIL     1079
+#define IDC_NO_TRAINING_FILES 1093
 
 // Simulation (105)
 #define IDC_SIM_START        1000

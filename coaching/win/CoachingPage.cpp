@@ -7,7 +7,9 @@
 #include "base/Folders.h"
 #include "base/IntegerField.h"
 #include "charts/win/BuildOrderViewDlg.h"
+#include "coaching/CoachingEngine.h"
 #include "coaching/EditorCommand.h"
+#include "coaching/FileControls.h"
 #include "coaching/RecordPaths.h"
 #include "coaching/TrainingFolders.h"
 #include "coaching/win/ImportPlayersDlg.h"
@@ -26,9 +28,10 @@ namespace {
 // Images of both lists, in the order they are added.
 enum Image { kImageOn = 0, kImageOff = 1, kImageFolder = 2 };
 
-// What "Enable coaching" switches on and off; the folder list and the other
-// buttons stay usable without coaching.
 const int kMoveButtons[] = {IDC_MOVE_TOP, IDC_MOVE_UP, IDC_MOVE_DOWN, IDC_MOVE_BOTTOM};
+
+// The announce-ahead field's text while it holds no number.
+constexpr COLORREF kNoNumberText = RGB(255, 0, 0);
 
 HICON SmallIcon(int id) {
     return static_cast<HICON>(
@@ -52,8 +55,11 @@ std::string EditorProgram() {
 
 }  // namespace
 
-CCoachingPage::CCoachingPage(Profile& profile)
-    : CSkinDialog(IDD_COACHING_PAGE, nullptr), profile_(profile), library_(messages_) {
+CCoachingPage::CCoachingPage(Profile& profile, EventLog& log)
+    : CSkinDialog(IDD_COACHING_PAGE, nullptr),
+      profile_(profile),
+      loggedMessages_(messages_, log),
+      library_(loggedMessages_) {
     settings_.Load(profile_);
 }
 
@@ -81,7 +87,9 @@ bool CCoachingPage::OnInitDialog() {
     return true;
 }
 
-void CCoachingPage::OnShown() { SetFocus(Item(IDC_TRAINING_LIST)); }
+// The training list, or the folder list when the folder has no training file
+// (the training list is hidden then).
+void CCoachingPage::OnShown() { SetFocus(Item(library_.files.empty() ? IDC_FOLDER_LIST : IDC_TRAINING_LIST)); }
 
 void CCoachingPage::SetUpLists() {
     folders_.Attach(Item(IDC_FOLDER_LIST));
@@ -141,7 +149,7 @@ void CCoachingPage::FillTrainingList() {
         ShowFileRow(row, *file);
         if (file.get() == selectedFile_) rowToSelect = row;
     }
-    EnableCoachingControls();
+    ShowWhenFolderIsEmpty();
     if (library_.files.empty()) {
         selectedFile_ = nullptr;
         ShowSelectedFile();
@@ -171,8 +179,15 @@ void CCoachingPage::ShowSelectedFile() {
     SetItemText(IDC_FILE_NAME, file ? file->title : std::string());
     SetItemText(IDC_FILE_DESCRIPTION, file ? file->description : std::string());
     SetItemText(IDC_FILE_MATCHUPS, file ? MatchupsText(*file) : std::string());
-    EnableItem(IDC_STRATEGY, file && !file->strategy.empty());
-    EnableItem(IDC_BUILD_ORDERS, file != nullptr);
+    EnableFileControls();
+}
+
+// A folder without training files shows, in the list's place, where they go.
+void CCoachingPage::ShowWhenFolderIsEmpty() {
+    const bool empty = library_.files.empty();
+    if (empty) SetItemText(IDC_NO_TRAINING_FILES, EmptyTrainingListText(TrainingFolderPath(library_.folder)));
+    ShowWindow(Item(IDC_NO_TRAINING_FILES), empty ? SW_SHOW : SW_HIDE);
+    ShowWindow(Item(IDC_TRAINING_LIST), empty ? SW_HIDE : SW_SHOW);
 }
 
 void CCoachingPage::ShowFileSelection(int index) {
@@ -192,20 +207,23 @@ void CCoachingPage::ShowFileSelection(int index) {
 void CCoachingPage::ApplyCoachingEnabled() {
     ReadOptions();
     settings_.Save(profile_);
-    EnableCoachingControls();
+    EnableFileControls();
 }
 
-// Coaching off leaves the list and the buttons that change it without use;
-// the move buttons also need two files to move.
-void CCoachingPage::EnableCoachingControls() {
-    const bool enabled = settings_.coachingEnabled;
-    EnableItem(IDC_TRAINING_LIST, enabled);
-    EnableItem(IDC_ON_OFF, enabled);
-    for (int id : kMoveButtons) EnableItem(id, enabled && library_.files.size() >= 2);
+void CCoachingPage::EnableFileControls() {
+    const FileControls usable = EnabledFileControls(settings_.coachingEnabled, library_.files.size(), selectedFile_);
+    EnableItem(IDC_TRAINING_LIST, usable.list);
+    for (int id : kMoveButtons) EnableItem(id, usable.move);
+    EnableItem(IDC_ON_OFF, usable.onOff);
+    EnableItem(IDC_EDIT_FILE, usable.edit);
+    EnableItem(IDC_SIMULATE, usable.simulate);
+    EnableItem(IDC_BUILD_ORDERS, usable.buildOrders);
+    EnableItem(IDC_STRATEGY, usable.strategy);
 }
 
 // The game loop always sees what the page shows. A field that holds no
-// number (while the user retypes it) leaves the last number in use.
+// number (while the user retypes it) leaves the last number in use, and its
+// text turns red until it holds one.
 void CCoachingPage::ReadOptions() {
     settings_.coachingEnabled = IsChecked(IDC_ENABLE_COACHING);
     settings_.waitForF9 = IsChecked(IDC_WAIT_KEY);
@@ -261,7 +279,12 @@ void CCoachingPage::EditSelected() {
     CloseHandle(process.hProcess);
 }
 
+// The simulation announces as far ahead as the field says now, not as the
+// last game did.
 void CCoachingPage::Simulate() {
+    if (!selectedFile_) return;
+    ReadOptions();
+    SetAnnounceAhead(settings_.announceAhead);
     CSimulationDlg simulation(Handle(), library_, selectedIndex_, profile_);
     simulation.DoModal();
 }
@@ -324,10 +347,24 @@ void CCoachingPage::Import() {
     EnableItem(IDC_SAVE_ORDER, false);
 }
 
+// A number field that holds no number shows it in its text's colour.
+INT_PTR CCoachingPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const INT_PTR answer = CSkinDialog::OnMessage(message, wParam, lParam);
+    if (message != WM_CTLCOLOREDIT) return answer;
+    for (int id : {IDC_ADVANCE, IDC_SUPPLY_AHEAD}) {
+        int number = 0;
+        if (reinterpret_cast<HWND>(lParam) == Item(id) && !ParseIntegerField(ItemText(id), number))
+            SetTextColor(reinterpret_cast<HDC>(wParam), kNoNumberText);
+    }
+    return answer;
+}
+
 bool CCoachingPage::OnCommand(int id, int code) {
     if (id == IDC_ADVANCE || id == IDC_SUPPLY_AHEAD) {
-        if (code == EN_CHANGE) ReadOptions();
-        return code == EN_CHANGE;
+        if (code != EN_CHANGE) return false;
+        ReadOptions();
+        InvalidateRect(Item(id), nullptr, TRUE);  // its colour says whether it holds a number
+        return true;
     }
     if (code != BN_CLICKED) return false;
     switch (id) {

@@ -4,11 +4,13 @@
 #include "coaching/TrainingLibrary.h"
 #include "coaching/TrainingOrder.h"
 #include "platform/win32/ListView.h"
+#include "platform/LoggedUserMessages.h"
 #include "platform/win32/MessageBoxUserMessages.h"
 #include "skin/win/SkinDialog.h"
 
 namespace tempora {
 
+class EventLog;
 class Profile;
 class TrainingFile;
 
@@ -20,7 +22,8 @@ class TrainingFile;
 // reads both at the moment of use.
 class CCoachingPage : public CSkinDialog {
 public:
-    explicit CCoachingPage(Profile& profile);
+    // A training file's syntax error is shown in a box and written to `log`.
+    CCoachingPage(Profile& profile, EventLog& log);
     ~CCoachingPage() override;
 
     const CoachingSettings& Settings() const { return settings_; }
@@ -35,6 +38,7 @@ public:
     void OnShown() override;
 
 protected:
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
     bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
@@ -50,7 +54,8 @@ private:
     void ShowFileRow(int row, const TrainingFile& file);
     void ShowSelectedFile();
     void ApplyCoachingEnabled();
-    void EnableCoachingControls();
+    void EnableFileControls();
+    void ShowWhenFolderIsEmpty();
     void ReadOptions();
     void MoveSelected(MoveTo where);
     void ToggleSelected();
@@ -66,6 +71,7 @@ private:
     Profile& profile_;
     CoachingSettings settings_;
     MessageBoxUserMessages messages_;
+    LoggedUserMessages loggedMessages_;
     TrainingLibrary library_;
     ListView folders_;
     ListView trainings_;

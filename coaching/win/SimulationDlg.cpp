@@ -1,5 +1,6 @@
 #include "coaching/win/SimulationDlg.h"
 
+#include "coaching/CoachingEngine.h"
 #include "coaching/SimulationListing.h"
 #include "res/resource.h"
 
@@ -8,6 +9,10 @@ namespace tempora {
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT_PTR kSoundTimer = 2;  // the next goal sound may start
+// The length counted for a sound whose file has none to read (the system's
+// default sound plays for a missing file).
+constexpr int kUnknownSoundMilliseconds = 1000;
 
 struct SpeedButton {
     int id;
@@ -51,6 +56,7 @@ void CSimulationDlg::OnDestroy() {
     keys_.reset();
     if (timer_) KillTimer(Handle(), timer_);
     timer_ = 0;
+    KillTimer(Handle(), kSoundTimer);
 }
 
 void CSimulationDlg::Refresh() {
@@ -83,6 +89,7 @@ void CSimulationDlg::StartOrStop() {
         simulation_.Stop();
         KillTimer(Handle(), timer_);
         timer_ = 0;
+        sounds_.Clear();  // the goals of a stopped run are not heard any more
         SetItemText(IDC_SIM_START, "&Start");
         return;
     }
@@ -99,9 +106,22 @@ void CSimulationDlg::OnTick() {
         LRESULT row = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(found.line.c_str()));
         SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
         UpdateWindow(list);  // the line is on screen while its sound plays
-        engine_.PlayGoalSound(*found.goal);
+        const std::string sound = CoachingEngine::GoalSoundFile(*found.goal);
+        sounds_.Add(sound, SoundFileMilliseconds(sound, kUnknownSoundMilliseconds));
     }
+    StartDueSounds();
     ShowTime();
+}
+
+// Starts the sound whose turn has come and wakes up when the next one's will.
+void CSimulationDlg::StartDueSounds() {
+    const DWORD now = GetTickCount();
+    for (std::string sound = sounds_.Next(now); !sound.empty(); sound = sounds_.Next(now)) sound_.StartFile(sound);
+    const int wait = sounds_.WaitMilliseconds(now);
+    if (wait < 0)
+        KillTimer(Handle(), kSoundTimer);
+    else
+        SetTimer(Handle(), kSoundTimer, static_cast<UINT>(wait > 0 ? wait : 1), nullptr);
 }
 
 void CSimulationDlg::OnScroll(int code, int thumb) {
@@ -138,6 +158,10 @@ bool CSimulationDlg::OnCommand(int id, int code) {
 }
 
 bool CSimulationDlg::OnTimer(UINT_PTR timerId) {
+    if (timerId == kSoundTimer) {
+        StartDueSounds();
+        return true;
+    }
     if (timerId != kClockTimer) return false;
     OnTick();
     return true;

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "coaching/CoachingEngine.h"
 #include "coaching/Simulation.h"
+#include "coaching/SoundQueue.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/KeyWatch.h"
 #include "platform/win32/Win32SoundPlayer.h"
@@ -16,6 +16,8 @@ class TrainingLibrary;
 // on a simulated clock, listing each goal found due and playing its sound as
 // a game would. A plain modal dialog without OK or Cancel; the close box and
 // Esc close it. What it does is decided by Simulation; it shows the result.
+// It never waits for a sound: each is started and the next one held until
+// the one before has had its length, so that the buttons keep answering.
 class CSimulationDlg : public Dialog {
 public:
     CSimulationDlg(HWND parent, TrainingLibrary& library, int selectedIndex, Profile& profile);
@@ -33,6 +35,7 @@ private:
     void ShowSpeed();
     void StartOrStop();
     void OnTick();
+    void StartDueSounds();
     void OnScroll(int code, int thumb);
     void OnRaceClicked();
     void OnKey(int virtualKey);
@@ -41,7 +44,7 @@ private:
 
     Simulation simulation_;
     Win32SoundPlayer sound_;
-    CoachingEngine engine_{sound_};
+    SoundQueue sounds_;
     std::unique_ptr<KeyWatch> keys_;
     UINT_PTR timer_ = 0;
 };

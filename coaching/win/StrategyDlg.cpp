@@ -17,6 +17,14 @@ constexpr int kTop = 48;
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 200;
 
+// The user's temporary folder, with a separator at its end; empty when the
+// system names none.
+std::string TemporaryFolder() {
+    char folder[MAX_PATH + 1] = {};
+    const DWORD length = GetTempPathA(sizeof folder, folder);
+    return length == 0 || length > MAX_PATH ? std::string() : std::string(folder, length);
+}
+
 }  // namespace
 
 CStrategyDlg::CStrategyDlg(HWND parent, const std::string& strategy)
@@ -29,12 +37,13 @@ RECT CStrategyDlg::ViewRect(int clientWidth, int clientHeight) {
     return rect;
 }
 
+// The page is written where it can be; when it cannot be written anywhere,
+// the page's text is shown rather than an empty browser.
 bool CStrategyDlg::OnInitDialog() {
-    const std::string path = DossierPath(ExecutablePath());
-    const bool written = WriteDossier(path, strategy_);
-    if (BrowserControl::EngineAvailable() && browser_.Create(Handle(), IDC_BROWSER)) {
+    const std::string path = WriteDossierWhereWritable(ExecutablePath(), TemporaryFolder(), strategy_);
+    if (!path.empty() && BrowserControl::EngineAvailable() && browser_.Create(Handle(), IDC_BROWSER)) {
         view_ = browser_.Handle();
-        if (written) browser_.Navigate(path);
+        browser_.Navigate(path);
     } else {
         CreateTextView();
     }

@@ -7,7 +7,8 @@
 namespace tempora {
 
 // The strategy guide (108): writes the training file's strategy text to
-// dossier.html beside the executable and shows that page in the system's
+// dossier.html beside the executable (or in the user's temporary folder when
+// the executable's folder cannot be written) and shows that page in the system's
 // browser control, with scripts, ActiveX, Java and downloads refused. Where
 // the system has no browser engine it shows the page's text in a read-only
 // field instead. A plain modal dialog that can be resized; "Close" ends it.

@@ -12,4 +12,8 @@ void Win32SoundPlayer::PlayFile(const std::string& fullPath) {
     PlaySoundA(fullPath.c_str(), nullptr, SND_FILENAME | SND_NOWAIT | SND_NOSTOP);
 }
 
+void Win32SoundPlayer::StartFile(const std::string& fullPath) {
+    PlaySoundA(fullPath.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NOWAIT);
+}
+
 }  // namespace tempora

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "coaching/EditorCommand.h"
+#include "coaching/FileControls.h"
 #include "coaching/TrainingFolders.h"
 #include "coaching/TrainingLibrary.h"
 #include "coaching/TrainingOrder.h"
@@ -74,6 +75,49 @@ TEST(TrainingFolders, WithoutATrainingFolderOnlyItsOwnRow) {
     TempProgramFolder program;
     program.Remove("training");
     EXPECT_EQ(TrainingFolderRows(), std::vector<std::string>{"."});
+}
+
+TEST(TrainingFolders, AnEmptyListSaysWhereTrainingFilesGo) {
+    TempProgramFolder program;
+    EXPECT_EQ(TrainingFolderPath("."), program.Native("training/"));
+    EXPECT_EQ(TrainingFolderPath("zvt"), program.Native("training/zvt/"));
+    EXPECT_EQ(EmptyTrainingListText(program.Native("training/zvt/")),
+              "No training files in this folder.\r\n\r\nPut training files (*.trn) into\r\n" +
+                  program.Native("training/zvt/") + "\r\nand click Refresh, or make one from a replay with \"Import...\".");
+}
+
+// Nothing that acts on a file is usable without one: an empty or missing
+// folder leaves "&Edit...", "&Simulate..." and "On/Off" without use.
+TEST(FileControls, NeedASelectedFile) {
+    TrainingFile plain(false, FileKind::Training);
+    TrainingFile guided(false, FileKind::Training);
+    guided.strategy = "<p>x</p>";
+    struct Case {
+        bool coaching;
+        size_t count;
+        const TrainingFile* selected;
+        FileControls want;  // list, move, onOff, edit, simulate, buildOrders, strategy
+    } cases[] = {
+        {true, 0, nullptr, {true, false, false, false, false, false, false}},
+        {false, 0, nullptr, {false, false, false, false, false, false, false}},
+        {true, 1, &plain, {true, false, true, true, true, true, false}},
+        {true, 2, &plain, {true, true, true, true, true, true, false}},
+        {true, 2, &guided, {true, true, true, true, true, true, true}},
+        {false, 2, &guided, {false, false, false, true, true, true, true}},
+        {true, 2, nullptr, {true, false, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        const FileControls got = EnabledFileControls(c.coaching, c.count, c.selected);
+        const std::string name = std::to_string(c.coaching) + " " + std::to_string(c.count) + " " +
+                                 (c.selected ? "file" : "none");
+        EXPECT_EQ(got.list, c.want.list) << name;
+        EXPECT_EQ(got.move, c.want.move) << name;
+        EXPECT_EQ(got.onOff, c.want.onOff) << name;
+        EXPECT_EQ(got.edit, c.want.edit) << name;
+        EXPECT_EQ(got.simulate, c.want.simulate) << name;
+        EXPECT_EQ(got.buildOrders, c.want.buildOrders) << name;
+        EXPECT_EQ(got.strategy, c.want.strategy) << name;
+    }
 }
 
 TEST(EditorCommand, KeepsThePathOneQuotedArgument) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "coaching/CoachingEngine.h"
 #include "coaching/Simulation.h"
 #include "coaching/TrainingLibrary.h"
@@ -17,6 +19,8 @@ const char* kProtoss =
     "[PvZ late]\r\nmatchup=PvZ\r\nat=02:00,Build Forge\r\n"
     "[PvT]\r\nmatchup=PvT\r\nat=00:40,Build Assimilator\r\n";
 
+constexpr int kNotStored = INT_MIN;  // no race was ever chosen
+
 // The library of a folder, with a simulation open on its first file.
 struct Rehearsal {
     explicit Rehearsal(std::vector<const char*> texts, int race = 2, int opponent = 0) {
@@ -27,8 +31,8 @@ struct Rehearsal {
             file->fileName = "f" + std::to_string(library.files.size()) + ".trn";
             library.files.push_back(std::move(file));
         }
-        profile.WriteInt("SIMULATION", "RACE", race);
-        profile.WriteInt("SIMULATION", "OPPRACE", opponent);
+        if (race != kNotStored) profile.WriteInt("SIMULATION", "RACE", race);
+        if (opponent != kNotStored) profile.WriteInt("SIMULATION", "OPPRACE", opponent);
         SetAnnounceAhead(5);
     }
     ~Rehearsal() { SetAnnounceAhead(savedAhead); }
@@ -137,6 +141,35 @@ TEST(Simulation, OpensOnTheStoredRacesAndCopesWithAnEmptyLibrary) {
     EXPECT_TRUE(empty.Run(nothing, 300).empty());
     EXPECT_EQ(nothing.Time(), 4800) << "the clock runs on past the scroll bar's end";
     EXPECT_EQ(nothing.ScrollPosition(), Simulation::kScrollEnd);
+}
+
+// Without races chosen before, the dialog opens on the matchup of the file's
+// first build order rather than on Zerg against Zerg it may have none for.
+TEST(Simulation, WithoutStoredRacesOpensOnTheFirstBuildOrdersMatchup) {
+    const char* terran = "[TvP]\r\nmatchup=TvP\r\nat=00:20,Build Barracks\r\n";
+    const char* anyRace = "[Any]\r\nat=00:20,Scout\r\n";
+    const char* none = "[main]\r\ntitle=Empty\r\n";
+    struct Case {
+        const char* text;
+        int race, opponent;  // as stored, or kNotStored
+        int player, against;
+        const char* buildOrder;
+    } cases[] = {
+        {kProtoss, kNotStored, kNotStored, 2, 0, "1/2 PvZ"},
+        {terran, kNotStored, kNotStored, 1, 2, "1/1 TvP"},
+        {anyRace, kNotStored, kNotStored, Simulation::kNoRace, Simulation::kNoRace, "1/1 Any"},
+        {none, kNotStored, kNotStored, 0, 0, "<no BO for match up>"},
+        {kProtoss, 0, 0, 0, 0, "<no BO for match up>"},                  // the races chosen last win
+        {kProtoss, 1, kNotStored, 1, 0, "<no BO for match up>"},
+        {kProtoss, Simulation::kNoRace, 2, Simulation::kNoRace, 2, "<no BO for match up>"},
+    };
+    for (const Case& c : cases) {
+        Rehearsal rehearsal({c.text}, c.race, c.opponent);
+        Simulation simulation(rehearsal.library, 0, rehearsal.profile);
+        EXPECT_EQ(simulation.PlayerIndex(), c.player) << c.text << " " << c.race;
+        EXPECT_EQ(simulation.OpponentIndex(), c.against) << c.text << " " << c.race;
+        EXPECT_EQ(simulation.BuildOrderText(), c.buildOrder) << c.text << " " << c.race;
+    }
 }
 
 TEST(Simulation, TheScrollBarMovesTheTimeWithinItsRange) {

@@ -25,6 +25,35 @@ TEST(Dossier, HoldsTheStrategyTextByteForByte) {
     EXPECT_FALSE(WriteDossier(folder.Native("no such folder/dossier.html"), text));
 }
 
+// A program folder that cannot be written (Program Files) sends the page to
+// the user's temporary folder; the page is always written somewhere it can be.
+TEST(Dossier, GoesToTheTemporaryFolderWhenTheProgramFolderIsNotWritable) {
+    TempProgramFolder folder;
+    folder.Write("program/tempora.exe", "");
+    folder.Write("temp/keep", "");
+    folder.Write("a file/keep", "");
+    const std::string text = "<p>Pool first</p>\r\n";
+    struct Case {
+        const char* executable;  // below the folder
+        const char* temporary;   // below the folder; null: none known
+        const char* written;     // below the folder; empty: nothing written
+    } cases[] = {
+        {"program/tempora.exe", "temp/", "program/dossier.html"},
+        {"no such folder/tempora.exe", "temp/", "temp/dossier.html"},
+        {"a file/keep/tempora.exe", "temp/", "temp/dossier.html"},
+        {"no such folder/tempora.exe", "no temp/", ""},
+        {"no such folder/tempora.exe", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        folder.Remove("program/dossier.html");
+        folder.Remove("temp/dossier.html");
+        const std::string temporary = c.temporary ? folder.Native(c.temporary) : std::string();
+        const std::string written = WriteDossierWhereWritable(folder.Native(c.executable), temporary, text);
+        EXPECT_EQ(written, *c.written ? folder.Native(c.written) : std::string()) << c.executable;
+        if (*c.written) EXPECT_EQ(folder.Read(c.written), text) << c.executable;
+    }
+}
+
 TEST(HtmlText, ShowsThePagesTextWithoutMarkup) {
     struct Case {
         const char* html;

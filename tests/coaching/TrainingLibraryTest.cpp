@@ -2,6 +2,7 @@
 
 #include "coaching/TrainingLibrary.h"
 #include "fakes/TempProgramFolder.h"
+#include "platform/LoggedUserMessages.h"
 
 namespace tempora {
 namespace {
@@ -85,6 +86,42 @@ TEST(TrainingLibrary, AZeroByteEndsAConfigLine) {
     EXPECT_EQ(Names(library), (std::vector<std::string>{"a.trn", "off:b.trn"}));
 }
 
+// Windows allows names of 255 characters: a line of tempora.cfg holding one
+// keeps its place and its off mark, before and after the files named short.
+TEST(TrainingLibrary, KeepsConfigLinesOfLongFileNames) {
+    for (size_t length : {249u, 250u, 252u, 253u, 254u, 255u}) {
+        TempProgramFolder program;
+        const std::string longName = std::string(length - 4, 'n') + ".trn";
+        program.Write("training/sub/a.trn", kGood);
+        program.Write("training/sub/" + longName, kGood);
+        program.Write("training/sub/z.trn", kGood);
+        const std::string config = "0=z.trn\r\n1=" + longName + "\r\n0=a.trn\r\n";
+        program.Write("training/sub/tempora.cfg", config);
+        RecordingMessages messages;
+        TrainingLibrary library(messages);
+        library.LoadFolder("sub");
+        EXPECT_EQ(Names(library), (std::vector<std::string>{"z.trn", "off:" + longName, "a.trn"})) << length;
+        EXPECT_EQ(program.Read("training/sub/tempora.cfg"), config) << length;
+    }
+}
+
+// A faulty file's message is also written to the event log, where it can be
+// read again once its box is closed, and written there before the box shows.
+TEST(TrainingLibrary, SyntaxErrorsGoToTheEventLogToo) {
+    TempProgramFolder program;
+    program.Write("training/bad.trn", "[B]\r\n\r\n" + std::string(kFaulty + 5));
+    struct Order : UserMessages, EventLog {
+        void Show(const std::string& text, const std::string&) override { seen.push_back("box: " + text); }
+        void Log(const std::string& text) override { seen.push_back("log: " + text); }
+        std::vector<std::string> seen;
+    } order;
+    LoggedUserMessages messages(order, order);
+    TrainingLibrary library(messages);
+    library.LoadFolder(".");
+    EXPECT_EQ(order.seen, (std::vector<std::string>{"log: Syntax error -8 in file /./bad.trn at line 3",
+                                                    "box: Syntax error -8 in file /./bad.trn at line 3"}));
+}
+
 TEST(TrainingLibrary, ShowsSyntaxErrorsAndReloadsFromScratch) {
     TempProgramFolder program;
     program.Write("training/good.trn", kGood);
@@ -95,7 +132,7 @@ TEST(TrainingLibrary, ShowsSyntaxErrorsAndReloadsFromScratch) {
     EXPECT_EQ(library.configPath, program.Native("training/tempora.cfg"));
     EXPECT_EQ(Names(library), (std::vector<std::string>{"off:bad.trn", "good.trn"}));
     ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_EQ(messages.texts[0], "Syntax error -8 in file /./bad.trn at line 2");
+    EXPECT_EQ(messages.texts[0], "Syntax error -8 in file /./bad.trn at line 3");
     EXPECT_EQ(messages.captions[0], "Tempora");
     EXPECT_EQ(program.Read("training/tempora.cfg"), "1=bad.trn\r\n0=good.trn\r\n");
     EXPECT_EQ(library.files[1]->folder, ".");

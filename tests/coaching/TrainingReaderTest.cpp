@@ -26,7 +26,7 @@ TEST(TrainingReader, ReportsTheFirstFaultyLineWithItsCode) {
         int line;
     } cases[] = {
         {"", 0, 0},
-        {"; only a comment\r\n\r\n   ; another\r\n", 0, 2},
+        {"; only a comment\r\n\r\n   ; another\r\n", 0, 3},
         {"[main]\r\ntitle=x\r\nversion=2\r\n", -2, 3},
         {"[main]\r\nTITLE=x\r\nApm=12\r\n", 0, 3},
         {"[B]\r\nmatchup=P\r\n", -3, 2},
@@ -48,9 +48,11 @@ TEST(TrainingReader, ReportsTheFirstFaultyLineWithItsCode) {
         {"[B]\r\nat=02:00+00:60,Train Zealot\r\n", -10, 2},
         {"[B]\r\nat=00:18,Build Pylon[-1]\r\n", -11, 2},
         {"[B]\r\nat=00:18,Build Pylon[-5]\r\n", 0, 2},
-        // Empty lines are not counted, comments and headers are.
-        {"\r\n\n[B]\n; note\nat=00:61,Build Pylon\n", -8, 3},
-        {"\r\n\r\n[B]\r\n\r\nat=00:18,Build Pylon\r\n; c\r\nat=60:00,X\r\n", -7, 4},
+        // Lines are numbered as a text editor shows them: blank ones count.
+        {"\r\n\n[B]\n; note\nat=00:61,Build Pylon\n", -8, 5},
+        {"\r\n\r\n[B]\r\n\r\nat=00:18,Build Pylon\r\n; c\r\nat=60:00,X\r\n", -7, 7},
+        {"[B]\n\n\n\n\n\n\n\n\n\nat=00:61,X\n", -8, 11},
+        {"[B]\r\n   \r\n\r\nat=00:61,X", -8, 4},
         // A CR alone does not end a piece: the rest of that piece is cut away.
         {"[B]\rat=60:00,X\r\n", 0, 1},
         // Lines before the first header, and under a header without "]", are ignored.
@@ -270,7 +272,7 @@ TEST(TrainingReader, SplitsLongLinesIntoPiecesOf254Characters) {
     TrainingFile file(false, FileKind::Training);
     ReadOutcome outcome = ReadInto(file, "[B]\r\n" + goal + tail + "\r\nat=00:70,late\r\n");
     EXPECT_EQ(outcome.code, -8);
-    EXPECT_EQ(outcome.line, 4);
+    EXPECT_EQ(outcome.line, 3) << "the pieces of a long line share its number";
     ASSERT_EQ(file.buildOrders.size(), 1u);
     EXPECT_EQ(file.buildOrders[0].goals[0].text, std::string(245, 'x'));
     EXPECT_EQ(file.buildOrders[0].description, std::string(34, 'y'));
@@ -279,7 +281,7 @@ TEST(TrainingReader, SplitsLongLinesIntoPiecesOf254Characters) {
     TrainingFile other(false, FileKind::Training);
     outcome = ReadInto(other, "[B]\r\n" + goal + "zz\r\n");
     EXPECT_EQ(outcome.code, -4);
-    EXPECT_EQ(outcome.line, 3);
+    EXPECT_EQ(outcome.line, 2);
 }
 
 TEST(TrainingReader, ReadsFilesFromTheTrainingFolderAndByFullPath) {
@@ -297,7 +299,7 @@ TEST(TrainingReader, ReadsFilesFromTheTrainingFolderAndByFullPath) {
 
     TrainingFile sub(false, FileKind::Training);
     EXPECT_EQ(sub.Read("zerg", "zvt.trn", line), -7);
-    EXPECT_EQ(line, 2);
+    EXPECT_EQ(line, 4);
 
     TrainingFile missing(false, FileKind::Training);
     line = 77;
@@ -354,9 +356,11 @@ TEST(TrainingReader, ReadsLargeFilesAsTheWholeTextAtOnce) {
         int fileLine = 0;
         int fileCode = fromFile.ReadPath(program.Write("big.trn", text), fileLine);
 
-        int comments = shift + 2 > 254 ? 2 : 1;  // a long comment is two pieces, both counted
+        // Lines as an editor numbers them: the comment and the 300-character
+        // line are one line each however many pieces they take, the two
+        // blank lines count.
         ASSERT_EQ(textCode, -8) << shift;
-        EXPECT_EQ(textLine, comments + 1 + static_cast<int>(65200 / 26 + 1) + 2 + 1 + 40 + 1) << shift;
+        EXPECT_EQ(textLine, 1 + 1 + static_cast<int>(65200 / 26 + 1) + 1 + 2 + 1 + 40 + 1) << shift;
         EXPECT_EQ(fileCode, textCode) << shift;
         EXPECT_EQ(fileLine, textLine) << shift;
         ASSERT_EQ(fromFile.buildOrders.size(), 1u) << shift;

@@ -38,7 +38,7 @@ grep -qx 'training/protoss.trn: ok' native.out || e2e_fail "protoss.trn not repo
 [ "$(wc -l <native.out)" -eq 3 ] || e2e_fail "expected one line per example file"
 
 e2e_check "check of a faulty and a missing file" same_both_ways 2 check --sounds sounds bad.trn training/zerg.trn missing.trn
-grep -qx 'bad.trn:5: error -8: seconds of the time outside 0 to 59' native.out || e2e_fail "faulty line not reported: $(cat native.out)"
+grep -qx 'bad.trn:6: error -8: seconds of the time outside 0 to 59' native.out || e2e_fail "faulty line not reported: $(cat native.out)"
 grep -qx 'missing.trn: error -30: the file cannot be opened' native.out || e2e_fail "missing file not reported"
 e2e_check "a syntax error alone exits 1" same_both_ways 1 check bad.trn
 
@@ -58,7 +58,7 @@ for file in training/protoss.trn training/terran.trn training/zerg.trn; do
 done
 e2e_check "dump of the faulty file keeps what was read" same_both_ways 1 dump --sounds sounds bad.trn
 grep -q '"sound": "75.wav"' native.out || e2e_fail "sound of the first goal not found in the sounds folder"
-grep -q '"line": 5' native.out || e2e_fail "line of the faulty goal missing from the dump"
+grep -q '"line": 6' native.out || e2e_fail "line of the faulty goal missing from the dump"
 e2e_check "dump of a results file" same_both_ways 0 dump --sounds sounds Player1-040605-2107.res
 grep -q '"kindFolder": "results"' native.out || e2e_fail "results file not read as results"
 grep -q '"repeat": 3' native.out || e2e_fail "delay of the recorded goal missing"

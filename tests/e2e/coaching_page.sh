@@ -2,12 +2,17 @@
 # The Coaching page on the example training folder: its lists, their order
 # and icons, the move buttons, "&Save", "On/Off" and "Enable coaching"; a
 # faulty file's message once per load; another folder chosen; the strategy
-# guide's dossier.html; and F6 during a followed game moving the highlighted
-# row.
+# guide's dossier.html (in the temporary folder when the program folder
+# cannot take it); an empty folder saying where training files go; and F6
+# during a followed game moving the highlighted row. Set E2E_SHOTS to a
+# folder to keep screenshots of the page, full and empty.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
 
 link_setup
+shot() { [ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS"; import -window root "$E2E_SHOTS/$1.png"; }; }
+# A subfolder without training files.
+mkdir -p "$LINK_APP/training/empty"
 # A faulty file beside the examples: found by the search, never in tempora.cfg.
 printf '[B]\r\nmatchup=PvZ\r\nat=00:61,Build Pylon\r\n' >"$LINK_APP/training/bad.trn"
 # A second folder whose only file carries a strategy page.
@@ -31,17 +36,20 @@ ui --popup click 1 >/dev/null
 ui --timeout 20000 wait-window >/dev/null || e2e_fail "the main window did not come up"
 ui --popup --timeout 1500 wait-window >/dev/null 2>&1 && e2e_fail "the message came twice"
 echo "ok: the faulty file's message comes once"
+e2e_check "the message is in the event log too" grep -q "Syntax error -8 in file /./bad.trn at line 3" <<<"$(ui log)"
 
 ui click 1020 >/dev/null
 e2e_check "the Coaching page is shown" [ "$(ui visible 1036)" = 1 ]
-e2e_check "the folder list: the training folder, then its subfolder" [ "$(page list 1062)" = $'.\nguide' ]
-e2e_check "the folder rows show the folder icon" [ "$(page images 1062)" = $'2\n2' ]
+e2e_check "the folder list: the training folder, then its subfolders" [ "$(page list 1062)" = $'.\nempty\nguide' ]
+e2e_check "the folder rows show the folder icon" [ "$(page images 1062)" = $'2\n2\n2' ]
 rows=$(page list 1036 | cut -f1 | head -3 | tr '\n' '|')
 e2e_check "the files in tempora.cfg order" [ "$rows" = "Protoss openings|Terran basics|Zerg pools and hatcheries|" ]
 e2e_check "on, on, on, and the faulty file off" [ "$(page images 1036)" = $'0\n0\n0\n1' ]
 e2e_check "a file without a title is listed by its name" [ "$(page list 1036 | cut -f1 | tail -1)" = bad.trn ]
 e2e_check "the columns" [ "$(page columns 1036)" = $'Training file\nDescription\nAuthor\nDate' ]
 e2e_check "the first file is selected" [ "$(page selected 1036)" = 0 ]
+e2e_check "the list shows, the empty folder's text does not" [ "$(page visible 1036) $(page visible 1093)" = "1 0" ]
+shot coaching-page
 e2e_check "its title is shown" [ "$(page text 1027)" = "Protoss openings" ]
 e2e_check "\"&Save\" starts disabled" [ "$(page enabled 1039)" = 0 ]
 e2e_check "\"&BOs...\" is enabled with a file selected" [ "$(page enabled 1052)" = 1 ]
@@ -140,8 +148,22 @@ e2e_check "F6 moves the highlighted row to the next file" [ "$(page selected 103
 e2e_check "the name follows" [ "$(page text 1027)" = "Zerg pools and hatcheries" ]
 e2e_check "the matchups follow" [ "$(page text 1026)" = "ZvT, ZvP, ZvZ" ]
 
-# Another folder: "FOLDER" is written, its file listed, its strategy with "100%".
+# An empty folder: its place in the list says where training files go, and
+# nothing that needs a file can be used.
 page select 1062 1 >/dev/null
+e2e_check "an empty folder hides the list" [ "$(page visible 1036) $(page visible 1093)" = "0 1" ]
+app_windows=$(winepath -w "$LINK_APP" | tr -d '\r')
+e2e_check "it says where training files go" grep -qF "Put training files (*.trn) into
+$app_windows\\training\\empty\\
+and click Refresh, or make one from a replay with \"Import...\"." <<<"$(page text 1093)"
+for id in 1038 1041 1035 1052 1060 1031 1034; do
+  [ "$(page enabled $id)" = 0 ] || e2e_fail "control $id stays enabled without a training file"
+done
+echo "ok: without a training file Edit, Simulate, On/Off, BOs, Strategy and the move buttons are disabled"
+shot coaching-page-empty-folder
+
+# Another folder: "FOLDER" is written, its file listed, its strategy with "100%".
+page select 1062 2 >/dev/null
 e2e_check "\"FOLDER\" is written when a folder is chosen" [ "$(reg_main FOLDER)" = guide ]
 e2e_check "the folder's file is listed" [ "$(page list 1036 | cut -f1)" = Guide ]
 page click --no-wait 1060 >/dev/null
@@ -149,6 +171,16 @@ ui --popup wait-window >/dev/null || e2e_fail "the strategy guide did not open"
 e2e_check "\"100%\" survives in dossier.html" grep -q 'width="100%"' "$LINK_APP/dossier.html"
 e2e_check "the text view shows the table's text, entities decoded, scripts left out" \
   [ "$(popup_text 1061)" = "Pool & drones" ]
+ui --popup click 2 >/dev/null
+ui --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
+# A program folder that takes no dossier.html (a folder of that name stands
+# in for a write-protected one): the page goes to the temporary folder.
+rm -f "$LINK_APP/dossier.html" && mkdir "$LINK_APP/dossier.html"
+page click --no-wait 1060 >/dev/null
+ui --popup wait-window >/dev/null || e2e_fail "the strategy guide did not open"
+e2e_check "the guide still shows the page" [ "$(popup_text 1061)" = "Pool & drones" ]
+temp_dossier=$(find "$WINEPREFIX/drive_c/users" -name dossier.html -path '*Temp*' | head -1)
+e2e_check "dossier.html went to the temporary folder" grep -q 'width="100%"' "$temp_dossier"
 ui --popup click 2 >/dev/null
 
 # The announce-ahead field counts at every change; a field without a number

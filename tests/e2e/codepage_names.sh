@@ -4,7 +4,9 @@
 # of Windows-1252 outside ASCII, 0x80 to 0x9F among them ("€", "—"). The
 # command-line tool lists and reads the training files, Tempora's Coaching
 # page lists them and its library coaches a game from one, the results file
-# goes into the results folder, and the tool reads that back. Then the same for Hangul names in the
+# goes into the results folder, and the tool reads that back. Training
+# subfolders of such names ("Zerg €", "Ærø") are listed and their files load
+# when chosen. Then the same for Hangul names (files and a subfolder) in the
 # double-byte code page 949, with Wine started in a Korean locale.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
@@ -18,6 +20,11 @@ rm -f "$LINK_APP"/training/*
 # Each with a title of its own, in the ANSI code page as training files are written.
 sed 's/^title=.*/title=Zerg € test/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$LINK_APP/training/Zerg€ test.trn"
 sed 's/^title=.*/title=Ærø — plan/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$LINK_APP/training/Ærø—plan.trn"
+
+# Two training subfolders of such names, each with a file of its own.
+mkdir -p "$LINK_APP/training/Zerg €" "$LINK_APP/training/Ærø"
+sed 's/^title=.*/title=In Zerg €/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$LINK_APP/training/Zerg €/zerg.trn"
+sed 's/^title=.*/title=In Ærø/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$LINK_APP/training/Ærø/Ærø.trn"
 
 # The tool prints names as the program holds them: in the ANSI code page.
 (cd "$LINK_APP" && wine ./tempora-cli.exe check training) | tr -d '\r' | iconv -f CP1252 -t UTF-8 |
@@ -33,6 +40,18 @@ ui click 1020 >/dev/null
 ui list 1036 | cut -f1 >"$E2E_WORK/coaching.out"
 e2e_check "the Coaching page lists both training files by their titles" \
   diff -u <(printf 'Zerg € test\nÆrø — plan\n') "$E2E_WORK/coaching.out"
+# The folder list holds the subfolders by their names, and choosing one loads its file.
+folder_row() { ui list 1062 | grep -nx -- "$1" | cut -d: -f1 | awk '{print $1 - 1}'; }
+e2e_check "the folder list holds both subfolders" \
+  diff -u <(printf '.\nZerg €\nÆrø\n' | sort) <(ui list 1062 | sort)
+for pair in "Zerg €|In Zerg €" "Ærø|In Ærø"; do
+  row=$(folder_row "${pair%%|*}")
+  [ -n "$row" ] || e2e_fail "no row for ${pair%%|*}"
+  ui select 1062 "$row" >/dev/null
+  e2e_check "the file of subfolder ${pair%%|*} is listed" [ "$(ui list 1036 | cut -f1)" = "${pair#*|}" ]
+done
+ui select 1062 "$(folder_row .)" >/dev/null
+e2e_check "back in the training folder" diff -u <(printf 'Zerg € test\nÆrø — plan\n') <(ui list 1036 | cut -f1)
 player=$(printf '\xc6r\xf8')
 link_start_game <<SCENARIO
 speed 0
@@ -77,6 +96,8 @@ mkdir -p "$korean/training"
 cp "$cli" "$E2E_BUILD"/{tempora.exe,hkl.dll,uidriver.exe} "$korean/"
 sed 's/^title=.*/title=저그 연습/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP949 >"$korean/training/저그 연습.trn"
 sed 's/^title=.*/title=프로토스/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP949 >"$korean/training/프로토스.trn"
+mkdir -p "$korean/training/테란 폴더"
+sed 's/^title=.*/title=테란 빌드/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP949 >"$korean/training/테란 폴더/테란.trn"
 korean_wine() { (cd "$korean" && LC_ALL=ko_KR.UTF-8 wine "$@"); }
 korean_wine ./tempora-cli.exe check training | tr -d '\r' | iconv -f CP949 -t UTF-8 | tr '\\' '/' >"$E2E_WORK/hangul.out" ||
   e2e_fail "check failed: $(cat "$E2E_WORK/hangul.out")"
@@ -89,4 +110,11 @@ korean_wine ./uidriver.exe click 1020 >/dev/null
 korean_wine ./uidriver.exe list 1036 | tr -d '\r' | cut -f1 | sort >"$E2E_WORK/hangul-page.out"
 e2e_check "code page 949: the Coaching page lists both training files" \
   diff -u <(printf '저그 연습\n프로토스\n' | sort) "$E2E_WORK/hangul-page.out"
+korean_wine ./uidriver.exe list 1062 | tr -d '\r' >"$E2E_WORK/hangul-folders.out"
+e2e_check "code page 949: the folder list holds the Hangul subfolder" \
+  diff -u <(printf '.\n테란 폴더\n' | sort) <(sort "$E2E_WORK/hangul-folders.out")
+row=$(grep -nx '테란 폴더' "$E2E_WORK/hangul-folders.out" | cut -d: -f1)
+korean_wine ./uidriver.exe select 1062 $((row - 1)) >/dev/null
+e2e_check "code page 949: the subfolder's file is listed" \
+  [ "$(korean_wine ./uidriver.exe list 1036 | tr -d '\r' | cut -f1)" = "테란 빌드" ]
 echo "codepage_names: all checks passed"

@@ -3,11 +3,28 @@
 # planned at 01:00 is listed as 00:55 at the fourth tick (announce ahead 5);
 # an announced goal is not listed again until a race button re-arms the
 # goals; F7 without a player race changes nothing, with one it turns the
-# opponent; the races chosen are kept.
+# opponent; the races chosen are kept. Then a Protoss file of long sounds
+# with no races chosen before: the dialog opens on its first build order's
+# races, announces as far ahead as the page's field says now, and "Stop" acts
+# at once while a goal's sound plays. Set E2E_SHOTS to a folder to keep
+# screenshots of the field without a number and of the dialog.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
 
+# Sounds play (on a null device) for their length, as on a sound card.
+e2e_null_sound_device
 link_setup
+shot() { [ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS"; import -window root "$E2E_SHOTS/$1.png"; }; }
+mkdir -p "$LINK_APP/training/slow" "$LINK_APP/sounds"
+printf '[main]\r\ntitle=Slow\r\n[PvT]\r\nmatchup=PvT\r\nat=00:06,First long,long.wav\r\nat=00:07,Second long,long.wav\r\nat=00:08,Third long,long.wav\r\nat=00:09,Fourth long,long.wav\r\n[ZvZ]\r\nmatchup=ZvZ\r\nat=00:10,Never\r\n' \
+  >"$LINK_APP/training/slow/slow.trn"
+# Four seconds of silence, 22.05 kHz mono 16-bit, as the sound package's files.
+python3 - "$LINK_APP/sounds/long.wav" <<'PY'
+import sys, wave
+with wave.open(sys.argv[1], "wb") as out:
+    out.setnchannels(1); out.setsampwidth(2); out.setframerate(22050)
+    out.writeframes(b"\0\0" * 22050 * 4)
+PY
 mkdir -p "$LINK_APP/training/sim"
 printf '[main]\r\ntitle=Pools\r\n[ZvZ]\r\nmatchup=ZvZ\r\nat=01:00,Build Spawning Pool\r\n[ZvT]\r\nmatchup=ZvT\r\nat=00:20,Build Hatchery\r\n' \
   >"$LINK_APP/training/sim/pools.trn"
@@ -93,5 +110,27 @@ sim key F7 >/dev/null
 sleep 0.5
 e2e_check "F7 without a player race changes nothing" \
   [ "$(sim check 1051)$(sim check 1052)$(sim check 1053) $(sim text 1043)" = "$before" ]
+close_simulation
+
+# The slow file, no races ever chosen, the field at 3 seconds ahead.
+wine reg delete 'HKCU\Software\Velmark\tempora\SIMULATION' /f >/dev/null 2>&1
+row=$(ui --page list 1062 | grep -nx slow | cut -d: -f1)
+ui --page select 1062 $((row - 1)) >/dev/null
+e2e_check "the slow file is listed" [ "$(ui --page list 1036 | cut -f1)" = Slow ]
+ui --page set-text 1058 ab7 >/dev/null
+shot coaching-field-without-number
+ui --page set-text 1058 3 >/dev/null
+open_simulation
+e2e_check "no races chosen before: those of the first build order" \
+  [ "$(sim check 1046)$(sim check 1052) $(sim text 1043)" = "11 1/1 PvT" ]
+sim click 1000 >/dev/null
+IFS='|' read -r line shown < <(wait_for_line)
+e2e_check "the field's 3 seconds count at once (no game needed)" [ "$line" = "00:03 First long long.wav" ]
+shot simulation-dialog
+# The four sounds of 4 seconds play one after another; meanwhile the dialog answers.
+sleep 1
+sim click --no-wait 1000 >/dev/null
+e2e_check "\"Stop\" acts within 200 ms during a long sound" sim --timeout 200 wait-text 1000 "&Start"
+e2e_check "the scroll bar's time answers too" sim --timeout 200 text 1048
 close_simulation
 echo "simulation: all checks passed"

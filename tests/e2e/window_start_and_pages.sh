@@ -9,7 +9,7 @@ e2e_start_wine
 start_tempora
 expect "caption" "Tempora 1.00N" drive caption
 expect "the Live Alerts page is shown" "1" drive visible 1015
-expect "the Coaching page is hidden" "0" drive visible 1036
+expect "the Coaching page is hidden" "0" drive visible 1062
 expect "the Charts page is hidden" "0" drive visible 1054
 expect "Auto start is unchecked" "0" drive check 1008
 expect "the focus is on the Live Alerts page" "1015" drive focus
@@ -27,8 +27,9 @@ expect "Enter leaves the window open" "normal" drive state
 
 # --- the page buttons
 drive click 1020 >/dev/null
-expect "Coaching: its page is shown" "1" drive visible 1036
-expect "Coaching: the focus is on the training list" "1036" drive focus
+# No training folder beside the build's tempora.exe: the list's place says so.
+expect "Coaching: its page is shown" "1" drive visible 1062
+expect "Coaching: without training files the focus is on the folder list" "1062" drive focus
 expect "Coaching: selpage" "0x3fc" reg_value "$PROFILE_KEY\\MAIN" selpage
 drive click 1022 >/dev/null
 expect "About: its page is shown" "1" drive visible 1056
@@ -37,7 +38,7 @@ drive click 1021 >/dev/null
 expect "Charts: its page is shown" "1" drive visible 1054
 expect "Charts: the focus is on Add results" "1054" drive focus
 expect "Charts: the other pages are hidden" "0 0 0" \
-  bash -c "echo \$(wine '$DRIVER' visible 1015) \$(wine '$DRIVER' visible 1036) \$(wine '$DRIVER' visible 1056)"
+  bash -c "echo \$(wine '$DRIVER' visible 1015) \$(wine '$DRIVER' visible 1062) \$(wine '$DRIVER' visible 1056)"
 expect "Charts writes 1021 to selpage" "0x3fd" reg_value "$PROFILE_KEY\\MAIN" selpage
 
 # --- Exit requests the stop and the window closes

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,13 @@ public:
         const std::wstring wide = Wide(path_);
         HANDLE search = FindFirstFileW((wide + L"*").c_str(), &found);
         if (search != INVALID_HANDLE_VALUE) {
-            do DeleteFileW((wide + found.cFileName).c_str());
-            while (FindNextFileW(search, &found));
+            do {
+                const std::wstring name = wide + found.cFileName;
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                    RemoveDirectoryW(name.c_str());  // only the empty subfolders the tests make
+                else
+                    DeleteFileW(name.c_str());
+            } while (FindNextFileW(search, &found));
             FindClose(search);
         }
         RemoveDirectoryA(path_.c_str());
@@ -82,6 +88,24 @@ TEST(FileSystemWin32, ListsAndOpensNamesOfTheAnsiCodePageAndLeavesOutOthers) {
         EXPECT_TRUE(ReadWholeFile(folder.Path() + name, content)) << name;
         EXPECT_EQ(content.substr(0, 3), "[B]") << name;
     }
+}
+
+// Training subfolders are listed through the same conversion as the files:
+// the standard library's own narrow names are not in the ANSI code page.
+TEST(FileSystemWin32, ListsSubfoldersByTheirAnsiNamesAndLeavesOutOthers) {
+    ScratchFolder folder;
+    const std::wstring euro = L"Zerg \u20AC";        // "Zerg €"
+    const std::wstring nordic = L"\u00C6r\u00F8";    // "Ærø"
+    const std::wstring other = L"\u0416\u05D0\u4E2D";  // in no one code page
+    for (const std::wstring& name : {euro, nordic, other})
+        CreateDirectoryW((ScratchFolder::Wide(folder.Path()) + name).c_str(), nullptr);
+    folder.Make(L"plain.trn");  // a file is no subfolder
+    ASSERT_EQ(GetACP(), 1252u) << "the test prefix runs in a western locale";
+
+    std::vector<std::string> names = SubfolderNames(folder.Path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Zerg \x80", "\xC6r\xF8"}));
+    for (const std::string& name : names) EXPECT_TRUE(PathExists(folder.Path() + name)) << name;
 }
 
 TEST(FileSystemWin32, WriteWholeFileReplacesAnExistingFileUnlessItIsHeldOpen) {

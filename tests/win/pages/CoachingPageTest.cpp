@@ -1,0 +1,160 @@
+// The Coaching page made from the program's own template, as a child of a
+// plain window: its lists' shared image list, the empty training folder, and
+// the announce-ahead field that holds no number.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "base/Folders.h"
+#include "coaching/win/CoachingPage.h"
+#include "platform/EventLog.h"
+#include "platform/MemoryProfile.h"
+#include "res/resource.h"
+
+using namespace tempora;
+
+namespace {
+
+constexpr char kTrainingFile[] = "[main]\r\ntitle=Pool first\r\n[ZvZ]\r\nmatchup=ZvZ\r\nat=01:00,Build Spawning Pool\r\n";
+
+class NoLog : public EventLog {
+public:
+    void Log(const std::string&) override {}
+};
+
+// A program folder of its own in the temporary folder, holding a training
+// folder with the files given, or none; removed with what it holds.
+class ScratchProgram {
+public:
+    ScratchProgram(bool withTrainingFolder, int files) {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        path_ = std::string(temp) + "tempora-page-" + std::to_string(GetCurrentProcessId()) + "\\";
+        CreateDirectoryA(path_.c_str(), nullptr);
+        if (withTrainingFolder) CreateDirectoryA((path_ + "training").c_str(), nullptr);
+        for (int i = 0; i < files; ++i) Write("training\\f" + std::to_string(i) + ".trn", kTrainingFile);
+        SetExecutablePath(path_ + "tempora.exe");
+    }
+    ~ScratchProgram() {
+        for (int i = 0; i < 4; ++i) DeleteFileA((path_ + "training\\f" + std::to_string(i) + ".trn").c_str());
+        DeleteFileA((path_ + "training\\tempora.cfg").c_str());
+        RemoveDirectoryA((path_ + "training").c_str());
+        RemoveDirectoryA(path_.c_str());
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    void Write(const std::string& name, const char* text) const {
+        HANDLE file = CreateFileA((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
+        CloseHandle(file);
+    }
+    std::string path_;
+};
+
+// The page as the main window makes it: a child window of another.
+class Page {
+public:
+    Page() : page_(profile_, log_) {
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&controls);
+        parent_ = CreateWindowExA(0, "STATIC", "parent", WS_POPUP, 0, 0, 700, 600, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+        created_ = page_.Create(parent_);
+    }
+    ~Page() {
+        // The page's window goes with its parent; the page object after it.
+        DestroyWindow(parent_);
+    }
+    bool Created() const { return created_; }
+    CCoachingPage& operator*() { return page_; }
+    HWND Item(int id) const { return page_.Item(id); }
+    bool Enabled(int id) const { return IsWindowEnabled(Item(id)) != FALSE; }
+    bool Visible(int id) const { return (GetWindowLongPtrA(Item(id), GWL_STYLE) & WS_VISIBLE) != 0; }
+    std::string Text(int id) const { return page_.ItemText(id); }
+
+private:
+    MemoryProfile profile_;
+    NoLog log_;
+    CCoachingPage page_;
+    HWND parent_ = nullptr;
+    bool created_ = false;
+};
+
+HIMAGELIST SmallImages(HWND list) {
+    return reinterpret_cast<HIMAGELIST>(SendMessageA(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+}
+
+}  // namespace
+
+// Both lists show one image list; neither may destroy it with itself, or the
+// other list and the page's destructor would use and free it again.
+TEST(CoachingPageWin, TheSharedImageListOutlivesEitherList) {
+    ScratchProgram folder(true, 2);
+    Page page;
+    ASSERT_TRUE(page.Created());
+    HIMAGELIST images = SmallImages(page.Item(IDC_FOLDER_LIST));
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(SmallImages(page.Item(IDC_TRAINING_LIST)), images);
+    ASSERT_EQ(ImageList_GetImageCount(images), 3);
+
+    DestroyWindow(page.Item(IDC_FOLDER_LIST));
+    EXPECT_EQ(ImageList_GetImageCount(images), 3) << "the folder list took the shared image list with it";
+    DestroyWindow(page.Item(IDC_TRAINING_LIST));
+    EXPECT_EQ(ImageList_GetImageCount(images), 3) << "the training list took the shared image list with it";
+}
+
+// An empty or missing training folder: nothing that acts on a file can be
+// used, and the list's place says where training files go.
+TEST(CoachingPageWin, AnEmptyFolderSaysWhereTrainingFilesGoAndDisablesWhatNeedsAFile) {
+    struct Case {
+        const char* what;
+        bool trainingFolder;
+        int files;
+    } cases[] = {{"empty folder", true, 0}, {"missing folder", false, 0}, {"two files", true, 2}};
+    const int needAFile[] = {IDC_EDIT_FILE, IDC_SIMULATE, IDC_ON_OFF, IDC_BUILD_ORDERS,
+                             IDC_MOVE_TOP,  IDC_MOVE_UP,  IDC_MOVE_DOWN, IDC_MOVE_BOTTOM};
+    for (const Case& c : cases) {
+        ScratchProgram folder(c.trainingFolder, c.files);
+        Page page;
+        ASSERT_TRUE(page.Created()) << c.what;
+        const bool empty = c.files == 0;
+        for (int id : needAFile) EXPECT_EQ(page.Enabled(id), !empty) << c.what << ": control " << id;
+        EXPECT_FALSE(page.Enabled(IDC_STRATEGY)) << c.what << ": no file has a strategy page";
+        EXPECT_TRUE(page.Enabled(IDC_REFRESH)) << c.what;
+        EXPECT_EQ(page.Visible(IDC_NO_TRAINING_FILES), empty) << c.what;
+        EXPECT_EQ(page.Visible(IDC_TRAINING_LIST), !empty) << c.what;
+        if (empty) {
+            EXPECT_EQ(page.Text(IDC_NO_TRAINING_FILES),
+                      "No training files in this folder.\r\n\r\nPut training files (*.trn) into\r\n" +
+                          folder.Path() + "training\\\r\nand click Refresh, or make one from a replay with \"Import...\".")
+                << c.what;
+        }
+    }
+}
+
+// A field that holds no number keeps the last number in use and says so by
+// its red text, until it holds one again.
+TEST(CoachingPageWin, TheAnnounceFieldTurnsRedWhileItHoldsNoNumber) {
+    ScratchProgram folder(true, 1);
+    Page page;
+    ASSERT_TRUE(page.Created());
+    struct Case {
+        const char* text;
+        bool number;
+        int inUse;
+    } cases[] = {{"12", true, 12}, {"ab7", false, 12}, {"", false, 12}, {" 7 ", true, 7}, {"7s", false, 7}};
+    HWND field = page.Item(IDC_ADVANCE);
+    HDC dc = GetDC(field);
+    for (const Case& c : cases) {
+        SetWindowTextA(field, c.text);  // the field tells the page as typing does (EN_CHANGE)
+        SetTextColor(dc, RGB(1, 2, 3));
+        SendMessageA(GetParent(field), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field));
+        EXPECT_EQ(GetTextColor(dc) == RGB(255, 0, 0), !c.number) << '"' << c.text << '"';
+        EXPECT_EQ((*page).Settings().announceAhead, c.inUse) << '"' << c.text << '"';
+    }
+    ReleaseDC(field, dc);
+}
