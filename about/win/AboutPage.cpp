@@ -24,6 +24,7 @@ CAboutPage::CAboutPage(Profile& profile, SoundPlayer& sound, std::function<void(
       endProgram_(std::move(endProgram)),
       settings_(profile),
       soundsFolder_(settings_.SoundsFolderText()) {
+    SetToolTipOffset(IDS_ABOUT_TIPS);
     logo_ = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_LOGO), IMAGE_BITMAP,
                                             0, 0, LR_DEFAULTCOLOR));
 }

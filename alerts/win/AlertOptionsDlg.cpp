@@ -17,7 +17,6 @@ CAlertOptionsDlg::CAlertOptionsDlg(AlertMonitor& monitor, const std::string& tit
       title_(title),
       sounds_(sounds),
       options_(AlertOptions::Of(monitor)) {
-    // The controls here share their IDs with the Live Alerts page's; their tips are their own.
     SetToolTipOffset(IDS_ALERT_OPTIONS_TIPS);
 }
 

@@ -13,7 +13,9 @@ const char* const kResultsFilter = "Results (*.res)|*.res|All Files (*.*)|*.*||"
 
 }  // namespace
 
-CChartsPage::CChartsPage(Profile& profile) : CSkinDialog(IDD_CHARTS_PAGE, nullptr), profile_(profile) {}
+CChartsPage::CChartsPage(Profile& profile) : CSkinDialog(IDD_CHARTS_PAGE, nullptr), profile_(profile) {
+    SetToolTipOffset(IDS_CHARTS_TIPS);
+}
 
 bool CChartsPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();

@@ -48,6 +48,7 @@ std::string EditorProgram() {
 
 CCoachingPage::CCoachingPage(Profile& profile)
     : CSkinDialog(IDD_COACHING_PAGE, nullptr), profile_(profile), library_(messages_) {
+    SetToolTipOffset(IDS_COACHING_TIPS);
     settings_.Load(profile_);
 }
 
