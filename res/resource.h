@@ -143,6 +143,7 @@
 #define IDC_CHECK_UPDATE     1056
 #define IDC_SOUNDS_FOLDER    1073
 #define IDC_SOUNDS_DETAILS   1076
+#define IDC_LOGO_FRAME       1077
 
 // Sounds Package dialog (110)
 #define IDC_LISTEN           1014

@@ -26,7 +26,7 @@ CAboutPage::CAboutPage(Profile& profile, SoundPlayer& sound, std::function<void(
       soundsFolder_(settings_.SoundsFolderText()) {
     SetToolTipOffset(IDS_ABOUT_TIPS);
     logo_ = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_LOGO), IMAGE_BITMAP,
-                                            0, 0, LR_DEFAULTCOLOR));
+                                            0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
 }
 
 CAboutPage::~CAboutPage() {
