@@ -1,5 +1,6 @@
 #include "charts/win/ChartsPage.h"
 
+#include "base/ProgramName.h"
 #include "charts/ChartSheets.h"
 #include "charts/win/ChartPaint.h"
 #include "platform/Profile.h"
@@ -57,10 +58,15 @@ void CChartsPage::AddResultsFile() {
     if (!AskFileToOpen(Handle(), kResultsFilter, "res", AddResultsFolder(profile_), path)) return;
     RememberAddedFile(profile_, path);
     const HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    // A file that fails to load, or holds fewer than two build orders, is
-    // not charted and no message is shown.
-    if (results_.AddFile(path)) ShowChartAnew();
+    std::string whyNot;
+    const bool added = results_.AddFile(path, &whyNot);
     SetCursor(previous);
+    // A file that fails to load, or holds fewer than two build orders, is
+    // not charted: the chart stays as it was and the user is told why.
+    if (added)
+        ShowChartAnew();
+    else
+        MessageBoxA(Handle(), CannotChartText(path, whyNot).c_str(), kProgramName, MB_OK | MB_ICONWARNING);
 }
 
 void CChartsPage::Clear() {

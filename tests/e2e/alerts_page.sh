@@ -95,8 +95,8 @@ expect "no integer: nothing saved" "0x5dc" reg_value "$MEASURE" minhilimit
 
 # --- numbers no alert can use: the box (captioned "Tempora") names the field,
 # the field gets the focus, the dialog stays open and nothing is saved
-popup set-text 1016 1500 >/dev/null
-while IFS='|' read -r field value focus message; do
+# (each case puts its field back to the stored value afterwards)
+while IFS='|' read -r field value stored focus message; do
   popup set-text "$field" "$value" >/dev/null
   popup click --no-wait 1 >/dev/null
   expect "$field=$value: a box comes" "Tempora" popup_captioned Tempora
@@ -105,18 +105,16 @@ while IFS='|' read -r field value focus message; do
     "wine '$DRIVER' --popup answer 1 | tr -d '\r' | sed -n '1p;3p' | paste -sd'|'"
   expect "$field=$value: the dialog stays open" "Alerts options for Min Too High" popup wait-window
   expect "$field=$value: the wrong field has the focus" "$focus" popup focus
+  popup set-text "$field" "$stored" >/dev/null
 done <<'CASES'
-1016|12x|1016|Please enter an integer.
-1016|-1|1016|Please enter an integer between 0 and 99999 for "Threshold value".
-1010|0|1010|Please enter an integer between 1 and 3600 for "Repeat sounds every".
-1013|30|1015|Please enter a "Stop alerting after" later than "Start alerting after".
-1015|0|1015|Please enter an integer between 1 and 9999 for "Stop alerting after".
+1016|12x|1500|1016|Please enter an integer.
+1016|-1|1500|1016|Please enter an integer between 0 and 99999 for "Threshold value".
+1010|0|10|1010|Please enter an integer between 1 and 3600 for "Repeat sounds every".
+1013|50|4|1015|Please enter a "Stop alerting after" later than "Start alerting after".
+1015|0|45|1015|Please enter an integer between 1 and 9999 for "Stop alerting after".
 CASES
 expect "refused numbers: nothing saved" "0x5dc 0xa 0x4 0x2d" bash -c \
   ". '$E2E_SOURCE/tests/e2e/window_common.bash' 2>/dev/null; echo \$(reg_value '$MEASURE' minhilimit) \$(reg_value '$MEASURE' minhibeepFreq) \$(reg_value '$MEASURE' minhitimeMin) \$(reg_value '$MEASURE' minhitimeMax)"
-popup set-text 1010 10 >/dev/null
-popup set-text 1013 4 >/dev/null
-popup set-text 1015 45 >/dev/null
 
 # --- OK with 2000 and a text longer than the message line
 long=$(printf 'x%.0s' $(seq 200))
