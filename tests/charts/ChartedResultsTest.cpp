@@ -103,10 +103,11 @@ TEST_F(ChartedResultsFixture, ScrollRangesFollowTheResults) {
     EXPECT_EQ(charted.Ranges(400, 300).vertical, 0);
     charted.AddFile(folder.Write("results/A-1.res", ResultsText("Ann")));
     charted.AddFile(folder.Write("results/B-1.res", ResultsText("Bob")));
-    // 2 x 388 + 32 - 300 down; 10 s after 00:21 is 77 pixels, within 400.
+    // 2 x 388 + 32 - 300 down; 10 s after 00:21 is 77 pixels, with the
+    // block's insets 16 + 77 + 8, within 400.
     EXPECT_EQ(charted.Ranges(400, 300).vertical, 508);
     EXPECT_EQ(charted.Ranges(400, 300).horizontal, 0);
-    EXPECT_EQ(charted.Ranges(40, 300).horizontal, 37);
+    EXPECT_EQ(charted.Ranges(40, 300).horizontal, 61);
 }
 
 }  // namespace
