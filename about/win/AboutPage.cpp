@@ -74,7 +74,14 @@ void CAboutPage::ShowSoundsPackage() {
 }
 
 void CAboutPage::CheckForUpdate() {
-    if (RunUpdateCheck(profile_) && endProgram_) endProgram_();
+    // The check holds the window (up to its time-outs against a silent
+    // server): the button shows greyed while it runs, painted before it starts,
+    // and a second click cannot queue another check.
+    EnableItem(IDC_CHECK_UPDATE, false);
+    UpdateWindow(Item(IDC_CHECK_UPDATE));
+    const bool ending = RunUpdateCheck(profile_);
+    EnableItem(IDC_CHECK_UPDATE, true);
+    if (ending && endProgram_) endProgram_();
 }
 
 bool CAboutPage::OnPaint() {
