@@ -18,16 +18,6 @@ page() { drive --page "$@"; }
 # A screenshot without a tool tip: the mouse goes to the corner first.
 shoot() { xdotool mousemove 0 0 >/dev/null 2>&1 || true; sleep 0.3; import -window root "$shots/alerts_page-$1.png"; }
 popup() { drive --popup "$@"; }
-# Waits (up to ten seconds) for the front popup to bear the caption; prints it.
-popup_captioned() {
-  local caption
-  for _ in $(seq 50); do
-    caption=$(popup caption 2>/dev/null | tr -d '\r')
-    [ "$caption" = "$1" ] && break
-    sleep 0.2
-  done
-  echo "$caption"
-}
 
 start_tempora
 drive wait-log "Please start BW" >/dev/null || e2e_fail "the link never started"

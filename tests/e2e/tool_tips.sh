@@ -23,14 +23,7 @@ read_tips() { # read_tips NAME uidriver-options...
   drive "$@" tips | tr -d '\r' >"$tips/$name" || e2e_fail "$name: the tips could not be read"
   [ -s "$tips/$name" ] || e2e_fail "$name: no controls seen"
 }
-# Waits for the front popup to bear the caption.
-wait_popup() {
-  for _ in $(seq 50); do
-    [ "$(drive --popup caption 2>/dev/null | tr -d '\r')" = "$1" ] && return
-    sleep 0.2
-  done
-  e2e_fail "no popup \"$1\""
-}
+wait_popup() { [ "$(popup_captioned "$1")" = "$1" ] || e2e_fail "no popup \"$1\""; }
 
 read_tips main
 for page in 1019:alerts 1020:coaching 1021:charts 1022:about; do
