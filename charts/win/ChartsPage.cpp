@@ -1,5 +1,7 @@
 #include "charts/win/ChartsPage.h"
 
+#include <algorithm>
+
 #include "base/ProgramName.h"
 #include "charts/ChartSheets.h"
 #include "charts/win/ChartPaint.h"
@@ -77,9 +79,17 @@ void CChartsPage::Clear() {
 void CChartsPage::LayOut(int width, int height) {
     chart_ = {0, 0, width, height - kButtonStripHeight};
     strip_ = {0, height - kButtonStripHeight, width, height};
+    // At 0, 120 and 250 pixels, unless the dialog font makes a button wider
+    // than that leaves room for: then each keeps 4 pixels after the one before.
+    constexpr int kGap = 4;
+    const auto widthOf = [this](int id) {
+        const RECT rect = ItemRect(id);
+        return static_cast<int>(rect.right - rect.left);
+    };
+    const int clearX = std::max(120, widthOf(IDC_ADD_RESULTS) + kGap);
     MoveItem(IDC_ADD_RESULTS, 0, height - 26);
-    MoveItem(IDC_CLEAR_CHARTS, 120, height - 26);
-    MoveItem(IDC_WHEEL_HINT, 250, height - 22);
+    MoveItem(IDC_CLEAR_CHARTS, clearX, height - 26);
+    MoveItem(IDC_WHEEL_HINT, std::max(250, clearX + widthOf(IDC_CLEAR_CHARTS) + 2 * kGap), height - 22);
 }
 
 bool CChartsPage::OnPaint() {

@@ -62,6 +62,13 @@ add_results() { # add_results NAME: chosen in the open-file dialog
 
 link_start_tempora
 show_charts_page
+# The strip's buttons and hint stand apart: at least 4 pixels between them.
+read -r add_x _ add_w _ <<<"$(ui rect 1054)"
+read -r clear_x _ clear_w _ <<<"$(ui rect 1055)"
+read -r hint_x _ <<<"$(ui --page rect 1067)"
+[ $((add_x + add_w + 4)) -le "$clear_x" ] || e2e_fail "\"Clear\" at $clear_x touches \"&Add results...\" ($add_x + $add_w)"
+[ $((clear_x + clear_w + 4)) -le "$hint_x" ] || e2e_fail "the wheel hint at $hint_x touches \"Clear\" ($clear_x + $clear_w)"
+echo "ok: the strip's buttons and hint stand apart"
 chart_now >"$E2E_WORK/empty.txt"
 e2e_check "no results: a black chart area" grep -qx "lit 0" "$E2E_WORK/empty.txt"
 
