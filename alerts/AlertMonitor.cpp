@@ -1,5 +1,9 @@
 #include "alerts/AlertMonitor.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "alerts/AlertRanges.h"
 #include "base/Folders.h"
 #include "alerts/TimedMessage.h"
 #include "platform/Profile.h"
@@ -16,6 +20,14 @@ namespace {
 // and a negative end sets no end. The product wraps instead of overflowing.
 std::uint32_t MinutesAsSeconds(int minutes) { return static_cast<std::uint32_t>(minutes) * 60u; }
 
+// The evaluations until the sound comes again: 4 x beepFreq, worked out wide
+// and held inside int, so that no repeat (the registry can hold any number)
+// turns the countdown negative or lets a later count overflow.
+int CountdownAfterSound(int beepFreq) {
+    const long long evaluations = static_cast<long long>(beepFreq) * 4;
+    return static_cast<int>(std::clamp<long long>(evaluations, INT_MIN + 1LL, INT_MAX));
+}
+
 }  // namespace
 
 bool AlertMonitor::Evaluate(int value, std::uint32_t gameSeconds, TimedMessage& message) {
@@ -28,13 +40,14 @@ bool AlertMonitor::Evaluate(int value, std::uint32_t gameSeconds, TimedMessage& 
     if (useSound == 0) return true;
 
     if (countdown == -1) countdown = 0;
-    if (countdown != 0) {
+    if (countdown > 0) {
         --countdown;
-    } else {
+    } else if (countdown == 0) {
         if (alertSoundsOn) PlayAlertSound();
         // The countdown runs its cycle even while the alert sounds are off.
-        countdown = static_cast<int>(static_cast<std::uint32_t>(beepFreq) * 4u);
+        countdown = CountdownAfterSound(beepFreq);
     }
+    // A countdown below zero (a negative repeat) holds: the sound came once in this episode.
     return true;
 }
 
@@ -48,17 +61,29 @@ void AlertMonitor::PersistWith(bool load, const Defaults& defaults) {
         const char* suffix;
         int& field;
         int fallback;
+        IntegerRange range;
     } ints[] = {
-        {"limit", limit, defaults.limit},       {"beepFreq", beepFreq, defaults.beepFreq},
-        {"enable", enable, defaults.enable},    {"useText", useText, defaults.useText},
-        {"useSound", useSound, defaults.useSound}, {"timeMin", timeMin, defaults.timeMin},
-        {"timeMax", timeMax, defaults.timeMax},
+        {"limit", limit, defaults.limit, alert_range::kLimit},
+        {"beepFreq", beepFreq, defaults.beepFreq, alert_range::kRepeat},
+        {"enable", enable, defaults.enable, alert_range::kSwitch},
+        {"useText", useText, defaults.useText, alert_range::kSwitch},
+        {"useSound", useSound, defaults.useSound, alert_range::kSwitch},
+        {"timeMin", timeMin, defaults.timeMin, alert_range::kStart},
+        {"timeMax", timeMax, defaults.timeMax, alert_range::kStop},
     };
     if (load) {
         sound = profile_.GetString(kSection, prefix + "sound", defaults.sound);
         text = profile_.GetString(kSection, prefix + "text", defaults.text);
-        for (auto& setting : ints)
-            setting.field = profile_.GetInt(kSection, prefix + setting.suffix, setting.fallback);
+        // Anyone can edit the registry: a value the options dialog would refuse
+        // reads as the setting's default.
+        for (auto& setting : ints) {
+            const int stored = profile_.GetInt(kSection, prefix + setting.suffix, setting.fallback);
+            setting.field = setting.range.Holds(stored) ? stored : setting.fallback;
+        }
+        if (timeMax <= timeMin) {
+            timeMin = defaults.timeMin;
+            timeMax = defaults.timeMax;
+        }
     } else {
         profile_.WriteString(kSection, prefix + "sound", sound);
         profile_.WriteString(kSection, prefix + "text", text);

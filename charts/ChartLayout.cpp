@@ -13,6 +13,15 @@ int TimeToX(int left, int seconds) {
     return static_cast<int>(x > kFar ? kFar : x < -kFar ? -kFar : x);
 }
 
+int ChartContentWidth(int timeSpan) { return TimeToX(kBlockInsetLeft, timeSpan) + kBlockInsetRight; }
+
+Rect AxisLabelRect(int x, int axisTop, int blockLeft, int contentRight) {
+    constexpr int kWidth = 32;
+    constexpr int kEdgeGap = 2;
+    const int left = std::max(blockLeft + kEdgeGap, std::min(x - kWidth / 2, contentRight - kWidth));
+    return {left, axisTop + 3, left + kWidth, axisTop + 24};
+}
+
 int ChartTimeSpan(int latestEnd) {
     return std::clamp(latestEnd, 0, kLongestTimeline) + kTimeMargin;
 }

@@ -38,6 +38,17 @@ int ChartTimeSpan(int latestEnd);
 // 2.5 pixels per second, the remainder dropped: left + seconds x 25 / 10.
 int TimeToX(int left, int seconds);
 
+// The width a block's drawing takes for a chart of that time span, from the
+// block's left edge: the left inset, the time line and the right inset. The
+// windows scroll over this width, so that the axis ends in view.
+int ChartContentWidth(int timeSpan);
+
+// Where the axis label of the tick at x goes: 32 pixels wide, starting 16
+// pixels before the tick, but never closer than 2 pixels to the block's left
+// edge nor past the end of the block's drawing (`contentRight`), so that the
+// labels at both ends ("00:00" and the last) are drawn whole.
+Rect AxisLabelRect(int x, int axisTop, int blockLeft, int contentRight);
+
 // The four rectangles of a block: the title line, the coach's (or only)
 // band, the player's band when there is another build order, and the axis.
 struct BlockLayout {

@@ -21,13 +21,14 @@ void ChartRenderer::DrawBlock(Canvas& canvas, const Rect& block, const BuildOrde
 
 void ChartRenderer::DrawTimeAxis(Canvas& canvas, const Rect& axis, const Rect& block) {
     canvas.Line(axis.left, axis.top + 1, TimeToX(axis.left, width_), axis.top + 1, kAxisColour, LineStyle::Solid);
+    const int contentRight = block.left + ChartContentWidth(width_);
     for (int t = 0; t < width_; t += 10) {
         const int x = TimeToX(axis.left, t);
         const bool labelled = t % 30 == 0;
         canvas.Line(x, block.top, x, axis.top, kGridColour, LineStyle::Dotted);
         canvas.Line(x, axis.top, x, axis.top + (labelled ? 4 : 2), kAxisColour, LineStyle::Solid);
         if (labelled) {
-            DrawChartText(canvas, {x - 16, axis.top + 3, x + 16, axis.top + 24}, AxisLabel(t), kAxisColour,
+            DrawChartText(canvas, AxisLabelRect(x, axis.top, block.left, contentRight), AxisLabel(t), kAxisColour,
                           kFontLabel, TextFlow::WordBreak);
         }
     }

@@ -35,12 +35,12 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders) {
 }
 
 ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight) {
-    return {RangeOf(TimeToX(0, timeSpan), clientWidth),
+    return {RangeOf(ChartContentWidth(timeSpan), clientWidth),
             RangeOf(count * kResultsScrollPitch + kButtonStripHeight, clientHeight)};
 }
 
 ScrollRanges BuildOrderScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight) {
-    return {RangeOf(TimeToX(0, timeSpan), clientWidth), RangeOf(count * kBuildOrderBlockHeight, clientHeight)};
+    return {RangeOf(ChartContentWidth(timeSpan), clientWidth), RangeOf(count * kBuildOrderBlockHeight, clientHeight)};
 }
 
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,

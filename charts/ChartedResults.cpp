@@ -18,8 +18,8 @@ void ChartedResults::AddFirst(std::unique_ptr<GameResults> results) {
     if (results) results_.insert(results_.begin(), std::move(results));
 }
 
-bool ChartedResults::AddFile(const std::string& fullPath) {
-    std::unique_ptr<GameResults> results = LoadChartableResults(fullPath);
+bool ChartedResults::AddFile(const std::string& fullPath, std::string* whyNot) {
+    std::unique_ptr<GameResults> results = LoadChartableResults(fullPath, whyNot);
     if (!results) return false;
     AddFirst(std::move(results));
     return true;
@@ -39,6 +39,10 @@ void ChartedResults::RestoreLast(Profile& profile) {
 void ChartedResults::RememberNewest(Profile& profile) const {
     if (results_.empty()) return;
     profile.WriteString(kSection, kLastFile, RecordPath(*results_.front(), false));
+}
+
+std::string CannotChartText(const std::string& fullPath, const std::string& whyNot) {
+    return fullPath + " cannot be charted: " + whyNot + ".";
 }
 
 std::string AddResultsFolder(Profile& profile) {

@@ -18,8 +18,9 @@ class ChartedResults {
 public:
     void AddFirst(std::unique_ptr<GameResults> results);
     // Reads a results file and charts it first; false, and nothing changes,
-    // when it fails to read or holds fewer than two build orders.
-    bool AddFile(const std::string& fullPath);
+    // when it fails to read or holds fewer than two build orders (`whyNot`,
+    // when given, then says which, as the user is told).
+    bool AddFile(const std::string& fullPath, std::string* whyNot = nullptr);
     void Clear() { results_.clear(); }
 
     std::size_t Count() const { return results_.size(); }
@@ -39,6 +40,10 @@ public:
 private:
     std::vector<std::unique_ptr<GameResults>> results_;
 };
+
+// What the Charts page says of a file it cannot chart, the reason from AddFile:
+// "C:\x\one.res cannot be charted: fewer than two build orders: not a results file."
+std::string CannotChartText(const std::string& fullPath, const std::string& whyNot);
 
 // Where "&Add results..." opens: the folder of the file added last
 // ("LASTADDRESULTS" holds its full path), or the results folder.

@@ -81,11 +81,6 @@ std::string TrendSvg(const std::vector<double>& values) {
     return svg + "</svg>";
 }
 
-std::string SkipReason(int code, int line) {
-    if (code == kCannotOpen) return ReadCodeExplanation(code);
-    return "error " + std::to_string(code) + " at line " + std::to_string(line) + ": " + ReadCodeExplanation(code);
-}
-
 bool IsFolder(const std::string& path) { return PathExists(path) && !FileExists(path); }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
@@ -172,13 +167,10 @@ void ResultsReport::AddFile(const std::string& path) {
     GameResults results;
     int line = 0;
     results.loadResult = results.ReadPath(path, line);
-    if (results.loadResult != kReadOk) {
-        skipped_.push_back({path, SkipReason(results.loadResult, line)});
-    } else if (!IsChartable(results)) {
-        skipped_.push_back({path, "fewer than two build orders: not a results file"});
-    } else {
+    if (IsChartable(results))
         games_.push_back(SummariseGame(results, path));
-    }
+    else
+        skipped_.push_back({path, UnchartableReason(results, line)});
 }
 
 void ResultsReport::Write(std::ostream& out) const {

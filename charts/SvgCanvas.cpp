@@ -10,9 +10,13 @@ namespace tempora {
 namespace {
 
 // Advance widths of the printable ASCII characters (from the space) in
-// thousandths of an em, of the wide sans-serif face that stands in for the
-// skin's font where it is missing, regular and bold. Text is measured as the
-// platform measures it: each character rounded to whole pixels.
+// thousandths of an em, regular and bold, of DejaVu Sans: the face that stands
+// in for the skin's "Verdana" under Wine, which has no Verdana. The test and
+// demo prefixes pin it (scripts/wine_fonts.bash), so that the page the tests
+// measure draws with these widths whatever other fonts the machine has. Real
+// Windows draws Verdana, whose widths are close to these but not the same, and
+// the SVG names "Verdana, sans-serif" for the viewer to choose from. Text is
+// measured as the platform measures it: each character rounded to whole pixels.
 constexpr short kRegularAdvance[95] = {
     317, 400, 459, 837, 636, 950, 779, 274, 390, 390, 500, 837, 317, 360, 317, 336,
     636, 636, 636, 636, 636, 636, 636, 636, 636, 636, 336, 336, 837, 837, 837, 530,

@@ -142,8 +142,16 @@ def write_ico(path, canvases):
         f.write(out + b''.join(images))
 
 
+# The logo's see-through colour. The About page loads the logo with
+# LR_LOADTRANSPARENT | LR_LOADMAP3DCOLORS, which paints every pixel of the
+# first pixel's colour in the dialog colour: the corners round the picture
+# then take the page's own colour on any system. No drawn colour comes near it.
+LOGO_KEY = (255, 0, 255, 255)
+
+
 def logo():
-    """200 x 220: a dusk sky, the dial, and a small build-order timeline."""
+    """200 x 220: a dusk sky with rounded corners, the dial, and a small
+    build-order timeline; outside the corners the see-through colour."""
     w, h = 200, 220
     c = Canvas(w, h, (0, 0, 0, 255))
     for y in range(h):
@@ -163,6 +171,14 @@ def logo():
         c.rect(start, y, start + length, y + 9, color)
     for x in range(16, 190, 29):
         c.rect(x, 155, x + 1, 163, (230, 230, 240, 255))
+    # Hard-edged corners (no blending), so that no pixel is half see-through.
+    radius = 14
+    for y in range(h):
+        for x in range(w):
+            dx = max(radius - x, x - (w - 1 - radius), 0)
+            dy = max(radius - y, y - (h - 1 - radius), 0)
+            if dx * dx + dy * dy > radius * radius:
+                c.px[y * w + x] = list(LOGO_KEY)
     return c
 
 

@@ -1,8 +1,19 @@
 // Resource identifiers of Tempora: dialog templates, icons, the logo, and the
 // controls. Control IDs are shared between dialogs (the same number can name
-// different controls on different pages); the string table holds each control
-// ID's tool tip under the same number.
+// different controls on different pages), so each window has its own range of
+// tool tips in the string table: string IDS_..._TIPS + control ID.
 #pragma once
+
+// Tool-tip tables: a window's tip of control ID is string IDS_..._TIPS + ID
+// (control IDs stay below 2000, so the ranges never meet).
+#define IDS_ALERT_OPTIONS_TIPS 9000
+#define IDS_MAIN_TIPS          20000
+#define IDS_ALERTS_TIPS        22000
+#define IDS_COACHING_TIPS      24000
+#define IDS_CHARTS_TIPS        26000
+#define IDS_ABOUT_TIPS         28000
+#define IDS_SOUNDS_TIPS        30000
+#define IDS_IMPORT_TIPS        32000
 
 // Dialog templates
 #define IDD_ABOUT_PAGE       100
@@ -63,7 +74,7 @@
 #define IDC_GASHI_OPTIONS    1070
 #define IDC_SUPPLY_OPTIONS   1071
 
-// Alerting options (109); its tool tips are strings IDS_ALERT_OPTIONS_TIPS + control ID
+// Alerting options (109)
 #define IDC_OPT_CHOOSE_SOUND 1007
 #define IDC_OPT_REPEAT       1010
 #define IDC_OPT_SOUND        1012
@@ -74,7 +85,6 @@
 #define IDC_OPT_USE_SOUND    1063
 #define IDC_OPT_USE_TEXT     1064
 #define IDC_OPT_TEXT         1065
-#define IDS_ALERT_OPTIONS_TIPS 9000
 
 // Coaching page (104)
 #define IDC_DESCRIPTION_GROUP 1025
@@ -144,6 +154,7 @@
 #define IDC_CHECK_UPDATE     1056
 #define IDC_SOUNDS_FOLDER    1073
 #define IDC_SOUNDS_DETAILS   1076
+#define IDC_LOGO_FRAME       1077
 
 // Sounds Package dialog (110)
 #define IDC_LISTEN           1014

@@ -44,10 +44,17 @@ else
   export DISPLAY=":$(cat "$demo/display")"
   echo "run: no display here, so on a virtual one ($DISPLAY); screenshots show what it showed"
 fi
+. scripts/wine_fonts.bash
 if [ ! -d "$WINEPREFIX" ]; then
   echo "run: preparing the Wine prefix build/demo/wineprefix (once, about ten seconds)"
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
+fi
+# Also in a prefix made before the stand-in face was pinned.
+if [ ! -e "$WINEPREFIX/fonts-pinned" ]; then
+  pin_wine_fonts
+  wineserver -w >/dev/null 2>&1 || true
+  touch "$WINEPREFIX/fonts-pinned"
 fi
 
 ui() { (cd "$demo" && wine ./uidriver.exe "$@" 2>/dev/null) | tr -d '\r'; }

@@ -24,8 +24,9 @@ CAboutPage::CAboutPage(Profile& profile, SoundPlayer& sound, std::function<void(
       endProgram_(std::move(endProgram)),
       settings_(profile),
       soundsFolder_(settings_.SoundsFolderText()) {
+    SetToolTipOffset(IDS_ABOUT_TIPS);
     logo_ = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_LOGO), IMAGE_BITMAP,
-                                            0, 0, LR_DEFAULTCOLOR));
+                                            0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
 }
 
 CAboutPage::~CAboutPage() {
@@ -73,7 +74,14 @@ void CAboutPage::ShowSoundsPackage() {
 }
 
 void CAboutPage::CheckForUpdate() {
-    if (RunUpdateCheck(profile_) && endProgram_) endProgram_();
+    // The check holds the window (up to its time-outs against a silent
+    // server): the button shows greyed while it runs, painted before it starts,
+    // and a second click cannot queue another check.
+    EnableItem(IDC_CHECK_UPDATE, false);
+    UpdateWindow(Item(IDC_CHECK_UPDATE));
+    const bool ending = RunUpdateCheck(profile_);
+    EnableItem(IDC_CHECK_UPDATE, true);
+    if (ending && endProgram_) endProgram_();
 }
 
 bool CAboutPage::OnPaint() {

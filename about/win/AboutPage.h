@@ -37,7 +37,9 @@ private:
     AboutSettings settings_;
     std::string webSite_;        // field 1022
     std::string soundsFolder_;   // field 1073
-    HBITMAP logo_ = nullptr;     // bitmap 140, drawn at (10, 30) of the page
+    // Bitmap 140, drawn at (10, 30) of the page inside the upper frame; its
+    // corners are see-through.
+    HBITMAP logo_ = nullptr;
 };
 
 }  // namespace tempora

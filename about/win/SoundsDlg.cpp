@@ -15,7 +15,9 @@ constexpr int kFileColumn = 2;
 constexpr int kHeadingMargin = 16;  // pixels around a heading's text
 }  // namespace
 
-CSoundsDlg::CSoundsDlg(HWND parent, SoundPlayer& sound) : CSkinDialog(IDD_SOUNDS, parent), sound_(sound) {}
+CSoundsDlg::CSoundsDlg(HWND parent, SoundPlayer& sound) : CSkinDialog(IDD_SOUNDS, parent), sound_(sound) {
+    SetToolTipOffset(IDS_SOUNDS_TIPS);
+}
 
 bool CSoundsDlg::OnInitDialog() {
     CSkinDialog::OnInitDialog();

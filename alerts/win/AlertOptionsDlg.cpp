@@ -1,6 +1,7 @@
 #include "alerts/win/AlertOptionsDlg.h"
 
 #include "alerts/AlertMonitor.h"
+#include "alerts/AlertRanges.h"
 #include "base/Folders.h"
 #include "platform/SoundPlayer.h"
 #include "platform/win32/DataExchange.h"
@@ -16,7 +17,6 @@ CAlertOptionsDlg::CAlertOptionsDlg(AlertMonitor& monitor, const std::string& tit
       title_(title),
       sounds_(sounds),
       options_(AlertOptions::Of(monitor)) {
-    // The controls here share their IDs with the Live Alerts page's; their tips are their own.
     SetToolTipOffset(IDS_ALERT_OPTIONS_TIPS);
 }
 
@@ -61,9 +61,28 @@ void CAlertOptionsDlg::Listen() {
     if (!options_.sound.empty()) sounds_.PlayFile(SoundsFolder() + options_.sound);
 }
 
+namespace {
+
+int FieldId(AlertField field) {
+    switch (field) {
+    case AlertField::Limit: return IDC_OPT_LIMIT;
+    case AlertField::Repeat: return IDC_OPT_REPEAT;
+    case AlertField::Start: return IDC_OPT_START;
+    case AlertField::Stop: return IDC_OPT_STOP;
+    }
+    return IDC_OPT_LIMIT;
+}
+
+}  // namespace
+
 void CAlertOptionsDlg::OnOK() {
-    // A field that holds no integer has been reported and keeps the focus.
+    // A field that holds no integer, or a number no alert can use, is
+    // reported and keeps the focus; the dialog stays open.
     if (!UpdateData(true)) return;
+    if (const auto problem = FindAlertFieldProblem(options_)) {
+        ReportBadField(Handle(), FieldId(problem->field), problem->message);
+        return;
+    }
     options_.ApplyTo(monitor_);
     monitor_.Persist(false);
     EndDialog(IDOK);

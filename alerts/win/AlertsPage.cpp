@@ -41,7 +41,9 @@ const AlertControls& ControlsOf(AlertKind kind) { return kAlerts[static_cast<int
 }  // namespace
 
 CAlertsPage::CAlertsPage(Profile& profile, SoundPlayer& sounds)
-    : CSkinDialog(IDD_ALERTS_PAGE, nullptr), sounds_(sounds), settings_(profile, sounds) {}
+    : CSkinDialog(IDD_ALERTS_PAGE, nullptr), sounds_(sounds), settings_(profile, sounds) {
+    SetToolTipOffset(IDS_ALERTS_TIPS);
+}
 
 void CAlertsPage::DoDataExchange(DataExchange& exchange) {
     auto exchangeSwitch = [&](AlertSwitch which, int id) {

@@ -1,5 +1,8 @@
 #include "charts/win/ChartsPage.h"
 
+#include <algorithm>
+
+#include "base/ProgramName.h"
 #include "charts/ChartSheets.h"
 #include "charts/win/ChartPaint.h"
 #include "platform/Profile.h"
@@ -13,7 +16,9 @@ const char* const kResultsFilter = "Results (*.res)|*.res|All Files (*.*)|*.*||"
 
 }  // namespace
 
-CChartsPage::CChartsPage(Profile& profile) : CSkinDialog(IDD_CHARTS_PAGE, nullptr), profile_(profile) {}
+CChartsPage::CChartsPage(Profile& profile) : CSkinDialog(IDD_CHARTS_PAGE, nullptr), profile_(profile) {
+    SetToolTipOffset(IDS_CHARTS_TIPS);
+}
 
 bool CChartsPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();
@@ -55,10 +60,15 @@ void CChartsPage::AddResultsFile() {
     if (!AskFileToOpen(Handle(), kResultsFilter, "res", AddResultsFolder(profile_), path)) return;
     RememberAddedFile(profile_, path);
     const HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    // A file that fails to load, or holds fewer than two build orders, is
-    // not charted and no message is shown.
-    if (results_.AddFile(path)) ShowChartAnew();
+    std::string whyNot;
+    const bool added = results_.AddFile(path, &whyNot);
     SetCursor(previous);
+    // A file that fails to load, or holds fewer than two build orders, is
+    // not charted: the chart stays as it was and the user is told why.
+    if (added)
+        ShowChartAnew();
+    else
+        MessageBoxA(Handle(), CannotChartText(path, whyNot).c_str(), kProgramName, MB_OK | MB_ICONWARNING);
 }
 
 void CChartsPage::Clear() {
@@ -69,9 +79,17 @@ void CChartsPage::Clear() {
 void CChartsPage::LayOut(int width, int height) {
     chart_ = {0, 0, width, height - kButtonStripHeight};
     strip_ = {0, height - kButtonStripHeight, width, height};
+    // At 0, 120 and 250 pixels, unless the dialog font makes a button wider
+    // than that leaves room for: then each keeps 4 pixels after the one before.
+    constexpr int kGap = 4;
+    const auto widthOf = [this](int id) {
+        const RECT rect = ItemRect(id);
+        return static_cast<int>(rect.right - rect.left);
+    };
+    const int clearX = std::max(120, widthOf(IDC_ADD_RESULTS) + kGap);
     MoveItem(IDC_ADD_RESULTS, 0, height - 26);
-    MoveItem(IDC_CLEAR_CHARTS, 120, height - 26);
-    MoveItem(IDC_WHEEL_HINT, 250, height - 22);
+    MoveItem(IDC_CLEAR_CHARTS, clearX, height - 26);
+    MoveItem(IDC_WHEEL_HINT, std::max(250, clearX + widthOf(IDC_CLEAR_CHARTS) + 2 * kGap), height - 22);
 }
 
 bool CChartsPage::OnPaint() {

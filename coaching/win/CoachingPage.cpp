@@ -60,6 +60,7 @@ CCoachingPage::CCoachingPage(Profile& profile, EventLog& log)
       profile_(profile),
       loggedMessages_(messages_, log),
       library_(loggedMessages_) {
+    SetToolTipOffset(IDS_COACHING_TIPS);
     settings_.Load(profile_);
 }
 

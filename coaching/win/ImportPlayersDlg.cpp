@@ -7,7 +7,9 @@
 namespace tempora {
 
 CImportPlayersDlg::CImportPlayersDlg(HWND parent, const std::vector<replay::ImportablePlayer>& players)
-    : CSkinDialog(IDD_IMPORT, parent), players_(players) {}
+    : CSkinDialog(IDD_IMPORT, parent), players_(players) {
+    SetToolTipOffset(IDS_IMPORT_TIPS);
+}
 
 bool CImportPlayersDlg::OnInitDialog() {
     CSkinDialog::OnInitDialog();

@@ -1,7 +1,7 @@
 #include "platform/win32/DataExchange.h"
 
 #include "base/IntegerField.h"
-#include "platform/win32/ModulePath.h"
+#include "base/ProgramName.h"
 #include "platform/win32/WindowQueries.h"
 
 namespace tempora {
@@ -43,8 +43,12 @@ void DataExchange::Check(int id, int& value) {
 
 void DataExchange::Fail(int id, const char* message) {
     failed_ = true;
-    MessageBoxA(dialog_, message, ExecutableBaseName().c_str(), MB_OK | MB_ICONEXCLAMATION);
-    HWND field = GetDlgItem(dialog_, id);
+    ReportBadField(dialog_, id, message);
+}
+
+void ReportBadField(HWND dialog, int id, const std::string& message) {
+    MessageBoxA(dialog, message.c_str(), kProgramName, MB_OK | MB_ICONEXCLAMATION);
+    HWND field = GetDlgItem(dialog, id);
     SetFocus(field);
     SendMessageA(field, EM_SETSEL, 0, -1);
 }

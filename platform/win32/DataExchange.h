@@ -28,4 +28,8 @@ private:
     bool failed_ = false;
 };
 
+// Tells the user what is wrong with a dialog's field in a message box, then
+// gives the field the focus with its text selected, so it can be typed over.
+void ReportBadField(HWND dialog, int id, const std::string& message);
+
 }  // namespace tempora

@@ -14,7 +14,8 @@ namespace tempora {
 // the push buttons (up to 64) as CSkinButtons and gives the other controls the
 // skin's fonts; it paints the background (with an optional shaded header
 // band), answers the control colours and shows tool tips from the string
-// table, whose IDs equal the control IDs.
+// table: the tip of a control is the string of the control's ID plus the
+// dialog's tip base.
 //
 // Derived dialogs call CSkinDialog::OnInitDialog first in their own, handle
 // their commands in OnCommand and pass every message they do not handle to
@@ -40,8 +41,8 @@ public:
 protected:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnInitDialog() override;
-    // The tool tip of control ID is string ID + offset (0 unless a dialog
-    // whose control IDs repeat another's sets its own range before it opens).
+    // The tool tip of control ID is string ID + offset. Control IDs repeat
+    // across dialogs, so each dialog sets its own range before it opens.
     void SetToolTipOffset(int offset) { toolTipOffset_ = offset; }
 
 private:

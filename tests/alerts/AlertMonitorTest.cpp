@@ -85,7 +85,7 @@ TEST_F(AlertMonitorTest, SettingsAreSavedAndLoadedUnderPrefixAndSuffix) {
     AlertMonitor& gasHigh = Monitor(AlertKind::GasHigh);
     gasHigh.limit = 900;
     gasHigh.sound = "horn.wav";
-    gasHigh.timeMax = -1;
+    gasHigh.timeMax = 60;
     gasHigh.Persist(false);
     const char* suffixes[] = {"sound", "text", "limit", "beepFreq", "enable",
                               "useText", "useSound", "timeMin", "timeMax"};
@@ -94,15 +94,46 @@ TEST_F(AlertMonitorTest, SettingsAreSavedAndLoadedUnderPrefixAndSuffix) {
     EXPECT_EQ(profile.GetInt("measure", "GASHILIMIT", 0), 900);
     EXPECT_FALSE(profile.Has("MEASURE", "splylimit")) << "only the saved monitor wrote";
 
-    // Values are taken as they are, without range checks.
-    profile.WriteInt("MEASURE", "splylimit", -20);
     profile.WriteString("MEASURE", "splysound", "");
     auto reloaded = MakeAlertMonitors(profile, sounds);
     EXPECT_EQ(reloaded[4]->limit, 900);
     EXPECT_EQ(reloaded[4]->sound, "horn.wav");
-    EXPECT_EQ(reloaded[4]->timeMax, -1);
-    EXPECT_EQ(reloaded[5]->limit, -20);
+    EXPECT_EQ(reloaded[4]->timeMax, 60);
     EXPECT_EQ(reloaded[5]->sound, "");
+}
+
+TEST_F(AlertMonitorTest, AStoredValueNoAlertCanUseReadsAsItsDefault) {
+    // The supply alert's defaults: limit 8, repeat 10, start 5, stop 60.
+    struct Case { const char* key; int stored; int AlertMonitor::*field; int read; } cases[] = {
+        {"splylimit", -20, &AlertMonitor::limit, 8},
+        {"splylimit", 0, &AlertMonitor::limit, 0},
+        {"splylimit", 100000, &AlertMonitor::limit, 8},
+        {"splybeepFreq", 0, &AlertMonitor::beepFreq, 10},
+        {"splybeepFreq", -3, &AlertMonitor::beepFreq, 10},
+        {"splybeepFreq", 1 << 29, &AlertMonitor::beepFreq, 10},
+        {"splybeepFreq", 3600, &AlertMonitor::beepFreq, 3600},
+        {"splytimeMin", -1, &AlertMonitor::timeMin, 5},
+        {"splytimeMin", 0, &AlertMonitor::timeMin, 0},
+        {"splytimeMax", -1, &AlertMonitor::timeMax, 60},
+        {"splytimeMax", 10000, &AlertMonitor::timeMax, 60},
+        {"splytimeMax", 9999, &AlertMonitor::timeMax, 9999},
+        {"splyenable", 7, &AlertMonitor::enable, 1},
+        {"splyuseSound", -1, &AlertMonitor::useSound, 0},
+    };
+    for (const auto& c : cases) {
+        MemoryProfile stored;
+        stored.WriteInt("MEASURE", c.key, c.stored);
+        auto reloaded = MakeAlertMonitors(stored, sounds);
+        EXPECT_EQ((*reloaded[5]).*c.field, c.read) << c.key << " = " << c.stored;
+    }
+
+    // A window that stops before it starts is no window: both read as defaults.
+    MemoryProfile stored;
+    stored.WriteInt("MEASURE", "splytimeMin", 30);
+    stored.WriteInt("MEASURE", "splytimeMax", 20);
+    auto reloaded = MakeAlertMonitors(stored, sounds);
+    EXPECT_EQ(reloaded[5]->timeMin, 5);
+    EXPECT_EQ(reloaded[5]->timeMax, 60);
 }
 
 TEST_F(AlertMonitorTest, ThresholdsAreStrictInTheKindsDirection) {
@@ -164,6 +195,23 @@ TEST_F(AlertMonitorTest, SoundRepeatsEveryFourTimesBeepFreqPlusOneEvaluations) {
         const int count = c.beepFreq == 0 ? 10 : 50;
         EXPECT_EQ(SoundsOver(m, 10, 200, count), c.played) << "beepFreq " << c.beepFreq;
         EXPECT_EQ(sounds.played.front(), SoundPath("apmlow.wav"));
+    }
+}
+
+TEST_F(AlertMonitorTest, AHugeRepeatWaitsInsteadOfOverflowing) {
+    // Any value can be set in the fields (the registry is read with ranges,
+    // but the monitor must not depend on that): 4 x beepFreq does not fit in
+    // an int from 2^29 on, and the countdown must stay a count of evaluations.
+    for (int beepFreq : {1 << 29, (1 << 29) + 3, 0x7fffffff, -(1 << 29), -0x7fffffff - 1}) {
+        AlertMonitor& m = Monitor(AlertKind::ApmLow);
+        m.Reset();
+        m.beepFreq = beepFreq;
+        sounds.played.clear();
+        EXPECT_EQ(SoundsOver(m, 10, 200, 3), std::vector<int>{1}) << "beepFreq " << beepFreq;
+        if (beepFreq > 0)
+            EXPECT_GT(m.countdown, 1000000) << "beepFreq " << beepFreq;
+        else
+            EXPECT_LT(m.countdown, -1) << "beepFreq " << beepFreq << ": once per episode";
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "alerts/AlertOptions.h"
+#include "alerts/AlertRanges.h"
 #include "alerts/AlertsSettings.h"
 #include "fakes/Recorders.h"
 #include "platform/MemoryProfile.h"
@@ -97,6 +99,61 @@ TEST(AlertOptions, APickedSoundKeepsOnlyItsFileName) {
         {"beep.wav", "beep.wav"},
     };
     for (const auto& c : cases) EXPECT_EQ(SoundNameOf(c.picked), c.name) << c.picked;
+}
+
+TEST(AlertOptions, TheFirstFieldNoAlertCanUseIsNamed) {
+    AlertOptions fine;
+    fine.limit = 50;
+    fine.beepFreq = 5;
+    fine.timeMin = 2;
+    fine.timeMax = 9999;
+    EXPECT_FALSE(FindAlertFieldProblem(fine).has_value());
+
+    struct Case { int limit, beepFreq, timeMin, timeMax; AlertField field; const char* message; } cases[] = {
+        {-1, 5, 2, 9999, AlertField::Limit,
+         "Please enter an integer between 0 and 99999 for \"Threshold value\"."},
+        {100000, 5, 2, 9999, AlertField::Limit,
+         "Please enter an integer between 0 and 99999 for \"Threshold value\"."},
+        {50, 0, 2, 9999, AlertField::Repeat,
+         "Please enter an integer between 1 and 3600 for \"Repeat sounds every\"."},
+        {50, -5, 2, 9999, AlertField::Repeat,
+         "Please enter an integer between 1 and 3600 for \"Repeat sounds every\"."},
+        {50, 3601, 2, 9999, AlertField::Repeat,
+         "Please enter an integer between 1 and 3600 for \"Repeat sounds every\"."},
+        {50, 5, -1, 9999, AlertField::Start,
+         "Please enter an integer between 0 and 9998 for \"Start alerting after\"."},
+        {50, 5, 2, 0, AlertField::Stop,
+         "Please enter an integer between 1 and 9999 for \"Stop alerting after\"."},
+        {50, 5, 2, 10000, AlertField::Stop,
+         "Please enter an integer between 1 and 9999 for \"Stop alerting after\"."},
+        {50, 5, 30, 20, AlertField::Stop,
+         "Please enter a \"Stop alerting after\" later than \"Start alerting after\"."},
+        {50, 5, 20, 20, AlertField::Stop,
+         "Please enter a \"Stop alerting after\" later than \"Start alerting after\"."},
+        // Two wrong fields: the upper one is named first.
+        {-1, 0, 2, 9999, AlertField::Limit,
+         "Please enter an integer between 0 and 99999 for \"Threshold value\"."},
+    };
+    for (const auto& c : cases) {
+        AlertOptions options = fine;
+        options.limit = c.limit;
+        options.beepFreq = c.beepFreq;
+        options.timeMin = c.timeMin;
+        options.timeMax = c.timeMax;
+        const auto problem = FindAlertFieldProblem(options);
+        ASSERT_TRUE(problem.has_value()) << c.limit << " " << c.beepFreq << " " << c.timeMin << " " << c.timeMax;
+        EXPECT_EQ(problem->field, c.field) << c.message;
+        EXPECT_EQ(problem->message, c.message);
+    }
+    // The edges of every range are accepted.
+    for (auto [limit, beepFreq, timeMin, timeMax] : {std::array<int, 4>{0, 1, 0, 1}, {99999, 3600, 9998, 9999}}) {
+        AlertOptions options = fine;
+        options.limit = limit;
+        options.beepFreq = beepFreq;
+        options.timeMin = timeMin;
+        options.timeMax = timeMax;
+        EXPECT_FALSE(FindAlertFieldProblem(options).has_value()) << limit << " " << beepFreq;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/AutoStart.h"
 #include "app/EventLogLine.h"
 #include "app/WebAddresses.h"
+#include "base/Folders.h"
 #include "platform/MemoryProfile.h"
 
 using namespace tempora;
@@ -60,6 +61,28 @@ TEST(WebAddresses, DefaultsLieOnTheExampleDomainAndOnlyWebAddressesAreTaken) {
         profile.WriteString("OPTIONS", "HELPPAGE", c.stored);
         EXPECT_EQ(WebAddressOf(profile, WebAddress::HelpPage), c.used) << c.stored;
     }
+}
+
+// Help opens a help address only when one is set; otherwise the player's
+// guide beside the program, never the placeholder site.
+TEST(WebAddresses, HelpOpensTheGuideBesideTheProgramUnlessAnAddressIsSet) {
+    SetExecutablePath(std::string("game") + kPathSeparator + "tempora.exe");
+    const std::string guide = std::string("game") + kPathSeparator + "PLAYERS-GUIDE.txt";
+    struct Case { const char* stored; std::string path; bool guide; } cases[] = {
+        {nullptr, guide, true},
+        {"", guide, true},
+        {"calc.exe", guide, true},
+        {"http://", guide, true},
+        {"https://help.example.org/guide", "https://help.example.org/guide", false},
+    };
+    for (const auto& c : cases) {
+        MemoryProfile profile;
+        if (c.stored) profile.WriteString("OPTIONS", "HELPPAGE", c.stored);
+        const HelpTarget help = HelpTargetOf(profile);
+        EXPECT_EQ(help.path, c.path) << (c.stored ? c.stored : "(not set)");
+        EXPECT_EQ(help.guide, c.guide) << (c.stored ? c.stored : "(not set)");
+    }
+    SetExecutablePath("");
 }
 
 TEST(WebAddresses, HostIsTheNameBetweenSchemeAndPath) {

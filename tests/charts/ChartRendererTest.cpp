@@ -5,6 +5,7 @@
 
 #include "charts/BuildOrderChartRenderer.h"
 #include "charts/ChartLayout.h"
+#include "charts/ChartSheets.h"
 #include "charts/ResultsChartRenderer.h"
 #include "fakes/RecordingCanvas.h"
 #include "skin/ScaleBrightness.h"
@@ -60,7 +61,34 @@ TEST(ChartRenderer, BuildOrderWithoutGoalsHasTheSmallestAxis) {
     const auto texts = canvas.Of(Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "00:00");
-    EXPECT_TRUE((texts[0].rect == Rect{0, 179, 32, 200}));
+    EXPECT_TRUE((texts[0].rect == Rect{2, 179, 34, 200})) << "2 pixels in from the block's edge";
+}
+
+// The labels at both ends of the axis are drawn whole: none starts left of the
+// block (plus 2 pixels) or ends past the block's drawing, which is what the
+// windows scroll over.
+TEST(ChartRenderer, AxisLabelsAtBothEndsStayInsideTheDrawing) {
+    const Rect block{40, 0, 640, 194};
+    for (int end : {0, 20, 21, 45, 50, 79, 80, 81, 200, 290, 295, 3590}) {
+        BuildOrderChartRenderer renderer;
+        RecordingCanvas canvas;
+        renderer.DrawBlock(canvas, block, MakeBuildOrder("B", {MakeGoal(end, "Build Pylon")}), nullptr);
+        const int contentRight = block.left + ChartContentWidth(renderer.width());
+        std::vector<Rect> labels;
+        for (const auto& op : canvas.ops)
+            if (op.kind == Kind::Text && op.font == kFontLabel) labels.push_back(op.rect);
+        ASSERT_FALSE(labels.empty()) << end;
+        EXPECT_EQ(labels.front().left, block.left + 2) << "\"00:00\" at " << end;
+        for (const Rect& label : labels) {
+            EXPECT_GE(label.left, block.left + 2) << end;
+            EXPECT_LE(label.right, contentRight) << end;
+            EXPECT_EQ(label.right - label.left, 32) << end;
+        }
+        // Scrolled to its end, a window just narrower than the drawing shows the last label.
+        const int client = ChartContentWidth(renderer.width()) - 1;
+        EXPECT_GE(BuildOrderScrollRanges(1, renderer.width(), client, 194).horizontal + client,
+                  labels.back().right - block.left) << end;
+    }
 }
 
 // A shared file may hold any duration: the axis stops after a day of game

@@ -41,9 +41,9 @@ TEST(ChartSheets, ScrollRangesOfBothWindows) {
         int horizontal, vertical;
     } cases[] = {
         {true, 0, 10, 500, 300, 0, 0},           // nothing to scroll
-        {true, 2, 400, 500, 300, 500, 508},      // 2 x 388 + 32 - 300; 1000 px - 500
+        {true, 2, 400, 500, 300, 524, 508},      // 2 x 388 + 32 - 300; 16 + 1000 + 8 px - 500
         {true, 1, 10, 500, 500, 0, 0},           // 420 fits in 500
-        {false, 3, 210, 500, 300, 25, 282},      // 3 x 194 - 300; 525 - 500
+        {false, 3, 210, 500, 300, 49, 282},      // 3 x 194 - 300; 16 + 525 + 8 - 500
         {false, 1, 10, 500, 300, 0, 0},
     };
     for (const Case& c : cases) {

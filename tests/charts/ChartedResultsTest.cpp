@@ -36,8 +36,20 @@ struct ChartedResultsFixture : ::testing::Test {
 TEST_F(ChartedResultsFixture, NewestFirstAndRefusedFilesChangeNothing) {
     EXPECT_TRUE(charted.AddFile(folder.Write("results/A-1.res", ResultsText("Ann"))));
     EXPECT_TRUE(charted.AddFile(folder.Write("results/B-1.res", ResultsText("Bob"))));
-    EXPECT_FALSE(charted.AddFile(folder.Write("results/one.res", "[main]\r\n[PvZ]\r\nat=00:18,Build Pylon\r\n")));
-    EXPECT_FALSE(charted.AddFile(folder.Native("results/missing.res")));
+    // A refused file says why, in the words the page shows the user.
+    struct Refused { std::string path; const char* why; } refused[] = {
+        {folder.Write("results/one.res", "[main]\r\n[PvZ]\r\nat=00:18,Build Pylon\r\n"),
+         "fewer than two build orders: not a results file"},
+        {folder.Native("results/missing.res"), "the file cannot be opened"},
+        {folder.Write("results/bad.res", "[main]\r\nplayer=Ann\r\n[PLAYERBO]\r\nat=00:61,Build Pylon\r\n"),
+         "error -8 at line 4: seconds of the time outside 0 to 59"},
+    };
+    for (const auto& r : refused) {
+        std::string whyNot;
+        EXPECT_FALSE(charted.AddFile(r.path, &whyNot)) << r.path;
+        EXPECT_EQ(whyNot, r.why) << r.path;
+        EXPECT_EQ(CannotChartText(r.path, whyNot), r.path + " cannot be charted: " + r.why + ".");
+    }
     ASSERT_EQ(charted.Count(), 2u);
     EXPECT_EQ(charted.At(0).player, "Bob");
     EXPECT_EQ(charted.At(1).player, "Ann");
@@ -91,10 +103,11 @@ TEST_F(ChartedResultsFixture, ScrollRangesFollowTheResults) {
     EXPECT_EQ(charted.Ranges(400, 300).vertical, 0);
     charted.AddFile(folder.Write("results/A-1.res", ResultsText("Ann")));
     charted.AddFile(folder.Write("results/B-1.res", ResultsText("Bob")));
-    // 2 x 388 + 32 - 300 down; 10 s after 00:21 is 77 pixels, within 400.
+    // 2 x 388 + 32 - 300 down; 10 s after 00:21 is 77 pixels, with the
+    // block's insets 16 + 77 + 8, within 400.
     EXPECT_EQ(charted.Ranges(400, 300).vertical, 508);
     EXPECT_EQ(charted.Ranges(400, 300).horizontal, 0);
-    EXPECT_EQ(charted.Ranges(40, 300).horizontal, 37);
+    EXPECT_EQ(charted.Ranges(40, 300).horizontal, 61);
 }
 
 }  // namespace

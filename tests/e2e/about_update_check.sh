@@ -101,6 +101,17 @@ waited=$(( ($(date +%s%N) - started) / 1000000 ))
 [ "$waited" -lt 9000 ] || e2e_fail "the silent server held the check for $waited ms"
 echo "ok: the silent server was given up after ${waited} ms (time-outs of 2 s)"
 
+# While a check runs its button is greyed (the window is held, with no other
+# sign of work), and a click on it then does nothing; afterwards it is usable.
+echo /silent/download.js >"$E2E_WORK/next"
+drive --no-wait click $IDC_CHECK_UPDATE >/dev/null
+sleep 0.7
+[ "$(drive enabled $IDC_CHECK_UPDATE | tr -d '\r')" = 0 ] || e2e_fail "the button is usable while the check runs"
+echo "ok: Check for update is greyed while the check runs"
+box Error --timeout 20000 answer $IDOK >/dev/null || e2e_fail "no box after the silent server"
+[ "$(drive enabled $IDC_CHECK_UPDATE | tr -d '\r')" = 1 ] || e2e_fail "the button stays greyed after the check"
+echo "ok: Check for update is usable again after the check"
+
 # Yes on a newer version opens the web site and ends the program.
 script 'download%20tempora%202.00a' >"$E2E_WORK/next"
 drive --no-wait click $IDC_CHECK_UPDATE >/dev/null

@@ -3,7 +3,7 @@
 # defaults, an alert switched off greyed and saved at once (and greyed at the
 # next start), the three switches saved at once, the minerals-high options
 # with their defaults, a sound picked with "...", Cancel, a threshold that is
-# no integer, OK with a new
+# no integer, numbers no alert can use (each field named), OK with a new
 # threshold and an over-long text. A screenshot of the page and of the dialog
 # is kept in the build folder (screenshots/alerts_page-*.png).
 . "$(dirname "$0")/lib.sh"
@@ -18,16 +18,6 @@ page() { drive --page "$@"; }
 # A screenshot without a tool tip: the mouse goes to the corner first.
 shoot() { xdotool mousemove 0 0 >/dev/null 2>&1 || true; sleep 0.3; import -window root "$shots/alerts_page-$1.png"; }
 popup() { drive --popup "$@"; }
-# Waits (up to ten seconds) for the front popup to bear the caption; prints it.
-popup_captioned() {
-  local caption
-  for _ in $(seq 50); do
-    caption=$(popup caption 2>/dev/null | tr -d '\r')
-    [ "$caption" = "$1" ] && break
-    sleep 0.2
-  done
-  echo "$caption"
-}
 
 start_tempora
 drive wait-log "Please start BW" >/dev/null || e2e_fail "the link never started"
@@ -92,6 +82,29 @@ expect "no integer: the message box" "Please enter an integer." bash -c \
 popup key Enter >/dev/null
 expect "no integer: the dialog stays open" "Alerts options for Min Too High" popup wait-window
 expect "no integer: nothing saved" "0x5dc" reg_value "$MEASURE" minhilimit
+
+# --- numbers no alert can use: the box (captioned "Tempora") names the field,
+# the field gets the focus, the dialog stays open and nothing is saved
+# (each case puts its field back to the stored value afterwards)
+while IFS='|' read -r field value stored focus message; do
+  popup set-text "$field" "$value" >/dev/null
+  popup click --no-wait 1 >/dev/null
+  expect "$field=$value: a box comes" "Tempora" popup_captioned Tempora
+  [ "$field" = 1010 ] && shoot refusing
+  expect "$field=$value: the box" "Tempora|$message" bash -c \
+    "wine '$DRIVER' --popup answer 1 | tr -d '\r' | sed -n '1p;3p' | paste -sd'|'"
+  expect "$field=$value: the dialog stays open" "Alerts options for Min Too High" popup wait-window
+  expect "$field=$value: the wrong field has the focus" "$focus" popup focus
+  popup set-text "$field" "$stored" >/dev/null
+done <<'CASES'
+1016|12x|1500|1016|Please enter an integer.
+1016|-1|1500|1016|Please enter an integer between 0 and 99999 for "Threshold value".
+1010|0|10|1010|Please enter an integer between 1 and 3600 for "Repeat sounds every".
+1013|50|4|1015|Please enter a "Stop alerting after" later than "Start alerting after".
+1015|0|45|1015|Please enter an integer between 1 and 9999 for "Stop alerting after".
+CASES
+expect "refused numbers: nothing saved" "0x5dc 0xa 0x4 0x2d" bash -c \
+  ". '$E2E_SOURCE/tests/e2e/window_common.bash' 2>/dev/null; echo \$(reg_value '$MEASURE' minhilimit) \$(reg_value '$MEASURE' minhibeepFreq) \$(reg_value '$MEASURE' minhitimeMin) \$(reg_value '$MEASURE' minhitimeMax)"
 
 # --- OK with 2000 and a text longer than the message line
 long=$(printf 'x%.0s' $(seq 200))

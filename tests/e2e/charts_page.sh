@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Charts page and the build-order view under Wine, read back from the
 # screen: with no results the chart area is black; "&Add results..." charts a
-# chosen file at the front; "Clear" empties the page; the newest results come
-# back at the next start; a "LASTFILE" that no longer exists, or names a file
-# of fewer than two build orders, is cleared. The screenshot of the page with
-# two results is kept in $CHARTS_SHOTS when it is set.
+# chosen file at the front, and says why it cannot chart one; "Clear" empties
+# the page; the newest results come back at the next start; a "LASTFILE" that
+# no longer exists, or names a file of fewer than two build orders, is
+# cleared; the mouse wheel scrolls the chart under the pointer wherever the
+# keyboard focus is. The screenshot of the page with two results is kept in
+# $CHARTS_SHOTS when it is set.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/link_support/common.bash"
 . "$(dirname "$0")/charts_support/chart_screen.bash"
@@ -19,6 +21,10 @@ command -v rsvg-convert >/dev/null || e2e_fail "rsvg-convert is missing (scripts
 cp "$fixtures"/Player1-040605-2107.res "$fixtures"/Player1-040612-2010.res "$LINK_APP/results/"
 cp "$LINK_APP/training/protoss.trn" "$E2E_WORK/elsewhere/"
 printf '[main]\r\ntitle=one\r\n[PvZ]\r\nat=00:10,Build Pylon\r\n' >"$LINK_APP/results/Single-000000-0000.res"
+printf '[main]\r\nplayer=P\r\n[PLAYERBO]\r\nat=00:61,Build Pylon\r\n' >"$LINK_APP/results/Bad-000000-0000.res"
+# A game of twenty minutes: wider than the page, so that it scrolls sideways.
+sed 's/^at=02:40+00:10,/at=20:00+00:10,/; s/^at=02:30,/at=19:30,/' "$fixtures/Player1-040612-2010.res" \
+  >"$LINK_APP/results/Long-000000-0000.res"
 results_win=$(winepath -w "$LINK_APP/results" | tr -d '\r')
 profile='HKCU\Software\Velmark\tempora'
 lastfile() { wine reg query "$profile\\RESULTS" /v LASTFILE 2>/dev/null | tr -d '\r' | awk '/LASTFILE/ { $1 = $2 = ""; sub(/^ +/, ""); print }'; }
@@ -47,7 +53,7 @@ add_results() { # add_results NAME: chosen in the open-file dialog
   # IDOK, as the Open button sends it. The dialog may still be filling its
   # list and let the first one pass: it is sent again until the dialog goes.
   local deadline=$((SECONDS + 10))
-  while ui --popup find >/dev/null 2>&1; do
+  while [ "$(ui --popup caption 2>/dev/null | tr -d '\r')" = Open ]; do
     [ $SECONDS -lt $deadline ] || e2e_fail "the open-file dialog stayed open"
     ui --popup post 0x111 1 >/dev/null 2>&1 || true
     sleep 0.5
@@ -56,6 +62,13 @@ add_results() { # add_results NAME: chosen in the open-file dialog
 
 link_start_tempora
 show_charts_page
+# The strip's buttons and hint stand apart: at least 4 pixels between them.
+read -r add_x _ add_w _ <<<"$(ui rect 1054)"
+read -r clear_x _ clear_w _ <<<"$(ui rect 1055)"
+read -r hint_x _ <<<"$(ui --page rect 1067)"
+[ $((add_x + add_w + 4)) -le "$clear_x" ] || e2e_fail "\"Clear\" at $clear_x touches \"&Add results...\" ($add_x + $add_w)"
+[ $((clear_x + clear_w + 4)) -le "$hint_x" ] || e2e_fail "the wheel hint at $hint_x touches \"Clear\" ($clear_x + $clear_w)"
+echo "ok: the strip's buttons and hint stand apart"
 chart_now >"$E2E_WORK/empty.txt"
 e2e_check "no results: a black chart area" grep -qx "lit 0" "$E2E_WORK/empty.txt"
 
@@ -82,10 +95,19 @@ convert "$E2E_WORK/shot.png" -crop "${area[2]}x$height+${area[0]}+${area[1]}" +r
   \( "$shots/charts-svg-two-results.png" -crop "${area[2]}x$height+0+0" +repage \) \
   -background grey40 -splice 8x0 +append "$shots/charts-page-beside-svg.png"
 
-# A file of one build order is refused without a message, the chart unchanged.
-add_results Single-000000-0000.res
-chart_now >"$E2E_WORK/refused.txt"
-e2e_check "a file of one build order is not charted" diff -q "$E2E_WORK/two.txt" "$E2E_WORK/refused.txt"
+# A file that cannot be charted is refused with the reason, the chart unchanged.
+while IFS='|' read -r name reason; do
+  add_results "$name"
+  answer=$(ui --popup answer 1 | tr -d '\r' | sed -n '1p;3p' | paste -sd'|') || e2e_fail "$name: no message box"
+  want="Tempora|$results_win\\$name cannot be charted: $reason."
+  [ "$answer" = "$want" ] || e2e_fail "$name: got [$answer], want [$want]"
+  echo "ok: $name: $reason"
+  chart_now >"$E2E_WORK/refused.txt"
+  e2e_check "$name is not charted, the chart stays" diff -q "$E2E_WORK/two.txt" "$E2E_WORK/refused.txt"
+done <<'REFUSED'
+Single-000000-0000.res|fewer than two build orders: not a results file
+Bad-000000-0000.res|error -8 at line 4: seconds of the time outside 0 to 59
+REFUSED
 
 ui click 1055 >/dev/null
 chart_now >"$E2E_WORK/cleared.txt"
@@ -107,5 +129,37 @@ for missing in "$results_win\\Gone-000000-0000.res" "$results_win\\Single-000000
   chart_now >"$E2E_WORK/none.txt"
   grep -qx "lit 0" "$E2E_WORK/none.txt" || e2e_fail "something charted from $missing"
 done
+
+# The wheel scrolls the chart under the pointer, wherever the keyboard focus
+# is. The system hands a wheel turn to the window with the focus; here that is
+# the main window (its Charts button), as the turn is posted to it with the
+# pointer's place over the chart: a forward turn scrolls the chart a page
+# right. A real backward turn (through the X server) scrolls it back.
+add_results Long-000000-0000.res
+chart_area() { # chart_area FILE: the chart area as it shows now
+  local page
+  read -r -a page <<<"$(ui screen-rect 1054)"
+  chart_now >/dev/null
+  convert "$E2E_WORK/shot.png" -crop "${page[2]}x$((page[3] - 32))+${page[0]}+${page[1]}" +repage "$1"
+}
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+ui set-focus 1021 >/dev/null
+[ "$(ui focus)" = 1021 ] || e2e_fail "the Charts button did not take the focus"
+read -r -a page <<<"$(ui screen-rect 1054)"
+wheel_x=$((page[0] + page[2] / 2)) wheel_y=$((page[1] + 100))
+xdotool mousemove "$wheel_x" "$wheel_y"
+chart_area "$E2E_WORK/wheel-start.png"
+# WM_MOUSEWHEEL, one notch forward (120 << 16), at the pointer's screen point.
+ui post 0x20A $((120 << 16)) $(((wheel_y << 16) | wheel_x)) >/dev/null
+sleep 0.5
+chart_area "$E2E_WORK/wheel-right.png"
+! same_picture "$E2E_WORK/wheel-start.png" "$E2E_WORK/wheel-right.png" ||
+  e2e_fail "a forward turn over the chart did not scroll it (the focus is on the Charts button)"
+echo "ok: a forward turn over the chart scrolls it"
+xdotool click 5
+sleep 0.5
+chart_area "$E2E_WORK/wheel-back.png"
+e2e_check "a backward turn of the wheel scrolls it back" same_picture "$E2E_WORK/wheel-start.png" "$E2E_WORK/wheel-back.png"
+e2e_check "the focus stayed on the Charts button" test "$(ui focus)" = 1021
 
 echo "charts_page: all checks passed"

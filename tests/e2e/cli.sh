@@ -71,4 +71,16 @@ wine "$exe" check accents >accents.out 2>/dev/null || accents_rc=$?
 e2e_check "a non-ASCII file name is found and read" \
   grep -q "^accents.Proto$(printf '\xdf')\\.trn: ok" accents.out
 [ "$accents_rc" -eq 0 ] || e2e_fail "non-ASCII file name: exit $accents_rc: $(cat accents.out)"
+
+# JSON is UTF-8: the texts are converted from the code page they were written
+# in (1252 unless --codepage says otherwise), both ways alike.
+printf '[main]\r\ntitle=Zerg \x80 \xC6r\xF8\r\n[PvZ]\r\nmatchup=PvZ\r\nat=00:18,Build Pylon[26]\r\n' >euro.trn
+printf '[main]\r\ntitle=\xC7\xD1\xB1\xDB\r\n[PvZ \xC7\xD1]\r\nmatchup=PvZ\r\nat=00:18,Build Pylon[26]\r\n' >hangul.trn
+e2e_check "dump in code page 1252" same_both_ways 0 dump euro.trn
+grep -qF '"title": "Zerg € Ærø"' native.out || e2e_fail "1252 title not converted: $(grep -m1 title native.out)"
+e2e_check "dump in code page 949" same_both_ways 0 dump --codepage 949 hangul.trn
+grep -qF '"title": "한글"' native.out || e2e_fail "949 title not converted: $(grep -m1 title native.out)"
+grep -qF '"title": "PvZ 한"' native.out || e2e_fail "949 build order not converted"
+e2e_check "an unknown code page is refused" same_both_ways 3 dump --codepage 77777 hangul.trn
+
 echo "cli: all checks passed"

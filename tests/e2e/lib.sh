@@ -5,6 +5,7 @@
 set -euo pipefail
 
 E2E_SOURCE=${TEMPORA_SOURCE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+. "$E2E_SOURCE/scripts/wine_fonts.bash"
 E2E_BUILD=${TEMPORA_BUILD:-$E2E_SOURCE/build/windows}
 E2E_WORK=$(mktemp -d /tmp/tempora-e2e.XXXXXX)
 export WINEPREFIX=$E2E_WORK/prefix
@@ -42,14 +43,17 @@ e2e_start_wine() {
   local template=$E2E_BUILD/e2e-prefix
   (
     flock 9
-    [ -e "$template/system.reg" ] && exit 0
-    rm -rf "$template.new" "$template.home"
+    # A template made before the stand-in face was pinned is made again.
+    [ -e "$template/system.reg" ] && [ -e "$template/fonts-pinned" ] && exit 0
+    rm -rf "$template" "$template.new" "$template.home"
     mkdir -p "$template.new" "$template.home"
     # The user's folders of a prefix point at the home folder of its maker;
     # the template's point at a folder of its own, re-pointed in each copy.
     export WINEPREFIX=$template.new HOME=$template.home
     wineboot -i >/dev/null 2>&1 || true
+    pin_wine_fonts
     wineserver -w >/dev/null 2>&1 || true
+    touch "$template.new/fonts-pinned"
     mv "$template.new" "$template"
   ) 9>"$E2E_BUILD/e2e-prefix.lock"
   mkdir -p "$WINEPREFIX"

@@ -32,6 +32,17 @@ start_tempora() {
   e2e_fail "the window of tempora.exe was never shown"
 }
 
+# Waits (up to ten seconds) for the front popup to bear the caption; prints it.
+popup_captioned() {
+  local caption
+  for _ in $(seq 50); do
+    caption=$(drive --popup caption 2>/dev/null | tr -d '\r')
+    [ "$caption" = "$1" ] && break
+    sleep 0.2
+  done
+  echo "$caption"
+}
+
 # The type and data of a registry value, "REG_SZ C:\x -auto"; fails when the
 # value is not there. (reg query prints "    NAME    TYPE    DATA".)
 reg_entry() { # reg_entry KEY NAME

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "base/CodePageText.h"
 #include "base/Folders.h"
+#include "base/IntegerField.h"
 
 namespace tempora::cli {
 namespace {
@@ -31,6 +33,24 @@ bool TakeSoundsOption(const std::vector<std::string>& args, std::vector<std::str
             return false;
         }
         SetSoundsFolder(args[++i]);
+    }
+    return true;
+}
+
+bool TakeCodePageOption(const std::vector<std::string>& args, std::vector<std::string>& rest, unsigned& codePage) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--codepage") {
+            rest.push_back(args[i]);
+            continue;
+        }
+        int number = 0;
+        if (i + 1 >= args.size() || !ParseIntegerField(args[i + 1], number) || number <= 0 ||
+            !IsKnownCodePage(static_cast<unsigned>(number))) {
+            std::fprintf(stderr, "tempora-cli: --codepage needs the number of a code page, such as 1252 or 949\n");
+            return false;
+        }
+        codePage = static_cast<unsigned>(number);
+        ++i;
     }
     return true;
 }

@@ -33,6 +33,12 @@ const std::vector<Command>& Commands();
 // when the option lacks its folder.
 bool TakeSoundsOption(const std::vector<std::string>& args, std::vector<std::string>& rest);
 
+// "--codepage N" names the code page the files' texts are written in (the
+// Windows code page of the player who wrote them; kDefaultCodePage, 1252, when
+// not given); the rest of the arguments is left in `rest`. False (with a
+// message printed) when N is missing or no code page this system knows.
+bool TakeCodePageOption(const std::vector<std::string>& args, std::vector<std::string>& rest, unsigned& codePage);
+
 // Exit codes shared by the commands.
 constexpr int kExitOk = 0;
 constexpr int kExitSyntaxError = 1;

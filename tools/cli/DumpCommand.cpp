@@ -1,5 +1,6 @@
-// tempora-cli dump [--sounds DIR] FILE
-// The loaded record as JSON, under the record's own field names, including
+// tempora-cli dump [--sounds DIR] [--codepage N] FILE
+// The loaded record as JSON (UTF-8, the texts converted from code page N,
+// 1252 by default), under the record's own field names, including
 // everything read before a syntax error. A ".res" file is read as results,
 // anything else as a training file. Exit codes as for check.
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include "CommandTable.h"
 #include "JsonWriter.h"
 #include "RecordFile.h"
+#include "base/CodePageText.h"
 
 namespace tempora::cli {
 namespace {
@@ -43,15 +45,17 @@ void WriteBuildOrders(JsonWriter& json, const char* key, const std::vector<Build
 }
 
 int RunDump(const std::vector<std::string>& args) {
+    std::vector<std::string> options;
     std::vector<std::string> paths;
-    if (!TakeSoundsOption(args, paths)) return kExitUsage;
+    unsigned codePage = kDefaultCodePage;
+    if (!TakeCodePageOption(args, options, codePage) || !TakeSoundsOption(options, paths)) return kExitUsage;
     if (paths.size() != 1) {
-        std::fprintf(stderr, "usage: tempora-cli dump [--sounds DIR] FILE\n");
+        std::fprintf(stderr, "usage: tempora-cli dump [--sounds DIR] [--codepage N] FILE\n");
         return kExitUsage;
     }
     RecordFile file = ReadRecordFile(paths[0]);
     const TrainingFile& record = *file.record;
-    JsonWriter json;
+    JsonWriter json(codePage);
     json.BeginObject();
     json.Field("kindFolder", record.kindFolder);
     json.Field("code", file.code);
@@ -72,7 +76,7 @@ int RunDump(const std::vector<std::string>& args) {
     return ExitCodeOf(file.code);
 }
 
-const CommandRegistration registerDump{{"dump", "dump [--sounds DIR] FILE", RunDump}};
+const CommandRegistration registerDump{{"dump", "dump [--sounds DIR] [--codepage N] FILE", RunDump}};
 
 }  // namespace
 }  // namespace tempora::cli

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/CodePageText.h"
+
 namespace tempora::cli {
 
 void JsonWriter::Key(const char* key) {
@@ -92,10 +94,9 @@ void JsonWriter::Field(const char* key, bool value) {
     text_ += value ? "true" : "false";
 }
 
-std::string JsonWriter::Quoted(const std::string& text) {
+std::string JsonWriter::Quoted(const std::string& text) const {
     std::string quoted = "\"";
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
+    for (char c : CodePageToUtf8(text, codePage_)) {
         switch (c) {
         case '"': quoted += "\\\""; break;
         case '\\': quoted += "\\\\"; break;
@@ -103,12 +104,12 @@ std::string JsonWriter::Quoted(const std::string& text) {
         case '\r': quoted += "\\r"; break;
         case '\t': quoted += "\\t"; break;
         default:
-            if (byte < 0x20 || byte >= 0x7f) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
                 char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
                 quoted += escape;
             } else {
-                quoted += c;
+                quoted += c;  // UTF-8 as it is
             }
         }
     }

@@ -3,11 +3,13 @@
 
 namespace tempora::cli {
 
-// A small writer of indented JSON: objects, arrays, strings, numbers, booleans.
-// Text is ANSI; bytes above 127 are written as the Latin-1 characters of
-// those codes, so that the output is always valid JSON.
+// A small writer of indented JSON (UTF-8): objects, arrays, strings, numbers,
+// booleans. The texts handed in are in the program's code page and are
+// converted, so "\x80" of Windows-1252 comes out as the euro sign it is.
 class JsonWriter {
 public:
+    explicit JsonWriter(unsigned codePage) : codePage_(codePage) {}
+
     void BeginObject(const char* key = nullptr);
     void EndObject();
     void BeginArray(const char* key);
@@ -25,7 +27,9 @@ public:
 private:
     void Key(const char* key);
     void Close(char bracket);
-    static std::string Quoted(const std::string& text);
+    std::string Quoted(const std::string& text) const;
+
+    unsigned codePage_;
 
     std::string text_;
     int depth_ = 0;
