@@ -24,14 +24,12 @@ cp -r "$replays" "$work/replays"
 head -c 100 "$work/replays/r118-zvt-6pool-2017.rep" >"$work/cut.rep"
 cd "$work"
 
-# One command both ways: the same exit code, and the same output once the
-# Windows line ends are made native.
+# One command both ways: the same exit code, and the same bytes of output.
 same_both_ways() { # same_both_ways expected-exit args...
   local expected=$1; shift
   local native_rc=0 wine_rc=0
   "$native" "$@" >native.out 2>native.err || native_rc=$?
-  wine "$exe" "$@" >wine.raw 2>wine.err || wine_rc=$?
-  tr -d '\r' <wine.raw >wine.out
+  wine "$exe" "$@" >wine.out 2>wine.err || wine_rc=$?
   [ "$native_rc" -eq "$expected" ] || { echo "native exit $native_rc, expected $expected for: $*"; return 1; }
   [ "$wine_rc" -eq "$expected" ] || { echo "wine exit $wine_rc, expected $expected for: $*"; return 1; }
   diff -u native.out wine.out >/dev/null || { diff -u native.out wine.out | head -20; return 1; }

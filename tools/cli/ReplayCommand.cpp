@@ -8,6 +8,7 @@
 
 #include "CommandTable.h"
 #include "JsonWriter.h"
+#include "base/CodePageText.h"
 #include "ReplayOrderCommand.h"
 #include "base/FileSystem.h"
 #include "replay/CommandTable.h"
@@ -158,7 +159,8 @@ int RunReplay(const std::vector<std::string>& args) {
         std::fputs(kReplayHelp, stderr);
         return kExitUsage;
     }
-    JsonWriter json;
+    // A replay's own texts are UTF-8 once read (Utf8Field); the rest is ASCII.
+    JsonWriter json(kDefaultCodePage);
     json.BeginArray(nullptr);
     int exitCode = kExitOk;
     for (const std::string& path : paths) {

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "CommandTable.h"
 #include "app/Version.h"
 #include "base/Folders.h"
@@ -31,6 +36,11 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The output is the same bytes on every system (line ends included), so
+    // that what the tool prints can be compared and piped into other tools.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     // The tool's own folder stands for the program folder: its "sounds"
     // folder is where goal sounds are looked for unless --sounds says otherwise.
     SetExecutablePath(argc > 0 ? argv[0] : "");
