@@ -41,16 +41,27 @@ ui list 1036 | cut -f1 >"$E2E_WORK/coaching.out"
 e2e_check "the Coaching page lists both training files by their titles" \
   diff -u <(printf 'Zerg € test\nÆrø — plan\n') "$E2E_WORK/coaching.out"
 # The folder list holds the subfolders by their names, and choosing one loads its file.
-folder_row() { ui list 1062 | grep -nx -- "$1" | cut -d: -f1 | awk '{print $1 - 1}'; }
+# The row of a folder in the folder list (empty when it is not there). Read a
+# few times: a read of the list can come back short while the page fills it.
+folder_row() {
+  local row
+  for _ in $(seq 20); do
+    row=$(ui list 1062 | grep -nx -- "$1" | cut -d: -f1) || true
+    [ -z "$row" ] || { echo $((row - 1)); return; }
+    sleep 0.25
+  done
+}
 e2e_check "the folder list holds both subfolders" \
   diff -u <(printf '.\nZerg €\nÆrø\n' | sort) <(ui list 1062 | sort)
 for pair in "Zerg €|In Zerg €" "Ærø|In Ærø"; do
   row=$(folder_row "${pair%%|*}")
-  [ -n "$row" ] || e2e_fail "no row for ${pair%%|*}"
+  [ -n "$row" ] || e2e_fail "no row for ${pair%%|*} in: $(ui list 1062 | tr '\n' '|')"
   ui select 1062 "$row" >/dev/null
   e2e_check "the file of subfolder ${pair%%|*} is listed" [ "$(ui list 1036 | cut -f1)" = "${pair#*|}" ]
 done
-ui select 1062 "$(folder_row .)" >/dev/null
+row=$(folder_row .)
+[ -n "$row" ] || e2e_fail "no row for the training folder in: $(ui list 1062 | tr '\n' '|')"
+ui select 1062 "$row" >/dev/null
 e2e_check "back in the training folder" diff -u <(printf 'Zerg € test\nÆrø — plan\n') <(ui list 1036 | cut -f1)
 player=$(printf '\xc6r\xf8')
 link_start_game <<SCENARIO
