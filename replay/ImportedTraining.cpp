@@ -6,6 +6,7 @@
 #include "coaching/BuildOrderWriter.h"
 #include "coaching/GoalKind.h"
 #include "coaching/Race.h"
+#include "replay/CivilDate.h"
 #include "replay/GameText.h"
 #include "replay/PlayerActivity.h"
 
@@ -46,19 +47,9 @@ std::string StepText(const OpeningStep& step) {
 }  // namespace
 
 std::string GameDate(long long unixSeconds) {
-    // Days since 1970-01-01 to a civil date (proleptic Gregorian calendar).
-    long long days = unixSeconds >= 0 ? unixSeconds / 86400 : (unixSeconds - 86399) / 86400;
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const long long dayOfEra = days - era * 146097;
-    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long long monthIndex = (5 * dayOfYear + 2) / 153;
-    const long long day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
-    const long long month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-    const long long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    const CivilDate date = CivilDateOf(unixSeconds);
     char text[80];
-    std::snprintf(text, sizeof text, "%02lld/%02lld/%04lld", day, month, year);
+    std::snprintf(text, sizeof text, "%02lld/%02lld/%04lld", date.day, date.month, date.year);
     return text;
 }
 

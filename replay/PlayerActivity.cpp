@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "replay/CivilDate.h"
+
 namespace tempora::replay {
 namespace {
 
@@ -60,20 +62,11 @@ std::string GameTime(uint32_t frames, uint8_t speed) {
 }
 
 std::string UtcTime(uint32_t unixSeconds) {
-    // Days to a civil date in the proleptic Gregorian calendar, by 400-year eras.
-    const long long days = unixSeconds / 86400 + 719468;
-    const long long era = days / 146097;
-    const long long dayOfEra = days - era * 146097;
-    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long long monthIndex = (5 * dayOfYear + 2) / 153;
-    const long long day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
-    const long long month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-    const long long year = yearOfEra + era * 400 + (month <= 2);
+    const CivilDate date = CivilDateOf(unixSeconds);
     const unsigned secondOfDay = unixSeconds % 86400;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02u:%02u:%02uZ", year, month, day, secondOfDay / 3600,
-                  secondOfDay / 60 % 60, secondOfDay % 60);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02u:%02u:%02uZ", date.year, date.month, date.day,
+                  secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60);
     return text;
 }
 
