@@ -1,19 +1,25 @@
 #include "replay/ResultsImport.h"
 
+#include <string_view>
+
 #include "coaching/ActionCatalogue.h"
 #include "coaching/BuildOrderWriter.h"
 #include "coaching/GameResults.h"
+#include "coaching/GoalSupply.h"
 
 namespace tempora::replay {
 namespace {
 
 // The reader keeps a goal's sound only when the sounds folder holds it; a
 // goal named by the catalogue gets the catalogue's sound back, so that the
-// new file speaks wherever the sounds are.
+// new file speaks wherever the sounds are. A supply goal ("Build Pylon @8")
+// is named by its text before the supply.
 void RestoreSound(Goal& goal) {
     if (!goal.sound.empty()) return;
+    std::string_view text = goal.text.str();
+    if (GoalSupplyOf(text) > 0) text = text.substr(0, text.rfind(" @"));
     for (int id = 1; id <= ActionCount(); ++id) {
-        if (goal.text.str() == ActionText(id)) {
+        if (text == std::string_view(ActionText(id))) {
             goal.sound = std::to_string(id);
             return;
         }

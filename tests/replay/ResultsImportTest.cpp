@@ -14,7 +14,7 @@ namespace {
 const char* const kResults =
     "[main]\r\nplayer=Demo\r\ntrfile=protoss.trn\r\napm=142\r\ndate=05/06/2026\r\n"
     "[PLAYERBO]\r\nmatchup=PvZ\r\nauthor=<unknown>\r\ndescription=<no desc>\r\ndate=\r\n"
-    "at=00:21+00:03,Build Pylon[26],75.wav\r\nat=01:02,Build Gateway[51],78.wav\r\n"
+    "at=00:21+00:03,Build Pylon[26],75.wav\r\nat=01:02,Build Gateway @10[51],78.wav\r\n"
     "[PvZ two gates]\r\nmatchup=PvZ\r\nauthor=Somebody\r\ndescription=Early pressure\r\ndate=01/05/2004\r\n"
     "at=00:18,Build Pylon[26],75.wav\r\nat=01:05,Build Gateway[51],78.wav\r\n";
 
@@ -41,8 +41,11 @@ TEST(ResultsImportTest, ThePlayersConfirmedTimesBecomeTheBuildOrder) {
     EXPECT_EQ(order.goals[0].text.str(), "Build Pylon");
     EXPECT_EQ(order.goals[0].duration, 26);
     EXPECT_EQ(order.goals[1].time, 62);
-    // The catalogue's sound, also where no sounds folder is at hand.
+    EXPECT_EQ(order.goals[1].text.str(), "Build Gateway @10");
+    // The catalogue's sound, also where no sounds folder is at hand, and also
+    // for a goal that names its supply.
     EXPECT_NE(text.find("at=00:21,Build Pylon[26],75"), std::string::npos) << text;
+    EXPECT_NE(text.find("at=01:02,Build Gateway @10[51],78"), std::string::npos) << text;
 }
 
 TEST(ResultsImportTest, WhatCannotBeImportedSaysWhy) {
