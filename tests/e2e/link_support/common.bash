@@ -29,7 +29,14 @@ link_settings() {
   while read -r section key value; do
     printf '\n[HKEY_CURRENT_USER\\Software\\Velmark\\tempora\\%s]\n"%s"=dword:%08x\n' "$section" "$key" "$value" >>"$reg"
   done
-  wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
+  # A regedit started while the prefix's new server settles can fail; a
+  # failure that lasts ends the test with its reason, never silently.
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1 && return 0
+    sleep 1
+  done
+  e2e_fail "the settings could not be imported into the prefix's registry"
 }
 
 ui() { (cd "$LINK_APP" && wine ./uidriver.exe "$@") | tr -d '\r'; }
