@@ -10,8 +10,8 @@ namespace {
 
 // Gives `payload` the typed payload of a command whose bytes are known to
 // fit, made in its place.
-void FillPayload(const CommandSpec& spec, const uint8_t* p, Payload& payload) {
-    switch (static_cast<CommandType>(spec.type)) {
+void FillPayload(const CommandLayout& layout, const uint8_t* p, Payload& payload) {
+    switch (static_cast<CommandType>(layout.type)) {
     case CommandType::Build:
         payload.emplace<BuildPayload>(BuildPayload{p[0], U16At(p + 1), U16At(p + 3), U16At(p + 5)});
         return;
@@ -22,26 +22,26 @@ void FillPayload(const CommandSpec& spec, const uint8_t* p, Payload& payload) {
     case CommandType::Upgrade: payload.emplace<ResearchPayload>(ResearchPayload{p[0]}); return;
     default: break;
     }
-    if (spec.shape == PayloadShape::Selection2 || spec.shape == PayloadShape::Selection4) {
-        const int width = spec.shape == PayloadShape::Selection2 ? 2 : 4;
+    if (layout.shape == PayloadShape::Selection2 || layout.shape == PayloadShape::Selection4) {
+        const int width = layout.shape == PayloadShape::Selection2 ? 2 : 4;
         std::vector<uint32_t>& units = payload.emplace<SelectionPayload>().units;
         units.resize(p[0]);
         for (int i = 0; i < p[0]; ++i) units[i] = FieldAt(p + 1 + i * width, width);
         return;
     }
-    if (spec.shape == PayloadShape::Blob || spec.fieldCount == 0) return;  // stays std::monostate
+    if (layout.shape == PayloadShape::Blob || layout.fieldCount == 0) return;  // stays std::monostate
     FieldsPayload& fields = payload.emplace<FieldsPayload>();
-    for (int i = 0; i < spec.fieldCount; ++i) {
-        const FieldSpec& field = spec.fields[i];
+    for (int i = 0; i < layout.fieldCount; ++i) {
+        const FieldLayout& field = layout.fields[i];
         if (field.bytes <= 4) fields.values[fields.count++] = FieldAt(p, field.bytes);
         p += field.bytes;
     }
 }
 
 // The payload's size, or -1 when its own count or size is not in the block.
-int64_t PayloadSize(const CommandSpec& spec, const uint8_t* p, size_t left) {
-    switch (spec.shape) {
-    case PayloadShape::Fields: return spec.fieldBytes;
+int64_t PayloadSize(const CommandLayout& layout, const uint8_t* p, size_t left) {
+    switch (layout.shape) {
+    case PayloadShape::Fields: return layout.fieldBytes;
     case PayloadShape::Selection2: return left < 1 ? -1 : 1 + p[0] * 2;
     case PayloadShape::Selection4: return left < 1 ? -1 : 1 + p[0] * 4;
     case PayloadShape::Blob: return left < 4 ? -1 : 4 + static_cast<int64_t>(U32At(p));
@@ -58,7 +58,7 @@ std::string Problem(uint32_t frame, size_t offset, const std::string& what) {
 
 namespace {
 
-// Walks the section's commands, handing each with its spec and payload to
+// Walks the section's commands, handing each with its layout and payload to
 // `take`; false with `error` at the first damage.
 template <typename Take>
 bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& error, Take take) {
@@ -83,8 +83,8 @@ bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& e
                 return false;
             }
             const uint8_t type = data[at + 1];
-            const CommandSpec* spec = FindCommandSpec(type, newForm);
-            if (!spec) {
+            const CommandLayout* layout = FindCommandLayout(type, newForm);
+            if (!layout) {
                 char hex[8];
                 std::snprintf(hex, sizeof hex, "0x%02X", type);
                 error = Problem(frame, at, std::string("unknown command type ") + hex);
@@ -92,13 +92,13 @@ bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& e
             }
             const uint8_t* payload = data + at + 2;
             const size_t left = blockEnd - at - 2;
-            const int64_t payloadSize = PayloadSize(*spec, payload, left);
+            const int64_t payloadSize = PayloadSize(*layout, payload, left);
             if (payloadSize < 0 || static_cast<size_t>(payloadSize) > left) {
                 error = Problem(frame, at,
-                                std::string("the ") + spec->name + " command is cut by the end of its block");
+                                std::string("the ") + layout->name + " command is cut by the end of its block");
                 return false;
             }
-            take(frame, data[at], *spec, payload);
+            take(frame, data[at], *layout, payload);
             at += 2 + static_cast<size_t>(payloadSize);
         }
     }
@@ -114,12 +114,12 @@ bool ReadCommands(const uint8_t* data, size_t size, bool newForm, std::vector<Co
     // that a long list is rarely moved; a denser section grows it as it must.
     commands.reserve(size / 10);
     return WalkCommands(data, size, newForm, error,
-                        [&commands](uint32_t frame, uint8_t player, const CommandSpec& spec, const uint8_t* payload) {
+                        [&commands](uint32_t frame, uint8_t player, const CommandLayout& layout, const uint8_t* payload) {
                             Command& command = commands.emplace_back();
                             command.frame = frame;
                             command.player = player;
-                            command.type = spec.type;
-                            FillPayload(spec, payload, command.payload);
+                            command.type = layout.type;
+                            FillPayload(layout, payload, command.payload);
                         });
 }
 

@@ -7,38 +7,38 @@
 namespace tempora::replay {
 namespace {
 
-constexpr CommandSpec Spec(uint8_t type, const char* name, PayloadShape shape, bool since121,
-                           std::initializer_list<FieldSpec> fields) {
-    CommandSpec spec{type, name, shape, since121, {}, 0, 0};
-    for (const FieldSpec& field : fields) {
-        spec.fields[spec.fieldCount++] = field;
-        spec.fieldBytes += field.bytes;
+constexpr CommandLayout Layout(uint8_t type, const char* name, PayloadShape shape, bool since121,
+                           std::initializer_list<FieldLayout> fields) {
+    CommandLayout layout{type, name, shape, since121, {}, 0, 0};
+    for (const FieldLayout& field : fields) {
+        layout.fields[layout.fieldCount++] = field;
+        layout.fieldBytes += field.bytes;
     }
-    return spec;
+    return layout;
 }
-constexpr CommandSpec Plain(uint8_t type, const char* name, std::initializer_list<FieldSpec> fields = {}) {
-    return Spec(type, name, PayloadShape::Fields, false, fields);
+constexpr CommandLayout Plain(uint8_t type, const char* name, std::initializer_list<FieldLayout> fields = {}) {
+    return Layout(type, name, PayloadShape::Fields, false, fields);
 }
-constexpr CommandSpec New(uint8_t type, const char* name, PayloadShape shape,
-                          std::initializer_list<FieldSpec> fields = {}) {
-    return Spec(type, name, shape, true, fields);
+constexpr CommandLayout New(uint8_t type, const char* name, PayloadShape shape,
+                          std::initializer_list<FieldLayout> fields = {}) {
+    return Layout(type, name, shape, true, fields);
 }
 
-constexpr FieldSpec kQueued{"queued", 1};
-constexpr FieldSpec kX{"x", 2};
-constexpr FieldSpec kY{"y", 2};
-constexpr FieldSpec kTarget{"target", 2};
-constexpr FieldSpec kUnit{"unit", 2};
+constexpr FieldLayout kQueued{"queued", 1};
+constexpr FieldLayout kX{"x", 2};
+constexpr FieldLayout kY{"y", 2};
+constexpr FieldLayout kTarget{"target", 2};
+constexpr FieldLayout kUnit{"unit", 2};
 
 // Every type the game writes, with the size of its payload.
-constexpr CommandSpec kSpecs[] = {
+constexpr CommandLayout kLayouts[] = {
     Plain(0x05, "Keep Alive"),
-    Spec(0x06, "Save Game", PayloadShape::Blob, false, {}),
-    Spec(0x07, "Load Game", PayloadShape::Blob, false, {}),
+    Layout(0x06, "Save Game", PayloadShape::Blob, false, {}),
+    Layout(0x07, "Load Game", PayloadShape::Blob, false, {}),
     Plain(0x08, "Restart Game"),
-    Spec(0x09, "Select", PayloadShape::Selection2, false, {}),
-    Spec(0x0A, "Shift Select", PayloadShape::Selection2, false, {}),
-    Spec(0x0B, "Shift Deselect", PayloadShape::Selection2, false, {}),
+    Layout(0x09, "Select", PayloadShape::Selection2, false, {}),
+    Layout(0x0A, "Shift Select", PayloadShape::Selection2, false, {}),
+    Layout(0x0B, "Shift Deselect", PayloadShape::Selection2, false, {}),
     Plain(0x0C, "Build", {{"order", 1}, kX, kY, kUnit}),
     Plain(0x0D, "Vision", {{"mask", 2}}),
     Plain(0x0E, "Alliance", {{"mask", 4}}),
@@ -113,18 +113,18 @@ constexpr CommandSpec kSpecs[] = {
 };
 
 // The table by type byte, made by the compiler (it is looked up per command).
-constexpr std::array<const CommandSpec*, 256> ByType() {
-    std::array<const CommandSpec*, 256> table{};
-    for (const CommandSpec& spec : kSpecs) table[spec.type] = &spec;
+constexpr std::array<const CommandLayout*, 256> ByType() {
+    std::array<const CommandLayout*, 256> table{};
+    for (const CommandLayout& layout : kLayouts) table[layout.type] = &layout;
     return table;
 }
-constexpr std::array<const CommandSpec*, 256> kByType = ByType();
+constexpr std::array<const CommandLayout*, 256> kByType = ByType();
 
 // Every number field of a type has its place in a FieldsPayload.
 constexpr bool FieldsFit() {
-    for (const CommandSpec& spec : kSpecs) {
+    for (const CommandLayout& layout : kLayouts) {
         int numbers = 0;
-        for (int i = 0; i < spec.fieldCount; ++i) numbers += spec.fields[i].bytes <= 4;
+        for (int i = 0; i < layout.fieldCount; ++i) numbers += layout.fields[i].bytes <= 4;
         if (numbers > FieldsPayload::kMaxFields) return false;
     }
     return true;
@@ -133,10 +133,10 @@ static_assert(FieldsFit(), "a command type has more number fields than a FieldsP
 
 }  // namespace
 
-const CommandSpec* FindCommandSpec(uint8_t type, bool newForm) {
-    const CommandSpec* spec = kByType[type];
-    if (spec && spec->since121 && !newForm) return nullptr;
-    return spec;
+const CommandLayout* FindCommandLayout(uint8_t type, bool newForm) {
+    const CommandLayout* layout = kByType[type];
+    if (layout && layout->since121 && !newForm) return nullptr;
+    return layout;
 }
 
 }  // namespace tempora::replay

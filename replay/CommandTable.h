@@ -13,23 +13,23 @@ enum class PayloadShape : uint8_t {
 
 // One field of a fixed payload: 1, 2 or 4 bytes read as a little-endian
 // number, or a longer stretch (text, data) that is skipped.
-struct FieldSpec {
+struct FieldLayout {
     const char* name;
     uint8_t bytes;
 };
 
-struct CommandSpec {
+struct CommandLayout {
     uint8_t type;
     const char* name;
     PayloadShape shape;
     bool since121;  // a type the 1.21 form added
-    FieldSpec fields[7];
+    FieldLayout fields[7];
     int fieldCount;
     int fieldBytes;  // the fixed payload's size
 };
 
-// The spec of a type in a replay of the 1.21 form (`newForm`) or an older
+// The layout of a type in a replay of the 1.21 form (`newForm`) or an older
 // one; nullptr for a type that form does not have.
-const CommandSpec* FindCommandSpec(uint8_t type, bool newForm);
+const CommandLayout* FindCommandLayout(uint8_t type, bool newForm);
 
 }  // namespace tempora::replay

@@ -37,11 +37,11 @@ const char* const kReplayHelp =
 using replay::Command;
 
 void WriteCommand(JsonWriter& json, const Command& command, bool newForm) {
-    const replay::CommandSpec* spec = replay::FindCommandSpec(command.type, newForm);
+    const replay::CommandLayout* layout = replay::FindCommandLayout(command.type, newForm);
     json.BeginObject();
     json.Field("frame", static_cast<long long>(command.frame));
     json.Field("player", static_cast<int>(command.player));
-    json.Field("type", std::string(spec ? spec->name : "?"));
+    json.Field("type", std::string(layout ? layout->name : "?"));
     if (const auto* build = std::get_if<replay::BuildPayload>(&command.payload)) {
         json.Field("order", static_cast<int>(build->order));
         json.Field("x", static_cast<int>(build->x));
@@ -59,9 +59,9 @@ void WriteCommand(JsonWriter& json, const Command& command, bool newForm) {
         json.EndArray();
     } else if (const auto* fields = std::get_if<replay::FieldsPayload>(&command.payload)) {
         int value = 0;
-        for (int i = 0; spec && i < spec->fieldCount && value < fields->count; ++i) {
-            if (spec->fields[i].bytes > 4) continue;  // text or data, not kept
-            json.Field(spec->fields[i].name, static_cast<long long>(fields->values[value++]));
+        for (int i = 0; layout && i < layout->fieldCount && value < fields->count; ++i) {
+            if (layout->fields[i].bytes > 4) continue;  // text or data, not kept
+            json.Field(layout->fields[i].name, static_cast<long long>(fields->values[value++]));
         }
     }
     json.EndObject();
