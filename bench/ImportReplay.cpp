@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/FileSystem.h"
+#include "SharedReplaySample.h"
 #include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
 #include "replay/ReplayWriter.h"  // tests/replay
@@ -16,12 +16,6 @@ using namespace tempora;
 using namespace tempora::replay;
 
 namespace {
-
-std::string Sample(const char* name) {
-    std::string content;
-    ReadWholeFile(std::string(TEMPORA_SOURCE_DIR) + "/../shared/replays/" + name, content);
-    return content;
-}
 
 // 30 minutes at Fastest of a Protoss against a Zerg at some 300 commands a
 // minute each: selections all the time, a Probe every few seconds, Pylons and
@@ -58,8 +52,8 @@ void Import(benchmark::State& state, const std::string& file) {
     state.counters["bytes_written"] = static_cast<double>(written);
 }
 
-void BM_ImportClassicSample(benchmark::State& state) { Import(state, Sample("classic-tvz-2008.rep")); }
-void BM_Import121Sample(benchmark::State& state) { Import(state, Sample("r121-zvp-2023.rep")); }
+void BM_ImportClassicSample(benchmark::State& state) { Import(state, SharedReplaySample("classic-tvz-2008.rep")); }
+void BM_Import121Sample(benchmark::State& state) { Import(state, SharedReplaySample("r121-zvp-2023.rep")); }
 void BM_ImportGenerated(benchmark::State& state) { Import(state, GeneratedReplay()); }
 
 }  // namespace

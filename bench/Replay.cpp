@@ -21,6 +21,7 @@ extern "C" {
 #include <libdynamite.h>
 }
 
+#include "SharedReplaySample.h"
 #include "base/FileSystem.h"
 #include "replay/Explode.h"
 #include "replay/PlayerActivity.h"
@@ -33,12 +34,6 @@ using namespace tempora::replay;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Sample(const char* name) {
-    std::string content;
-    ReadWholeFile(std::string(TEMPORA_SOURCE_DIR) + "/../shared/replays/" + name, content);
-    return content;
-}
 
 // 30 minutes at Fastest of a 1v1 at some 300 commands a minute each.
 std::string GeneratedReplay() {
@@ -72,8 +67,10 @@ void ReadWithCommands(benchmark::State& state, const std::string& file) {
     state.counters["commands"] = static_cast<double>(commands);
 }
 
-void BM_ReadClassicSample(benchmark::State& state) { ReadWithCommands(state, Sample("classic-tvz-2008.rep")); }
-void BM_Read121Sample(benchmark::State& state) { ReadWithCommands(state, Sample("r121-zvp-2023.rep")); }
+void BM_ReadClassicSample(benchmark::State& state) {
+    ReadWithCommands(state, SharedReplaySample("classic-tvz-2008.rep"));
+}
+void BM_Read121Sample(benchmark::State& state) { ReadWithCommands(state, SharedReplaySample("r121-zvp-2023.rep")); }
 void BM_ReadGenerated(benchmark::State& state) { ReadWithCommands(state, GeneratedReplay()); }
 
 struct Input {
@@ -99,7 +96,7 @@ double Seconds(Work work) {
 }
 
 void BM_ExplodeAgainstDynamite(benchmark::State& state) {
-    const std::string file = Sample("classic-tvz-2008.rep");
+    const std::string file = SharedReplaySample("classic-tvz-2008.rep");
     if (file.empty()) return state.SkipWithError("../shared/replays is absent");
     std::vector<testing::StoredChunk> chunks;
     for (const auto& chunk : testing::StoredChunks(file)) {
@@ -127,7 +124,7 @@ void BM_ExplodeAgainstDynamite(benchmark::State& state) {
 }
 
 void BM_ReadAgainstInflate(benchmark::State& state) {
-    const std::string file = Sample("r121-zvp-2023.rep");
+    const std::string file = SharedReplaySample("r121-zvp-2023.rep");
     if (file.empty()) return state.SkipWithError("../shared/replays is absent");
     // The chunks the read decompresses: header and commands (the map is skipped).
     std::vector<testing::StoredChunk> chunks;
@@ -162,8 +159,9 @@ void BM_InfoOfThousandReplays(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / "tempora-bench-replays";
     fs::create_directories(folder);
     const std::string generated = GeneratedReplay();
-    const std::string samples[] = {Sample("classic-tvz-2008.rep"), Sample("r118-zvt-6pool-2017.rep"),
-                                   Sample("r121-zvp-2023.rep"), generated};
+    const std::string samples[] = {SharedReplaySample("classic-tvz-2008.rep"),
+                                   SharedReplaySample("r118-zvt-6pool-2017.rep"),
+                                   SharedReplaySample("r121-zvp-2023.rep"), generated};
     for (int i = 0; i < 1000; ++i) {
         const std::string& content = samples[i % 4].empty() ? generated : samples[i % 4];
         WriteWholeFile((folder / ("game" + std::to_string(i) + ".rep")).string(), content);
