@@ -4,7 +4,10 @@
 #
 #   base/            includes only base/
 #   platform/        base/ and platform/ (the OS seams)
-#   platform/win32/  base/, platform/ and platform/win32/
+#   platform/win32/  base/, platform/ and platform/win32/: a backend of a seam
+#                    never includes the window toolkit
+#   ui/win32/        the window toolkit: base/, platform/, platform/win32/ and
+#                    ui/win32/
 #   a module         base/, platform/, itself and the modules below it:
 #                    skin, coaching, alerts stand alone; about uses coaching
 #                    (the Sounds Package lists its actions); charts uses
@@ -20,26 +23,27 @@ cd "$(dirname "$0")/.."
 
 modules="skin coaching alerts about charts gamelink replay"
 
-# What a folder may include, as top-level folder names (X/win and
-# platform/win32 are written out).
+# What a folder may include, as top-level folder names (X/win, platform/win32
+# and ui/win32 are written out).
 allowed_for() {
     case "$1" in
     base) echo "base" ;;
     platform) echo "base platform" ;;
     platform/win32) echo "base platform platform/win32" ;;
+    ui/win32) echo "base platform platform/win32 ui/win32" ;;
     skin | coaching | alerts) echo "base platform $1" ;;
     about) echo "base platform coaching about" ;;
     replay) echo "base platform coaching replay" ;;
     charts) echo "base platform coaching skin charts" ;;
     gamelink) echo "base platform alerts coaching charts gamelink" ;;
     app) echo "base platform $modules app" ;;
-    app/win) echo "base platform platform/win32 $modules app res $(printf "%s/win " $modules app)" ;;
-    coaching/win) echo "base platform platform/win32 $modules app res skin/win charts/win $1" ;;
-    */win) echo "base platform platform/win32 $modules app res skin/win $1" ;;
+    app/win) echo "base platform platform/win32 ui/win32 $modules app res $(printf "%s/win " $modules app)" ;;
+    coaching/win) echo "base platform platform/win32 ui/win32 $modules app res skin/win charts/win $1" ;;
+    */win) echo "base platform platform/win32 ui/win32 $modules app res skin/win $1" ;;
     esac
 }
 
-# The layer a path belongs to: its first folder, or first two for */win and platform/win32.
+# The layer a path belongs to: its first folder, or first two for */win, platform/win32 and ui/win32.
 layer_of() {
     local first=${1%%/*} rest=${1#*/}
     case "$rest" in
@@ -49,7 +53,7 @@ layer_of() {
 }
 
 status=0
-checked_layers="base platform platform/win32 $modules app"
+checked_layers="base platform platform/win32 ui/win32 $modules app"
 for m in $modules app; do checked_layers="$checked_layers $m/win"; done
 for layer in $checked_layers; do
     [ -d "$layer" ] || continue

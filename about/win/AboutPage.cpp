@@ -6,7 +6,7 @@
 #include "base/Folders.h"
 #include "app/Version.h"
 #include "app/WebAddresses.h"
-#include "platform/win32/DataExchange.h"
+#include "ui/win32/DataExchange.h"
 #include "res/resource.h"
 #include "skin/SkinStyle.h"
 #include "skin/win/SkinTheme.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/win32/ListView.h"
+#include "ui/win32/ListView.h"
 #include "skin/win/SkinDialog.h"
 
 namespace tempora {

@@ -4,8 +4,8 @@
 #include "alerts/AlertRanges.h"
 #include "base/Folders.h"
 #include "platform/SoundPlayer.h"
-#include "platform/win32/DataExchange.h"
-#include "platform/win32/OpenFileDialog.h"
+#include "ui/win32/DataExchange.h"
+#include "ui/win32/OpenFileDialog.h"
 #include "res/resource.h"
 
 namespace tempora {

@@ -1,7 +1,7 @@
 #include "alerts/win/AlertsPage.h"
 
 #include "alerts/win/AlertOptionsDlg.h"
-#include "platform/win32/DataExchange.h"
+#include "ui/win32/DataExchange.h"
 #include "res/resource.h"
 
 namespace tempora {

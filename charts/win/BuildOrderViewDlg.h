@@ -2,7 +2,7 @@
 #include "charts/BuildOrderChartRenderer.h"
 #include "charts/win/ChartScrollBars.h"
 #include "coaching/TrainingFile.h"
-#include "platform/win32/Dialog.h"
+#include "ui/win32/Dialog.h"
 
 namespace tempora {
 

@@ -6,7 +6,7 @@
 #include "charts/ChartSheets.h"
 #include "charts/win/ChartPaint.h"
 #include "platform/Profile.h"
-#include "platform/win32/OpenFileDialog.h"
+#include "ui/win32/OpenFileDialog.h"
 #include "res/resource.h"
 
 namespace tempora {

@@ -15,7 +15,7 @@
 #include "coaching/win/ImportPlayersDlg.h"
 #include "coaching/win/SimulationDlg.h"
 #include "coaching/win/StrategyDlg.h"
-#include "platform/win32/OpenFileDialog.h"
+#include "ui/win32/OpenFileDialog.h"
 #include "replay/ImportRequest.h"
 #include "replay/OpeningModel.h"
 #include "res/resource.h"

@@ -3,7 +3,7 @@
 #include "coaching/CoachingSettings.h"
 #include "coaching/TrainingLibrary.h"
 #include "coaching/TrainingOrder.h"
-#include "platform/win32/ListView.h"
+#include "ui/win32/ListView.h"
 #include "platform/LoggedUserMessages.h"
 #include "platform/win32/MessageBoxUserMessages.h"
 #include "skin/win/SkinDialog.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/ListView.h"
+#include "ui/win32/ListView.h"
 #include "replay/ImportRequest.h"
 #include "skin/win/SkinDialog.h"
 

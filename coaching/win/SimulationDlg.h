@@ -3,8 +3,8 @@
 
 #include "coaching/Simulation.h"
 #include "coaching/SoundQueue.h"
-#include "platform/win32/Dialog.h"
-#include "platform/win32/KeyWatch.h"
+#include "ui/win32/Dialog.h"
+#include "ui/win32/KeyWatch.h"
 #include "platform/win32/Win32SoundPlayer.h"
 
 namespace tempora {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/win32/BrowserControl.h"
-#include "platform/win32/Dialog.h"
+#include "ui/win32/BrowserControl.h"
+#include "ui/win32/Dialog.h"
 
 namespace tempora {
 

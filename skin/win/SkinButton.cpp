@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/win32/WindowQueries.h"
+#include "ui/win32/WindowQueries.h"
 #include "skin/win/SkinPaint.h"
 #include "skin/win/SkinTheme.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "platform/win32/OwnerDrawButton.h"
+#include "ui/win32/OwnerDrawButton.h"
 #include "skin/ButtonFaces.h"
 #include "skin/ButtonPaint.h"
 #include "skin/PaletteImage.h"

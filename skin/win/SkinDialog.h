@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/win32/Dialog.h"
+#include "ui/win32/Dialog.h"
 #include "skin/DialogBackground.h"
 #include "skin/win/SkinButton.h"
 

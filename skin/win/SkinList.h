@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "platform/win32/ListView.h"
+#include "ui/win32/ListView.h"
 
 namespace tempora {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/DataExchange.h"
-#include "platform/win32/Dialog.h"
-#include "platform/win32/ListView.h"
-#include "platform/win32/OwnerDrawButton.h"
+#include "ui/win32/DataExchange.h"
+#include "ui/win32/Dialog.h"
+#include "ui/win32/ListView.h"
+#include "ui/win32/OwnerDrawButton.h"
 
 using namespace tempora;
 

@@ -1,4 +1,4 @@
-#include "platform/win32/OwnerDrawButton.h"
+#include "ui/win32/OwnerDrawButton.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "platform/win32/KeyWatch.h"
+#include "ui/win32/KeyWatch.h"
 
 namespace tempora {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/ListView.h"
+#include "ui/win32/ListView.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/win32/WindowQueries.h"
+#include "ui/win32/WindowQueries.h"
 
 namespace tempora {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/OpenFileDialog.h"
+#include "ui/win32/OpenFileDialog.h"
 
 #include <commdlg.h>
 

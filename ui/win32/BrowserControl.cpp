@@ -1,4 +1,4 @@
-#include "platform/win32/BrowserControl.h"
+#include "ui/win32/BrowserControl.h"
 
 #include <exdisp.h>
 #include <ocidl.h>

@@ -1,4 +1,4 @@
-#include "platform/win32/WheelUnderPointer.h"
+#include "ui/win32/WheelUnderPointer.h"
 
 #include <windowsx.h>
 

@@ -1,8 +1,8 @@
-#include "platform/win32/Dialog.h"
+#include "ui/win32/Dialog.h"
 
-#include "platform/win32/DataExchange.h"
-#include "platform/win32/OwnerDrawButton.h"
-#include "platform/win32/WindowQueries.h"
+#include "ui/win32/DataExchange.h"
+#include "ui/win32/OwnerDrawButton.h"
+#include "ui/win32/WindowQueries.h"
 
 namespace tempora {
 

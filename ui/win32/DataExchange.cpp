@@ -1,8 +1,8 @@
-#include "platform/win32/DataExchange.h"
+#include "ui/win32/DataExchange.h"
 
 #include "base/IntegerField.h"
 #include "base/ProgramName.h"
-#include "platform/win32/WindowQueries.h"
+#include "ui/win32/WindowQueries.h"
 
 namespace tempora {
 
