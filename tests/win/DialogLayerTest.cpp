@@ -43,7 +43,7 @@ public:
 
     int number = 5;
     std::string name = "first";
-    int flag = 1;
+    bool flag = true;
 
     std::string loadedNumber, loadedName;
     bool loadedFlag = false;
@@ -132,7 +132,7 @@ TEST(DialogLayer, AWrongIntegerIsRefusedWithAMessageAndTheDialogStaysOpen) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.number, -12);
     EXPECT_EQ(dialog.name, "second");
-    EXPECT_EQ(dialog.flag, 0);
+    EXPECT_FALSE(dialog.flag);
     EXPECT_EQ(dialog.Handle(), nullptr) << "the window is gone after the modal run";
 }
 

@@ -41,6 +41,16 @@ void DataExchange::Check(int id, int& value) {
         SendMessageA(box, BM_SETCHECK, static_cast<WPARAM>(value), 0);
 }
 
+void DataExchange::Check(int id, bool& value) {
+    if (failed_) return;
+    HWND box = GetDlgItem(dialog_, id);
+    if (!box) return;
+    if (saving_)
+        value = SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    else
+        SendMessageA(box, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 void DataExchange::Fail(int id, const char* message) {
     failed_ = true;
     ReportBadField(dialog_, id, message);

@@ -18,6 +18,7 @@ public:
 
     void Int(int id, int& value);                 // an edit field holding an integer
     void Text(int id, std::string& value);        // any control's window text
+    void Check(int id, bool& value);              // check box: checked or not
     void Check(int id, int& value);               // check box: 0, 1 or 2 (indeterminate)
 
 private:
