@@ -7,21 +7,17 @@
 
 #include <climits>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "charts/ChartImages.h"
 #include "charts/ChartSheets.h"
 #include "charts/ChartableResults.h"
 #include "charts/ResultsReport.h"
 #include "fakes/RecordingCanvas.h"
+#include "fakes/TempProgramFolder.h"
 
 using namespace tempora;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -56,24 +52,28 @@ std::string ResultsText(int game) {
            std::to_string(80 + game % 90) + "\r\ndate=" + date + "\r\n" + played + planned;
 }
 
-fs::path BenchFolder() {
-    static fs::path folder = [] {
-        fs::path path = fs::temp_directory_path() / ("tempora-bench-charts-" + std::to_string(::getpid()));
-        fs::create_directories(path);
+// A program folder whose "results" hold 1,000 games; the benchmarks write it
+// on first use, before their timed loops, and it goes when the program ends.
+struct ThousandGames {
+    ThousandGames() {
         for (int game = 0; game < 1000; ++game) {
             char name[64];
-            std::snprintf(name, sizeof name, "Bench-%04d.res", game);
-            std::ofstream(path / name, std::ios::binary) << ResultsText(game);
+            std::snprintf(name, sizeof name, "results/Bench-%04d.res", game);
+            folder.Write(name, ResultsText(game));
         }
-        return path;
-    }();
-    return folder;
+    }
+    TempProgramFolder folder;
+};
+
+const TempProgramFolder& Program() {
+    static const ThousandGames games;
+    return games.folder;
 }
 
 void BM_HundredResultsBlocksOnRecordingCanvas(benchmark::State& state) {
     std::vector<std::unique_ptr<GameResults>> results;
     for (int i = 0; i < 100; ++i) {
-        results.push_back(LoadChartableResults((BenchFolder() / ("Bench-000" + std::to_string(i % 10) + ".res")).string()));
+        results.push_back(LoadChartableResults(Program().Native("results/Bench-000" + std::to_string(i % 10) + ".res")));
     }
     ResultsChartRenderer renderer;
     RecordingCanvas canvas;
@@ -88,7 +88,7 @@ void BM_HundredResultsBlocksOnRecordingCanvas(benchmark::State& state) {
 BENCHMARK(BM_HundredResultsBlocksOnRecordingCanvas)->Unit(benchmark::kMillisecond);
 
 void BM_SvgOfOneResultsFile(benchmark::State& state) {
-    const std::string path = (BenchFolder() / "Bench-0001.res").string();
+    const std::string path = Program().Native("results/Bench-0001.res");
     std::size_t size = 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<GameResults>> one;
@@ -118,7 +118,7 @@ protected:
 };
 
 void BM_ReportOverThousandResultsFiles(benchmark::State& state) {
-    const std::string folder = BenchFolder().string();
+    const std::string folder = Program().Native("results");
     std::size_t written = 0, games = 0, summaryBytes = 0;
     for (auto _ : state) {
         ResultsReport report;
@@ -142,11 +142,4 @@ BENCHMARK(BM_ReportOverThousandResultsFiles)->Unit(benchmark::kMillisecond)->Ite
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    fs::remove_all(BenchFolder(), ignored);
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -12,15 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <vector>
 
 #include "TrainingTextMaker.h"
-#include "base/Folders.h"
 #include "coaching/TrainingFile.h"
+#include "fakes/TempProgramFolder.h"
 
 using namespace tempora;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -81,18 +79,13 @@ Timing MedianSeconds(Work work, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path folder = fs::temp_directory_path() / "tempora-bench-read";
-    fs::create_directories(folder / "sounds");
-    SetExecutablePath((folder / "bench").string());
-    bench::WriteCatalogueSounds((folder / "sounds").string() + kPathSeparator);
+    TempProgramFolder program;
+    program.AddCatalogueSounds();
 
     std::string text;
     int goals = 0;
     while (text.size() < 1000000) text = bench::TrainingText(goals += 1000);
-    filePath = (folder / "big.trn").string();
-    std::FILE* out = std::fopen(filePath.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fclose(out);
+    filePath = program.Write("big.trn", text);
     fileSize = text.size();
 
     benchmark::Initialize(&argc, argv);
@@ -108,6 +101,5 @@ int main(int argc, char** argv) {
                 megabytes / std::max(reader.processor, 1e-6));
     std::printf("ratio reader/fread: %.4f wall, %.4f processor\n", fread.wall / reader.wall,
                 std::max(fread.processor, 1e-6) / std::max(reader.processor, 1e-6));
-    fs::remove_all(folder);
     return 0;
 }

@@ -13,7 +13,6 @@
 
 #include <ctime>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@ extern "C" {
 
 #include "SharedReplaySample.h"
 #include "base/FileSystem.h"
+#include "fakes/TempProgramFolder.h"
 #include "replay/Explode.h"
 #include "replay/PlayerActivity.h"
 #include "replay/ReplayReader.h"
@@ -31,7 +31,6 @@ extern "C" {
 
 using namespace tempora;
 using namespace tempora::replay;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -156,20 +155,19 @@ void BM_ReadAgainstInflate(benchmark::State& state) {
 // the goal of 0.5 s), and as `replay info` reads them, with the commands
 // read for the players' activity (info_seconds).
 void BM_InfoOfThousandReplays(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / "tempora-bench-replays";
-    fs::create_directories(folder);
+    TempProgramFolder program;
     const std::string generated = GeneratedReplay();
     const std::string samples[] = {SharedReplaySample("classic-tvz-2008.rep"),
                                    SharedReplaySample("r118-zvt-6pool-2017.rep"),
                                    SharedReplaySample("r121-zvp-2023.rep"), generated};
     for (int i = 0; i < 1000; ++i) {
         const std::string& content = samples[i % 4].empty() ? generated : samples[i % 4];
-        WriteWholeFile((folder / ("game" + std::to_string(i) + ".rep")).string(), content);
+        program.Write("replays/game" + std::to_string(i) + ".rep", content);
     }
-    auto readAll = [&folder](bool commands) {
-        for (const std::string& name : FilesWithExtension(folder.string(), ".rep")) {
+    auto readAll = [&program](bool commands) {
+        for (const std::string& name : FilesWithExtension(program.Native("replays"), ".rep")) {
             std::string content;
-            ReadWholeFile((folder / name).string(), content);
+            ReadWholeFile(program.Native("replays/" + name), content);
             Replay replay;
             std::string error;
             ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), commands, replay, error);
@@ -185,7 +183,6 @@ void BM_InfoOfThousandReplays(benchmark::State& state) {
     }
     state.counters["info_header_seconds"] = headerOnly;
     state.counters["info_seconds"] = whole;
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -37,12 +37,4 @@ inline std::string TrainingText(int goals) {
     return text;
 }
 
-// The catalogue's sounds, so that goal sounds are found as in a real installation.
-inline void WriteCatalogueSounds(const std::string& soundsFolder) {
-    for (int id = 1; id <= ActionCount(); ++id) {
-        std::FILE* file = std::fopen((soundsFolder + std::to_string(id) + ".wav").c_str(), "wb");
-        if (file) std::fclose(file);
-    }
-}
-
 }  // namespace tempora::bench

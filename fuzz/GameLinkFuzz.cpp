@@ -9,12 +9,11 @@
 // are written as results.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "FuzzProgramFolder.h"
 #include "fakes/GameWorld.h"
+#include "fakes/TempProgramFolder.h"
 #include "gamelink/GameMemory.h"
 
 using namespace tempora;
@@ -166,7 +165,7 @@ void ScheduleChanges(GameWorld& world, Script& script, std::uint32_t& now) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::FuzzProgramFolder& program = fuzz::FuzzProgramFolder::Get();
+    const TempProgramFolder& program = TempProgramFolder::ForProcess();
     auto world = std::make_unique<GameWorld>();
     world->desktop.keepDrawings = false;
     auto training = std::make_unique<TrainingFile>(false, FileKind::Training);
@@ -183,10 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world->Run(20);
 
     if (!world->pages.charted.empty()) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(program.Path("results"), error)) {
-            std::filesystem::remove(entry.path(), error);
-        }
+        for (const std::string& name : program.List("results")) program.Remove("results/" + name);
     }
     return 0;
 }

@@ -8,15 +8,15 @@
 // then the key presses, separated by lines "=====" (a missing part: no file).
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "FuzzProgramFolder.h"
 #include "base/FileSystem.h"
 #include "coaching/TrainingLibrary.h"
+#include "fakes/MessageSinks.h"
+#include "fakes/TempProgramFolder.h"
 
 using namespace tempora;
 
@@ -25,11 +25,6 @@ namespace {
 void Require(bool condition) {
     if (!condition) std::abort();
 }
-
-class NoMessages : public UserMessages {
-public:
-    void Show(const std::string&, const std::string&) override {}
-};
 
 std::vector<std::string_view> Parts(std::string_view input) {
     static constexpr std::string_view kSeparator = "\n=====\n";
@@ -75,22 +70,19 @@ void PressKeys(TrainingLibrary& library, std::string_view keys) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::FuzzProgramFolder& program = fuzz::FuzzProgramFolder::Get();
-    static const bool made = std::filesystem::create_directories(program.Path("training/fz")) || true;
-    (void)made;
+    const TempProgramFolder& program = TempProgramFolder::ForProcess();
     std::vector<std::string_view> parts = Parts(std::string_view(reinterpret_cast<const char*>(data), size));
     static const char* const kNames[] = {"tempora.cfg", "a.trn", "b.trn", "C.TRN"};
     for (size_t i = 0; i < 4; ++i) {
         const std::string path = std::string("training/fz/") + kNames[i];
-        std::error_code error;
         if (i < parts.size()) {
             program.Write(path, std::string(parts[i]));
         } else {
-            std::filesystem::remove(program.Path(path), error);
+            program.Remove(path);
         }
     }
 
-    NoMessages messages;
+    SilentMessages messages;
     TrainingLibrary library(messages);
     library.LoadFolder("fz");
     for (const auto& file : library.files) Require(StaysInFolder(file->fileName));

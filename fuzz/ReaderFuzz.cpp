@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "FuzzProgramFolder.h"
 #include "coaching/BuildOrderWriter.h"
 #include "coaching/CoachingEngine.h"
 #include "coaching/GoalTexts.h"
 #include "coaching/TrainingFile.h"
+#include "fakes/TempProgramFolder.h"
 
 using namespace tempora;
 
@@ -84,7 +84,7 @@ void Exercise(TrainingFile& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzProgramFolder::Get();
+    TempProgramFolder::ForProcess();
     std::string_view text(reinterpret_cast<const char*>(data), size);
     GoalTexts texts;
     TrainingFile file(false, size % 2 ? FileKind::Results : FileKind::Training);

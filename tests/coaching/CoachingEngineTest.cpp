@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,19 +9,15 @@
 #include "coaching/CoachingEngine.h"
 #include "coaching/NextGoals.h"
 #include "coaching/TrainingLibrary.h"
+#include "fakes/MessageSinks.h"
 #include "fakes/Recorders.h"
 #include "fakes/SimulatedGameText.h"
-#include "platform/UserMessages.h"
+#include "fakes/TempProgramFolder.h"
 
 namespace tempora {
 namespace {
 
 namespace fs = std::filesystem;
-
-class IgnoredMessages : public UserMessages {
-public:
-    void Show(const std::string&, const std::string&) override {}
-};
 
 // 15 December 2026, 14:07 local time.
 std::tm FixedTime() {
@@ -45,22 +40,13 @@ const char* const kTwoGates =
 
 class CoachingEngineTest : public ::testing::Test, public SimulatedGameText {
 protected:
+    TempProgramFolder folder;
+
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("tempora-coaching-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder / "sounds");
-        std::ofstream(folder / "sounds" / "75.wav") << "RIFF";
-        SetExecutablePath((folder / "tempora.exe").string());
-        SetSoundsFolder("");
+        folder.Write("sounds/75.wav", "RIFF");
         SetAnnounceAhead(5);
     }
-    void TearDown() override {
-        SetAnnounceAhead(5);
-        SetExecutablePath("");
-        fs::remove_all(folder);
-    }
+    void TearDown() override { SetAnnounceAhead(5); }
 
     // A library holding one file read from `content`, chosen for `matchup` at time 0.
     void Load(const std::string& content, Matchup matchup = {Race::Protoss, Race::Zerg}) {
@@ -83,8 +69,7 @@ protected:
         return announced;
     }
 
-    fs::path folder;
-    IgnoredMessages messages;
+    SilentMessages messages;
     TrainingLibrary library{messages};
     RecordingSoundPlayer sounds;
     CoachingEngine engine{sounds, FixedTime};
@@ -432,7 +417,7 @@ TEST_F(CoachingEngineTest, CompletionWritesAResultsFileWithBothBuildOrders) {
     ASSERT_TRUE(engine.Confirm(library, 72, recording, "Kerrigan", Race::Protoss, true));
     ASSERT_EQ(engine.Complete(*recording, library, 143), 0);
 
-    const fs::path written = folder / "results" / "Kerrigan-261215-1407.res";
+    const fs::path written = folder.Native("results/Kerrigan-261215-1407.res");
     ASSERT_TRUE(fs::exists(written));
     GameResults back;
     ASSERT_EQ(back.Load(written.string()), 0);
@@ -463,7 +448,7 @@ TEST_F(CoachingEngineTest, GameEndingWithoutABuildOrderForTheMatchupStillKeepsTh
     ASSERT_EQ(engine.Complete(*recording, library, 90), 0);
 
     GameResults back;
-    ASSERT_EQ(back.Load((folder / "results" / "Kerrigan-261215-1407.res").string()), 0);
+    ASSERT_EQ(back.Load(folder.Native("results/Kerrigan-261215-1407.res")), 0);
     ASSERT_EQ(back.buildOrders.size(), 2u);
     EXPECT_EQ(back.buildOrders[0].opponentRace, Race::Protoss);
     ASSERT_EQ(back.buildOrders[0].goals.size(), 1u);

@@ -5,6 +5,7 @@
 #include "coaching/TrainingFolders.h"
 #include "coaching/TrainingLibrary.h"
 #include "coaching/TrainingOrder.h"
+#include "fakes/MessageSinks.h"
 #include "fakes/TempProgramFolder.h"
 
 namespace tempora {

@@ -5,7 +5,7 @@
 #include "coaching/CoachingEngine.h"
 #include "coaching/Simulation.h"
 #include "coaching/TrainingLibrary.h"
-#include "fakes/TempProgramFolder.h"
+#include "fakes/MessageSinks.h"
 #include "platform/MemoryProfile.h"
 
 namespace tempora {

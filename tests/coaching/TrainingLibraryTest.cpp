@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "coaching/TrainingLibrary.h"
+#include "fakes/MessageSinks.h"
 #include "fakes/TempProgramFolder.h"
 #include "platform/LoggedUserMessages.h"
 

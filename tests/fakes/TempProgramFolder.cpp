@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "base/Folders.h"
+#include "coaching/ActionCatalogue.h"
 
 namespace tempora {
 namespace fs = std::filesystem;
@@ -70,6 +71,29 @@ std::vector<std::string> TempProgramFolder::List(const std::string& relativeFold
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void TempProgramFolder::AddCatalogueSounds() const {
+    for (int id = 1; id <= ActionCount(); ++id) Write("sounds/" + std::to_string(id) + ".wav", "");
+    Write("sounds/message.wav", "");
+}
+
+namespace {
+
+// The folder of the process, furnished as an installation is.
+struct ProcessFolder {
+    ProcessFolder() {
+        folder.AddCatalogueSounds();
+        fs::create_directories(folder.Native("results"));
+    }
+    TempProgramFolder folder;
+};
+
+}  // namespace
+
+const TempProgramFolder& TempProgramFolder::ForProcess() {
+    static const ProcessFolder process;
+    return process.folder;
 }
 
 }  // namespace tempora

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/UserMessages.h"
-
 namespace tempora {
 
-// A throw-away program folder for one test: the program folders point into
-// it while it lives, with empty "training" and "sounds" folders made.
+// A throw-away program folder: the program folders point into it while it
+// lives, with empty "training" and "sounds" folders made. A test makes one of
+// its own, a benchmark one before its timed loop, and a fuzz target shares
+// the one of its process over all its inputs (ForProcess).
 class TempProgramFolder {
 public:
     TempProgramFolder();
@@ -25,20 +25,18 @@ public:
     // The names of everything in a folder below it, sorted; none when it is missing.
     std::vector<std::string> List(const std::string& relativeFolder) const;
     std::string Native(const std::string& relativePath) const;
+    // An empty sound file for every action of the catalogue (1.wav, 2.wav ...)
+    // and the default message.wav in "sounds", so that goal sounds are found as
+    // in an installation.
+    void AddCatalogueSounds() const;
+
+    // The one folder of the process, made on first use with the catalogue's
+    // sounds and a "results" folder, and removed when the process ends
+    // normally: a fuzz target runs many inputs and makes no folder for each.
+    static const TempProgramFolder& ForProcess();
 
 private:
     std::string path_;
-};
-
-// Messages kept for the test to look at.
-class RecordingMessages : public UserMessages {
-public:
-    void Show(const std::string& text, const std::string& caption) override {
-        texts.push_back(text);
-        captions.push_back(caption);
-    }
-    std::vector<std::string> texts;
-    std::vector<std::string> captions;
 };
 
 }  // namespace tempora
