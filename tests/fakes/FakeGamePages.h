@@ -6,19 +6,19 @@
 #include "alerts/AlertMonitors.h"
 #include "coaching/GameResults.h"
 #include "coaching/TrainingLibrary.h"
+#include "fakes/MessageSinks.h"
 #include "gamelink/GamePages.h"
 #include "platform/MemoryProfile.h"
-#include "platform/UserMessages.h"
 
 namespace tempora {
 
 // The main window's pages as the game loop sees them: plain option fields,
 // the six monitors made from a profile, a training library, and a record of
 // what the loop told them.
-class FakeGamePages : public GamePages, private UserMessages {
+class FakeGamePages : public GamePages {
 public:
     FakeGamePages(Profile& profile, SoundPlayer& sound)
-        : monitors(MakeAlertMonitors(profile, sound)), library(*this) {}
+        : monitors(MakeAlertMonitors(profile, sound)), library(messages) {}
 
     void ReadControls() override { ++controlReads; }
     bool ShowApm() override { return showApm; }
@@ -51,15 +51,12 @@ public:
     int selectedIndex = 0;
 
     std::vector<std::unique_ptr<AlertMonitor>> monitors;
+    RecordingMessages messages;  // what the library told the user
     TrainingLibrary library;
     int controlReads = 0;
     std::vector<int> shownSelections;
     std::vector<std::unique_ptr<GameResults>> charted;
     std::optional<PageId> selectedPage;  // none until the loop shows a page
-    std::vector<std::string> userMessages;
-
-private:
-    void Show(const std::string& text, const std::string&) override { userMessages.push_back(text); }
 };
 
 }  // namespace tempora
