@@ -5,19 +5,15 @@
 // themselves.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
+#include "Require.h"
 #include "replay/ReplayWriter.h"
 #include "replay/Explode.h"
 
 using namespace tempora::replay;
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 constexpr size_t kChunkSize = 0x2000;
 constexpr size_t kLongestRoundTrip = 1024;  // the encoder's search is slow

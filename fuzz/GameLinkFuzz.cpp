@@ -8,10 +8,10 @@
 // A training file is loaded so that goals fall due, are confirmed with F9 and
 // are written as results.
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "Require.h"
 #include "fakes/GameWorld.h"
 #include "fakes/TempProgramFolder.h"
 #include "gamelink/GameMemory.h"
@@ -19,10 +19,6 @@
 using namespace tempora;
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 struct Field {
     std::uint32_t address;

@@ -7,12 +7,12 @@
 // The input is tempora.cfg, then the contents of a.trn, b.trn and C.TRN,
 // then the key presses, separated by lines "=====" (a missing part: no file).
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Require.h"
 #include "base/FileSystem.h"
 #include "coaching/TrainingLibrary.h"
 #include "fakes/MessageSinks.h"
@@ -21,10 +21,6 @@
 using namespace tempora;
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 std::vector<std::string_view> Parts(std::string_view input) {
     static constexpr std::string_view kSeparator = "\n=====\n";

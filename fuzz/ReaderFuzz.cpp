@@ -3,9 +3,9 @@
 // Every build order read is written back and read again, as a game's results
 // are, and must come back equal.
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "Require.h"
 #include "coaching/BuildOrderWriter.h"
 #include "coaching/CoachingEngine.h"
 #include "coaching/GoalTexts.h"
@@ -19,10 +19,6 @@ namespace {
 // "at=", "00:00+00:00", two commas and "[2147483647]": what a goal line holds
 // besides its text and sound.
 constexpr size_t kLongestGoalFields = 3 + 11 + 2 + 12;
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 bool KnownCode(int code) { return code == kReadOk || (code <= kUnknownMainKey && code >= kBadDuration); }
 

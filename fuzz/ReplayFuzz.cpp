@@ -2,19 +2,11 @@
 // hang or an allocation the file does not justify, and a file that does not
 // read says what and where. A header-only read agrees with the whole read.
 #include <cstdint>
-#include <cstdlib>
 
+#include "Require.h"
 #include "replay/ReplayReader.h"
 
 using namespace tempora::replay;
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Replay whole;
