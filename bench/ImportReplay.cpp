@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SharedReplaySample.h"
+#include "fakes/SharedReplays.h"
 #include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
 #include "replay/ReplayWriter.h"  // tests/replay

@@ -20,8 +20,8 @@ extern "C" {
 #include <libdynamite.h>
 }
 
-#include "SharedReplaySample.h"
 #include "base/FileSystem.h"
+#include "fakes/SharedReplays.h"
 #include "fakes/TempProgramFolder.h"
 #include "replay/Explode.h"
 #include "replay/PlayerActivity.h"

@@ -13,6 +13,7 @@ extern "C" {
 
 #include "StoredChunks.h"
 #include "base/FileSystem.h"
+#include "fakes/SharedReplays.h"
 #include "replay/Explode.h"
 
 namespace tempora::replay {
@@ -56,7 +57,7 @@ void ExpectSameBytes(const uint8_t* data, size_t size, size_t expected, const st
 }
 
 TEST(ExplodeCrossCheckTest, EveryChunkOfTheClassicReplaysExplodesAsTheIndependentDecoderDoes) {
-    const std::string folder = std::string(TEMPORA_SOURCE_DIR) + "/../shared/replays/";
+    const std::string folder = SharedReplays();
     if (!PathExists(folder)) GTEST_SKIP() << "no real replays: " << folder << " is absent";
     for (const char* name : {"classic-tvz-2008.rep", "classic-pvt-cp949-2010.rep"}) {
         std::string content;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/FileSystem.h"
+#include "fakes/SharedReplays.h"
 #include "replay/PlayerOrders.h"
 #include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
@@ -11,11 +12,9 @@
 namespace tempora::replay {
 namespace {
 
-// The openings of the real replays beside the checkout (../shared/replays,
-// never copied into the project), as their README lists them: the structures
-// each player really built, in order, with the time they were ordered.
-std::string SharedReplays() { return std::string(TEMPORA_SOURCE_DIR) + "/../shared/replays/"; }
-
+// The openings of the real replays beside the checkout, as their README lists
+// them: the structures each player really built, in order, with the time they
+// were ordered.
 struct RealOpening {
     const char* file;
     const char* player;

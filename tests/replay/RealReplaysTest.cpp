@@ -4,14 +4,11 @@
 #include <vector>
 
 #include "base/FileSystem.h"
+#include "fakes/SharedReplays.h"
 #include "replay/ReplayReader.h"
 
 namespace tempora::replay {
 namespace {
-
-// Real replays of all three forms lie beside the checkout, in ../shared/replays
-// (its README lists what each holds); they are never copied into the project.
-std::string SharedReplays() { return std::string(TEMPORA_SOURCE_DIR) + "/../shared/replays/"; }
 
 struct Opening {
     const char* player;
