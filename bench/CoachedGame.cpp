@@ -13,11 +13,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "fakes/FakeGamePages.h"
+#include "fakes/FileContent.h"
 #include "fakes/Recorders.h"
 #include "fakes/SimulatedGame.h"
 #include "fakes/TempProgramFolder.h"
@@ -52,13 +51,6 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-std::string TrainingText() {
-    std::ifstream in(TEMPORA_SOURCE_DIR "/training/protoss.trn", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct CoachedGame {
     TempProgramFolder folder;
     VirtualClock clock;
@@ -78,7 +70,7 @@ struct CoachedGame {
         desktop.keepDrawings = false;
         pages.paceBySupply = true;
         pages.showNextGoals = true;
-        folder.Write("training/protoss.trn", TrainingText());
+        folder.Write("training/protoss.trn", FileContent(TEMPORA_SOURCE_DIR "/training/protoss.trn"));
         pages.library.LoadFolder(".");
         game.onKey = [this](int key) { link.OnHookKey(key); };
         game.onClick = [this](int x, int y) { link.OnHookClick(x, y); };

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <algorithm>
 
 #include "base/Folders.h"
 #include "coaching/ActionCatalogue.h"
+#include "fakes/FileContent.h"
 
 namespace tempora {
 namespace fs = std::filesystem;
@@ -48,10 +48,7 @@ std::string TempProgramFolder::Write(const std::string& relativePath, const std:
 }
 
 std::string TempProgramFolder::Read(const std::string& relativePath) const {
-    std::ifstream in(Native(relativePath), std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return FileContent(Native(relativePath));
 }
 
 bool TempProgramFolder::Exists(const std::string& relativePath) const {

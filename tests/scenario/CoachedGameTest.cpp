@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "base/Folders.h"
 #include "coaching/GameResults.h"
+#include "fakes/FileContent.h"
 #include "fakes/GameWorld.h"
 #include "fakes/TempProgramFolder.h"
 
@@ -30,13 +29,6 @@ const char* const kGatewayFile =
     "matchup=PvZ\r\n"
     "at=01:00,Build Gateway[51],78\r\n"
     "at=03:00,Build Pylon\r\n";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 // A coached multiplayer game of a Protoss player against Zerg, from 1 s of the
 // clock, with a training folder of the given files.
@@ -115,7 +107,7 @@ TEST_F(CoachedGame, TheRoadOfOneCoachedGoal) {
     EXPECT_EQ(back.buildOrders[1].goals.size(), 2u);
     EXPECT_EQ(back.player, "Demo");
     EXPECT_EQ(back.trfile, "gate.trn");
-    EXPECT_EQ(ReadFile(DataFolder("results", false) + files[0]).find("PLAYERBO") != std::string::npos, true);
+    EXPECT_EQ(FileContent(DataFolder("results", false) + files[0]).find("PLAYERBO") != std::string::npos, true);
 }
 
 TEST_F(CoachedGame, ConfirmationsAreKeptWhenTheMatchupEndsWithoutABuildOrder) {
@@ -156,7 +148,7 @@ TEST_F(CoachedGame, F9DoesNothingWhenConfirmationsAreNotAwaited) {
 
 TEST_F(CoachedGame, TheCoachingKeysSwitchBuildOrderMatchupAndFile) {
     const std::string source = TEMPORA_SOURCE_DIR "/training/";
-    Load({{"protoss.trn", ReadFile(source + "protoss.trn")}, {"zerg.trn", ReadFile(source + "zerg.trn")}});
+    Load({{"protoss.trn", FileContent(source + "protoss.trn")}, {"zerg.trn", FileContent(source + "zerg.trn")}});
     world.pages.library.WriteConfig();
 
     Probe(AtSecond(10), [this] { EXPECT_EQ(TodoLine().rfind("PvZ (F7) 1/2 PvZ two gates (F8) ", 0), 0u) << TodoLine(); });
