@@ -5,6 +5,7 @@
 #include "coaching/CoachingEngine.h"
 #include "coaching/Simulation.h"
 #include "coaching/TrainingLibrary.h"
+#include "fakes/LibraryFiles.h"
 #include "fakes/MessageSinks.h"
 #include "platform/MemoryProfile.h"
 
@@ -24,13 +25,7 @@ constexpr int kNotStored = INT_MIN;  // no race was ever chosen
 // The library of a folder, with a simulation open on its first file.
 struct Rehearsal {
     explicit Rehearsal(std::vector<const char*> texts, int race = 2, int opponent = 0) {
-        for (const char* text : texts) {
-            auto file = std::make_unique<TrainingFile>(false, FileKind::Training);
-            int line = 0;
-            EXPECT_EQ(file->ReadText(text, line), 0) << text;
-            file->fileName = "f" + std::to_string(library.files.size()) + ".trn";
-            library.files.push_back(std::move(file));
-        }
+        for (const char* text : texts) EXPECT_EQ(AddTrainingFile(library, text), 0) << text;
         if (race != kNotStored) profile.WriteInt("SIMULATION", "RACE", race);
         if (opponent != kNotStored) profile.WriteInt("SIMULATION", "OPPRACE", opponent);
         SetAnnounceAhead(5);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "coaching/TrainingLibrary.h"
+#include "fakes/LibraryFiles.h"
 #include "fakes/MessageSinks.h"
 #include "fakes/TempProgramFolder.h"
 #include "platform/LoggedUserMessages.h"
@@ -155,13 +156,7 @@ struct Shelf {
     RecordingMessages messages;
     TrainingLibrary library{messages};
 
-    void Add(const std::string& text, bool off = false) {
-        auto file = std::make_unique<TrainingFile>(off, FileKind::Training);
-        int line = 0;
-        EXPECT_EQ(file->ReadText(text, line), 0) << text;
-        file->fileName = "f" + std::to_string(library.files.size()) + ".trn";
-        library.files.push_back(std::move(file));
-    }
+    void Add(const std::string& text, bool off = false) { EXPECT_EQ(AddTrainingFile(library, text, off), 0) << text; }
 };
 
 const char* kThreeProtoss =
