@@ -3,6 +3,7 @@
 #include <string>
 
 #include "about/UpdateCheck.h"
+#include "fakes/ScriptedHttp.h"
 
 namespace tempora {
 namespace {
@@ -73,19 +74,6 @@ TEST(UpdateCheck, CutsTheBodyToTheReadBufferBeforeSearching) {
     std::string cutMarker = std::string(kept - 8, 'x') + script;
     EXPECT_EQ(DecideUpdate(cutMarker, kContext).message, kCannotCheck);
 }
-
-class ScriptedHttp : public Http {
-public:
-    explicit ScriptedHttp(HttpAnswer answer) : answer_(std::move(answer)) {}
-    HttpAnswer Get(const std::string& url) override {
-        asked = url;
-        return answer_;
-    }
-    std::string asked;
-
-private:
-    HttpAnswer answer_;
-};
 
 TEST(UpdateCheck, ReportsAServerThatGaveNoBodyWithTheLastStatus) {
     struct Case {
