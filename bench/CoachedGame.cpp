@@ -17,6 +17,7 @@
 
 #include "fakes/FakeGamePages.h"
 #include "fakes/FileContent.h"
+#include "fakes/KeyCodes.h"
 #include "fakes/Recorders.h"
 #include "fakes/SimulatedGame.h"
 #include "fakes/TempProgramFolder.h"
@@ -28,7 +29,6 @@ using namespace tempora;
 namespace {
 
 constexpr std::uint32_t kGameMs = 60u * 60u * 1000u;
-constexpr int kF9 = 120;
 
 // Times each pump of the game loop, one a tick.
 class TimingPump : public MessagePump {

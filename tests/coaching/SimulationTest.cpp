@@ -5,14 +5,13 @@
 #include "coaching/CoachingEngine.h"
 #include "coaching/Simulation.h"
 #include "coaching/TrainingLibrary.h"
+#include "fakes/KeyCodes.h"
 #include "fakes/LibraryFiles.h"
 #include "fakes/MessageSinks.h"
 #include "platform/MemoryProfile.h"
 
 namespace tempora {
 namespace {
-
-constexpr int kF6 = 117, kF7 = 118, kF8 = 119;
 
 const char* kProtoss =
     "[main]\r\ntitle=Gateways\r\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "fakes/KeyCodes.h"
 #include "gamelink/GameMemory.h"
 
 namespace tempora {
@@ -36,7 +37,6 @@ std::ptrdiff_t ImageOffset(std::uint32_t address, std::size_t length) {
     return -1;
 }
 constexpr std::uint32_t kF11HoldMs = 300;
-constexpr int kF11 = 122;
 }  // namespace
 
 SimulatedGame::SimulatedGame(VirtualClock& clock) : clock_(clock), image_(ImageSize()) {}

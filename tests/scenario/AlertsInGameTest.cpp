@@ -2,12 +2,11 @@
 
 #include "alerts/AlertMonitor.h"
 #include "fakes/GameWorld.h"
+#include "fakes/KeyCodes.h"
 
 using namespace tempora;
 
 namespace {
-
-constexpr int kF5 = 116;
 
 // A multiplayer game that begins at 1 s of the clock, so that game second s
 // falls at clock time 1000 + 1000 s.

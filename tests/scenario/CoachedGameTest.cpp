@@ -7,17 +7,12 @@
 #include "coaching/GameResults.h"
 #include "fakes/FileContent.h"
 #include "fakes/GameWorld.h"
+#include "fakes/KeyCodes.h"
 #include "fakes/TempProgramFolder.h"
 
 using namespace tempora;
 
 namespace {
-
-constexpr int kF6 = 117;
-constexpr int kF7 = 118;
-constexpr int kF8 = 119;
-constexpr int kF9 = 120;
-constexpr int kPause = 19;
 
 // Game second s of a game that begins at 1 s of the clock.
 constexpr std::uint32_t AtSecond(std::uint32_t s) { return 1000 + 1000 * s; }

@@ -2,14 +2,11 @@
 
 #include "alerts/AlertMonitor.h"
 #include "fakes/GameWorld.h"
+#include "fakes/KeyCodes.h"
 
 using namespace tempora;
 
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kF5 = 116;
 
 // A multiplayer game from 1 s to 10 minutes; input comes after second 80 of
 // game time, when the action total is no longer cleared by the meter.
