@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "alerts/AlertsSettings.h"
-#include "fakes/Recorders.h"
 #include "platform/MemoryProfile.h"
 
 namespace tempora {
@@ -93,35 +92,25 @@ std::vector<StoredValue> SaveEverything(AlertsSettings& settings, RecordingProfi
 
 TEST(AlertsProfileFormat, EditedSettingsAreStoredUnderTheKeysAndTypesInstallationsHold) {
     RecordingProfile profile;
-    RecordingSoundPlayer sounds;
-    AlertsSettings settings(profile, sounds);
+    AlertsSettings settings(profile);
     for (AlertSwitch which : {AlertSwitch::ShowApm, AlertSwitch::ShowTimer, AlertSwitch::EnableAlerts})
-        settings.SetSwitch(which, false);
+        settings.Switch(which) = false;
 
     struct Edit {
         AlertKind kind;
-        const char* sound;
-        const char* text;
-        int limit, beepFreq, enable, useText, useSound, timeMin, timeMax;
+        bool enable;
+        AlertOptions options;  // limit, use sound, sound, repeat, use text, text, start, stop
     } edits[] = {
-        {AlertKind::ApmLow, "horn.wav", "Faster!", 70, 7, 0, 0, 0, 3, 50},
-        {AlertKind::MineralLow, "mlow.wav", "Minerals low", 150, 12, 0, 0, 1, 6, 80},
-        {AlertKind::MineralHigh, "mhigh.wav", "Minerals high", 1800, 15, 0, 0, 1, 7, 40},
-        {AlertKind::GasLow, "glow.wav", "Gas low", 120, 20, 0, 0, 1, 8, 90},
-        {AlertKind::GasHigh, "ghigh.wav", "Gas high", 1700, 25, 0, 0, 1, 9, 35},
-        {AlertKind::SupplyLow, "", "Supply!", 10, 30, 0, 0, 1, 1, 70},
+        {AlertKind::ApmLow, false, {70, false, "horn.wav", 7, false, "Faster!", 3, 50}},
+        {AlertKind::MineralLow, false, {150, true, "mlow.wav", 12, false, "Minerals low", 6, 80}},
+        {AlertKind::MineralHigh, false, {1800, true, "mhigh.wav", 15, false, "Minerals high", 7, 40}},
+        {AlertKind::GasLow, false, {120, true, "glow.wav", 20, false, "Gas low", 8, 90}},
+        {AlertKind::GasHigh, false, {1700, true, "ghigh.wav", 25, false, "Gas high", 9, 35}},
+        {AlertKind::SupplyLow, false, {10, true, "", 30, false, "Supply!", 1, 70}},
     };
     for (const Edit& e : edits) {
-        AlertMonitor& m = settings.Monitor(e.kind);
-        m.sound = e.sound;
-        m.text = e.text;
-        m.limit = e.limit;
-        m.beepFreq = e.beepFreq;
-        m.enable = e.enable;
-        m.useText = e.useText;
-        m.useSound = e.useSound;
-        m.timeMin = e.timeMin;
-        m.timeMax = e.timeMax;
+        settings.Monitor(e.kind).enable = e.enable;
+        settings.Monitor(e.kind).options = e.options;
     }
 
     EXPECT_EQ(SaveEverything(settings, profile), kStoredAlerts);
@@ -135,8 +124,7 @@ TEST(AlertsProfileFormat, StoredSettingsReadBackAndAreWrittenAgainUnchanged) {
         else
             profile.memory.WriteString(v.section, v.key, v.value);
     }
-    RecordingSoundPlayer sounds;
-    AlertsSettings settings(profile, sounds);
+    AlertsSettings settings(profile);
     EXPECT_TRUE(profile.writes.empty()) << "loading writes nothing";
 
     // Every stored value is off its default, so a key read wrongly would be
