@@ -71,6 +71,7 @@ TEST_F(AlertMonitorTest, NewMonitorsComeInKindOrderWithTheirDefaults) {
         SCOPED_TRACE(c.prefix);
         const AlertMonitor& m = Monitor(c.kind);
         EXPECT_EQ(m.Kind(), c.kind);
+        EXPECT_EQ(m.Row().kind, c.kind) << "the table's rows stand in kind order";
         EXPECT_STREQ(m.Row().keyPrefix, c.prefix);
         EXPECT_STREQ(m.Row().title, c.title);
         EXPECT_EQ(Countdown(m), -1);
