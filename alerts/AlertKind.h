@@ -8,9 +8,4 @@ enum class AlertKind : int { ApmLow = 0, MineralLow, MineralHigh, GasLow, GasHig
 
 constexpr int kAlertKindCount = 6;
 
-// The start of the monitor's settings keys in "MEASURE" ("apm", "minlow", ...).
-const char* AlertKeyPrefix(AlertKind kind);
-// The caption of the kind's options dialog ("APM Too Low", ...).
-const char* AlertTitle(AlertKind kind);
-
 }  // namespace tempora

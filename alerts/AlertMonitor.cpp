@@ -1,13 +1,10 @@
 #include "alerts/AlertMonitor.h"
 
-#include <algorithm>
-#include <climits>
+#include <string>
 
 #include "alerts/AlertRanges.h"
-#include "base/Folders.h"
-#include "alerts/TimedMessage.h"
+#include "alerts/AlertTable.h"
 #include "platform/Profile.h"
-#include "platform/SoundPlayer.h"
 
 namespace tempora {
 
@@ -15,80 +12,89 @@ bool alertSoundsOn = true;
 
 namespace {
 
-// Game seconds against a limit in minutes, compared as unsigned 32-bit numbers:
-// a negative limit becomes huge, so a negative start never lets the alert fire
-// and a negative end sets no end. The product wraps instead of overflowing.
-std::uint32_t MinutesAsSeconds(int minutes) { return static_cast<std::uint32_t>(minutes) * 60u; }
-
-// The evaluations until the sound comes again: 4 x beepFreq, worked out wide
-// and held inside int, so that no repeat (the registry can hold any number)
-// turns the countdown negative or lets a later count overflow.
-int CountdownAfterSound(int beepFreq) {
-    const long long evaluations = static_cast<long long>(beepFreq) * 4;
-    return static_cast<int>(std::clamp<long long>(evaluations, INT_MIN + 1LL, INT_MAX));
+// The stored settings, once, in the order they are written: the key's suffix
+// after the kind's prefix, the monitor's field and the field's default in the
+// kind's row (and for a number, the values an alert can use). Loading and
+// saving both walk this list, so a new setting is added here and nowhere else.
+template <class Monitor, class Visitor>
+void ForEachSetting(Monitor& monitor, Visitor&& visit) {
+    const AlertRow& row = monitor.Row();
+    auto& options = monitor.options;
+    const AlertOptions& defaults = row.defaults;
+    visit("sound", options.sound, defaults.sound);
+    visit("text", options.text, defaults.text);
+    visit("limit", options.limit, defaults.limit, alert_range::kLimit);
+    visit("beepFreq", options.beepFreq, defaults.beepFreq, alert_range::kRepeat);
+    visit("enable", monitor.enable, row.enable);
+    visit("useText", options.useText, defaults.useText);
+    visit("useSound", options.useSound, defaults.useSound);
+    visit("timeMin", options.timeMin, defaults.timeMin, alert_range::kStart);
+    visit("timeMax", options.timeMax, defaults.timeMax, alert_range::kStop);
 }
+
+// Anyone can edit the registry: a value the options dialog would refuse reads
+// as the setting's default.
+struct Loader {
+    Profile& profile;
+    std::string prefix;
+
+    void operator()(const char* suffix, std::string& field, const std::string& fallback) const {
+        field = profile.GetString(AlertMonitor::kSection, prefix + suffix, fallback);
+    }
+    void operator()(const char* suffix, int& field, int fallback, IntegerRange range) const {
+        const int stored = profile.GetInt(AlertMonitor::kSection, prefix + suffix, fallback);
+        field = range.Holds(stored) ? stored : fallback;
+    }
+    // A flag is stored as 0 or 1.
+    void operator()(const char* suffix, bool& field, bool fallback) const {
+        const int stored = profile.GetInt(AlertMonitor::kSection, prefix + suffix, fallback ? 1 : 0);
+        field = alert_range::kSwitch.Holds(stored) ? stored != 0 : fallback;
+    }
+};
+
+struct Saver {
+    Profile& profile;
+    std::string prefix;
+
+    void operator()(const char* suffix, const std::string& field, const std::string&) const {
+        profile.WriteString(AlertMonitor::kSection, prefix + suffix, field);
+    }
+    void operator()(const char* suffix, int field, int, IntegerRange) const {
+        profile.WriteInt(AlertMonitor::kSection, prefix + suffix, field);
+    }
+    void operator()(const char* suffix, bool field, bool) const {
+        profile.WriteInt(AlertMonitor::kSection, prefix + suffix, field ? 1 : 0);
+    }
+};
 
 }  // namespace
 
-bool AlertMonitor::Evaluate(int value, std::uint32_t gameSeconds, TimedMessage& message) {
-    if (enable == 0 || !IsTriggered(value) || gameSeconds <= MinutesAsSeconds(timeMin) ||
-        gameSeconds >= MinutesAsSeconds(timeMax)) {
-        countdown = -1;
-        return false;
-    }
-    if (useText != 0 && !text.empty()) message.Set(text);
-    if (useSound == 0) return true;
+AlertMonitor::AlertMonitor(AlertKind kind)
+    : enable(AlertRowOf(kind).enable), options(AlertRowOf(kind).defaults), kind_(kind) {}
 
-    if (countdown == -1) countdown = 0;
-    if (countdown > 0) {
-        --countdown;
-    } else if (countdown == 0) {
-        if (alertSoundsOn) PlayAlertSound();
-        // The countdown runs its cycle even while the alert sounds are off.
-        countdown = CountdownAfterSound(beepFreq);
-    }
-    // A countdown below zero (a negative repeat) holds: the sound came once in this episode.
-    return true;
+const AlertRow& AlertMonitor::Row() const { return AlertRowOf(kind_); }
+
+bool AlertMonitor::IsTriggered(int value) const {
+    return Row().direction == AlertDirection::Above ? value > options.limit : value < options.limit;
 }
 
-void AlertMonitor::PlayAlertSound() {
-    if (!sound.empty()) sounds_.PlayFile(SoundsFolder() + sound);
+void AlertMonitor::Load(Profile& profile) {
+    ForEachSetting(*this, Loader{profile, Row().keyPrefix});
+    if (options.timeMax <= options.timeMin) {
+        options.timeMin = Row().defaults.timeMin;
+        options.timeMax = Row().defaults.timeMax;
+    }
 }
 
-void AlertMonitor::PersistWith(bool load, const Defaults& defaults) {
-    const std::string prefix = AlertKeyPrefix(defaults.kind);
-    struct IntSetting {
-        const char* suffix;
-        int& field;
-        int fallback;
-        IntegerRange range;
-    } ints[] = {
-        {"limit", limit, defaults.limit, alert_range::kLimit},
-        {"beepFreq", beepFreq, defaults.beepFreq, alert_range::kRepeat},
-        {"enable", enable, defaults.enable, alert_range::kSwitch},
-        {"useText", useText, defaults.useText, alert_range::kSwitch},
-        {"useSound", useSound, defaults.useSound, alert_range::kSwitch},
-        {"timeMin", timeMin, defaults.timeMin, alert_range::kStart},
-        {"timeMax", timeMax, defaults.timeMax, alert_range::kStop},
-    };
-    if (load) {
-        sound = profile_.GetString(kSection, prefix + "sound", defaults.sound);
-        text = profile_.GetString(kSection, prefix + "text", defaults.text);
-        // Anyone can edit the registry: a value the options dialog would refuse
-        // reads as the setting's default.
-        for (auto& setting : ints) {
-            const int stored = profile_.GetInt(kSection, prefix + setting.suffix, setting.fallback);
-            setting.field = setting.range.Holds(stored) ? stored : setting.fallback;
-        }
-        if (timeMax <= timeMin) {
-            timeMin = defaults.timeMin;
-            timeMax = defaults.timeMax;
-        }
-    } else {
-        profile_.WriteString(kSection, prefix + "sound", sound);
-        profile_.WriteString(kSection, prefix + "text", text);
-        for (auto& setting : ints) profile_.WriteInt(kSection, prefix + setting.suffix, setting.field);
+void AlertMonitor::Save(Profile& profile) const { ForEachSetting(*this, Saver{profile, Row().keyPrefix}); }
+
+std::vector<AlertMonitor> LoadAlertMonitors(Profile& profile) {
+    std::vector<AlertMonitor> monitors;
+    for (int index = 0; index < kAlertKindCount; ++index) {
+        monitors.emplace_back(static_cast<AlertKind>(index));
+        monitors.back().Load(profile);
     }
+    return monitors;
 }
 
 }  // namespace tempora

@@ -1,75 +1,51 @@
 #pragma once
-#include <cstdint>
-#include <string>
+#include <vector>
 
 #include "alerts/AlertKind.h"
+#include "alerts/AlertOptions.h"
 
 namespace tempora {
 
 class Profile;
-class SoundPlayer;
-struct TimedMessage;
+struct AlertRow;
 
 // The process-wide switch of the alert sounds: on when the program starts,
 // flipped by F5 during a game. It silences the alert sounds and nothing else.
 extern bool alertSoundsOn;
 
-// One live alert: a threshold in one direction, a time window in minutes from
-// the start of the game, an optional text put into the shared in-game message
-// and an optional sound repeated at a fixed rhythm while the alert holds.
-// Settings live in the profile section "MEASURE" under the kind's key prefix.
-//
-// The fields are public: the Live Alerts page and its options dialog edit them
-// and save them with Persist(false).
+// The settings of one live alert: its switch and its options (a threshold in
+// the kind's direction, a time window in minutes from the start of the game,
+// an optional text for the shared in-game message and an optional sound
+// repeated at a fixed rhythm while the alert holds). They live in the profile
+// section "MEASURE" under the kind's key prefix. What a game has seen of the
+// alert is not here: the game loop keeps it (AlertWatch).
 class AlertMonitor {
 public:
     static constexpr const char* kSection = "MEASURE";
 
-    AlertMonitor(Profile& profile, SoundPlayer& sounds) : profile_(profile), sounds_(sounds) {}
-    virtual ~AlertMonitor() = default;
-    AlertMonitor(const AlertMonitor&) = delete;
-    AlertMonitor& operator=(const AlertMonitor&) = delete;
+    // A monitor with the kind's defaults.
+    explicit AlertMonitor(AlertKind kind);
 
-    // Loads (true) or saves (false) the nine settings, in the order sound, text,
-    // limit, beepFreq, enable, useText, useSound, timeMin, timeMax.
-    virtual void Persist(bool load) = 0;
+    AlertKind Kind() const { return kind_; }
+    const AlertRow& Row() const;
+
     // Whether the value is beyond the limit in the kind's direction (strict).
-    virtual bool IsTriggered(int value) const = 0;
+    bool IsTriggered(int value) const;
 
-    // One evaluation, about once a second during a game: true when the monitor
-    // is enabled, its condition holds and the game time lies inside its window.
-    bool Evaluate(int value, std::uint32_t gameSeconds, TimedMessage& message);
-    // Plays the sound file from the sounds folder, whatever useSound and
-    // alertSoundsOn say (the options dialog's "Listen" button uses it too).
-    void PlayAlertSound();
-    // Ends any episode under way; the next one starts with its sound at once.
-    void Reset() { countdown = -1; }
+    // Reads the nine settings; a stored value no alert can use reads as its default.
+    void Load(Profile& profile);
+    // Writes the nine settings, in the order sound, text, limit, beepFreq,
+    // enable, useText, useSound, timeMin, timeMax; flags as 0 or 1.
+    void Save(Profile& profile) const;
 
-    // -1 while idle; otherwise an episode is under way and a positive value
-    // counts the evaluations left before the sound comes again.
-    int countdown = -1;
-    int enable = 0;
-    int limit = 0;
-    int useText = 0;
-    int useSound = 0;
-    std::string text;
-    std::string sound;  // file name in the sounds folder; no folder is stored
-    int beepFreq = 0;   // the sound repeats every 4 x beepFreq + 1 evaluations
-    int timeMin = 0;    // minutes of game time up to which the alert stays silent
-    int timeMax = 0;    // minutes of game time from which on it stays silent
-
-protected:
-    struct Defaults {
-        AlertKind kind;
-        const char* sound;
-        const char* text;
-        int limit, beepFreq, enable, useText, useSound, timeMin, timeMax;
-    };
-    void PersistWith(bool load, const Defaults& defaults);
+    bool enable;
+    AlertOptions options;
 
 private:
-    Profile& profile_;
-    SoundPlayer& sounds_;
+    AlertKind kind_;
 };
+
+// The six monitors in kind order, their settings loaded.
+std::vector<AlertMonitor> LoadAlertMonitors(Profile& profile);
 
 }  // namespace tempora

@@ -62,7 +62,7 @@ struct CoachedGame {
     RecordingSoundPlayer sound;
     RecordingLog log;
     MemoryProfile profile;
-    FakeGamePages pages{profile, sound};
+    FakeGamePages pages{profile};
     GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages}};
 
     CoachedGame() {

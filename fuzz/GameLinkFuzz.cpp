@@ -142,14 +142,14 @@ void ScheduleChanges(GameWorld& world, Script& script, std::uint32_t& now) {
             const int timeMin = static_cast<int>(script.Word());
             const int timeMax = static_cast<int>(script.Word());
             world.game.At(now, [&world, index, switches, limit, beepFreq, timeMin, timeMax] {
-                AlertMonitor& monitor = world.pages.Monitor(index);
+                AlertMonitor& monitor = world.pages.monitors[index];
                 monitor.enable = switches & 1;
-                monitor.useText = (switches >> 1) & 1;
-                monitor.useSound = (switches >> 2) & 1;
-                monitor.limit = limit;
-                monitor.beepFreq = beepFreq;
-                monitor.timeMin = timeMin;
-                monitor.timeMax = timeMax;
+                monitor.options.useText = (switches >> 1) & 1;
+                monitor.options.useSound = (switches >> 2) & 1;
+                monitor.options.limit = limit;
+                monitor.options.beepFreq = beepFreq;
+                monitor.options.timeMin = timeMin;
+                monitor.options.timeMax = timeMax;
             });
             break;
         }

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "alerts/AlertKind.h"
+
 namespace tempora {
 
 class AlertMonitor;
@@ -24,8 +26,8 @@ public:
     virtual bool ShowApm() = 0;
     virtual bool ShowTimer() = 0;
     virtual bool AlertsEnabled() = 0;
-    // The six monitors, by index in their kind order (0 to 5).
-    virtual AlertMonitor& Monitor(int index) = 0;
+    // The settings of the kind's alert.
+    virtual const AlertMonitor& Monitor(AlertKind kind) = 0;
 
     // Coaching page.
     virtual bool CoachingEnabled() = 0;

@@ -6,7 +6,7 @@ Usage: make_voice.py SOURCE_FOLDER SOUNDS_FOLDER
 Writes into SOUNDS_FOLDER, from the texts the program itself uses:
   1.wav .. 166.wav   the action texts of the catalogue (coaching/ActionCatalogue.cpp)
   apmlow.wav ...     the six alert messages with their default file names
-                     (alerts/AlertMonitors.cpp)
+                     (alerts/AlertTable.cpp)
   goodluck.wav       "Good luck!"
   message.wav        the default coaching message, "Next goal"
 Each file is 22.05 kHz mono 16-bit PCM, silence trimmed at both ends and
@@ -39,8 +39,9 @@ def action_texts(source):
 
 def alert_texts(source):
     """The six alerts' default files and messages."""
-    text = open(os.path.join(source, "alerts", "AlertMonitors.cpp"), encoding="latin-1").read()
-    found = dict(re.findall(r'AlertKind::\w+,\s*"([^"]+\.wav)",\s*"([^"]+)"', text))
+    text = open(os.path.join(source, "alerts", "AlertTable.cpp"), encoding="latin-1").read()
+    # A row's defaults: {limit, use sound, "sound", repeat, use text, "text", ...}.
+    found = dict(re.findall(r'\{\d+,\s*\w+,\s*"([^"]+\.wav)",\s*\d+,\s*\w+,\s*"([^"]+)"', text))
     if len(found) != 6:
         sys.exit("make_voice: expected the six alerts' sounds and messages")
     return found

@@ -3,7 +3,6 @@
 #include "alerts/AlertMonitor.h"
 #include "alerts/AlertRanges.h"
 #include "base/Folders.h"
-#include "platform/SoundPlayer.h"
 #include "ui/win32/DataExchange.h"
 #include "ui/win32/OpenFileDialog.h"
 #include "res/resource.h"
@@ -16,7 +15,7 @@ CAlertOptionsDlg::CAlertOptionsDlg(AlertMonitor& monitor, const std::string& tit
       monitor_(monitor),
       title_(title),
       sounds_(sounds),
-      options_(AlertOptions::Of(monitor)) {
+      options_(monitor.options) {
     SetToolTipOffset(IDS_ALERT_OPTIONS_TIPS);
 }
 
@@ -58,7 +57,7 @@ void CAlertOptionsDlg::ChooseSound() {
 void CAlertOptionsDlg::Listen() {
     // The sound chosen so far, not a name typed but not yet confirmed; it plays
     // whatever "Use sound :" and the in-game sound switch say.
-    if (!options_.sound.empty()) sounds_.PlayFile(SoundsFolder() + options_.sound);
+    PlayAlertSound(sounds_, options_.sound);
 }
 
 namespace {
@@ -83,8 +82,7 @@ void CAlertOptionsDlg::OnOK() {
         ReportBadField(Handle(), FieldId(problem->field), problem->message);
         return;
     }
-    options_.ApplyTo(monitor_);
-    monitor_.Persist(false);
+    monitor_.options = options_.Fitted();
     EndDialog(IDOK);
 }
 

@@ -10,8 +10,8 @@ class AlertMonitor;
 class SoundPlayer;
 
 // The Alerting options dialog (dialog 109) of one alert: threshold, sound and
-// its repeat, text and time window. It edits a copy of the alert's options;
-// OK gives them to the monitor and saves it, Cancel leaves everything as it was.
+// its repeat, text and time window. It edits a copy of the monitor's options;
+// OK gives the copy to the monitor, Cancel leaves the monitor as it was.
 class CAlertOptionsDlg : public CSkinDialog {
 public:
     CAlertOptionsDlg(AlertMonitor& monitor, const std::string& title, SoundPlayer& sounds, HWND parent);

@@ -1,5 +1,6 @@
 #include "alerts/win/AlertsPage.h"
 
+#include "alerts/AlertTable.h"
 #include "alerts/win/AlertOptionsDlg.h"
 #include "ui/win32/DataExchange.h"
 #include "res/resource.h"
@@ -41,37 +42,17 @@ const AlertControls& ControlsOf(AlertKind kind) { return kAlerts[static_cast<int
 }  // namespace
 
 CAlertsPage::CAlertsPage(Profile& profile, SoundPlayer& sounds)
-    : CSkinDialog(IDD_ALERTS_PAGE, nullptr), sounds_(sounds), settings_(profile, sounds) {
+    : CSkinDialog(IDD_ALERTS_PAGE, nullptr), sounds_(sounds), settings_(profile) {
     SetToolTipOffset(IDS_ALERTS_TIPS);
 }
 
 void CAlertsPage::DoDataExchange(DataExchange& exchange) {
-    auto exchangeSwitch = [&](AlertSwitch which, int id) {
-        int on = settings_.IsOn(which) ? 1 : 0;
-        exchange.Check(id, on);
-        if (exchange.Saving() && (on != 0) != settings_.IsOn(which)) settings_.SetSwitch(which, on != 0);
-    };
-    auto exchangeEnable = [&](AlertKind kind) { exchange.Check(ControlsOf(kind).check, settings_.Monitor(kind).enable); };
+    // The switches, then the alerts' check boxes, then their thresholds.
+    for (const SwitchControl& control : kSwitches) exchange.Check(control.check, settings_.Switch(control.which));
+    for (const AlertControls& alert : kAlerts) exchange.Check(alert.check, settings_.Monitor(alert.kind).enable);
     // The thresholds are read-only here: the monitors hold them, the options dialog changes them.
-    auto showLimit = [&](AlertKind kind) {
-        if (!exchange.Saving()) exchange.Int(ControlsOf(kind).limit, settings_.Monitor(kind).limit);
-    };
-
-    exchangeSwitch(AlertSwitch::ShowApm, IDC_SHOW_APM);
-    exchangeEnable(AlertKind::ApmLow);
-    exchangeSwitch(AlertSwitch::ShowTimer, IDC_SHOW_TIMER);
-    exchangeEnable(AlertKind::GasLow);
-    exchangeEnable(AlertKind::MineralLow);
-    exchangeEnable(AlertKind::GasHigh);
-    exchangeEnable(AlertKind::MineralHigh);
-    showLimit(AlertKind::ApmLow);
-    showLimit(AlertKind::GasLow);
-    showLimit(AlertKind::GasHigh);
-    showLimit(AlertKind::MineralLow);
-    showLimit(AlertKind::MineralHigh);
-    showLimit(AlertKind::SupplyLow);
-    exchangeEnable(AlertKind::SupplyLow);
-    exchangeSwitch(AlertSwitch::EnableAlerts, IDC_ENABLE_ALERTS);
+    if (exchange.Saving()) return;
+    for (const AlertControls& alert : kAlerts) exchange.Int(alert.limit, settings_.Monitor(alert.kind).options.limit);
 }
 
 bool CAlertsPage::OnInitDialog() {
@@ -96,7 +77,8 @@ bool CAlertsPage::OnCommand(int id, int code) {
     }
     for (const SwitchControl& control : kSwitches) {
         if (id == control.check) {
-            settings_.SetSwitch(control.which, IsChecked(id));
+            UpdateData(true);
+            settings_.SaveSwitch(control.which);
             return true;
         }
     }
@@ -104,21 +86,24 @@ bool CAlertsPage::OnCommand(int id, int code) {
 }
 
 void CAlertsPage::OnAlertChecked(AlertKind kind) {
-    settings_.SetAlertEnabled(kind, IsChecked(ControlsOf(kind).check));
+    UpdateData(true);
+    settings_.SaveMonitor(kind);
     EnableAlertControls(kind);
 }
 
 void CAlertsPage::EnableAlertControls(AlertKind kind) {
-    const bool on = settings_.Monitor(kind).enable != 0;
+    const bool on = settings_.Monitor(kind).enable;
     EnableItem(ControlsOf(kind).limit, on);
     EnableItem(ControlsOf(kind).options, on);
 }
 
 void CAlertsPage::OnOptions(AlertKind kind) {
     // A modal dialog is owned by a top-level window: the main window, not the page.
-    CAlertOptionsDlg options(settings_.Monitor(kind), AlertTitle(kind), sounds_, GetAncestor(Handle(), GA_ROOT));
-    // The dialog has saved the monitor; the page shows its new threshold.
-    if (options.DoModal() == IDOK) UpdateData(false);
+    CAlertOptionsDlg options(settings_.Monitor(kind), AlertRowOf(kind).title, sounds_, GetAncestor(Handle(), GA_ROOT));
+    if (options.DoModal() != IDOK) return;
+    // The monitor has its new options: saved at once, its threshold shown.
+    settings_.SaveMonitor(kind);
+    UpdateData(false);
 }
 
 void CAlertsPage::OnDestroy() { settings_.SaveSwitches(); }

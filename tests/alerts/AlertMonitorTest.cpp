@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "alerts/AlertMonitors.h"
+#include "alerts/AlertMonitor.h"
+#include "alerts/AlertTable.h"
+#include "alerts/AlertWatch.h"
 #include "base/Folders.h"
 #include "fakes/Recorders.h"
 #include "alerts/TimedMessage.h"
@@ -16,25 +18,26 @@ class AlertMonitorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetSoundsFolder(std::string("snd") + kPathSeparator);
-        alertSoundsOn = true;
-        monitors = MakeAlertMonitors(profile, sounds);
+        monitors = LoadAlertMonitors(profile);
     }
-    void TearDown() override {
-        SetSoundsFolder("");
-        alertSoundsOn = true;
-    }
+    void TearDown() override { SetSoundsFolder(""); }
 
-    AlertMonitor& Monitor(AlertKind kind) { return *monitors[static_cast<int>(kind)]; }
+    AlertMonitor& Monitor(AlertKind kind) { return monitors[static_cast<int>(kind)]; }
+    int Countdown(const AlertMonitor& monitor) const { return watch.Countdown(monitor.Kind()); }
+    bool Evaluate(const AlertMonitor& monitor, int value, std::uint32_t second, bool soundsOn = true) {
+        return watch.Evaluate(monitor, value, second, message, soundsOn);
+    }
     std::string SoundPath(const std::string& name) const {
         return std::string("snd") + kPathSeparator + name;
     }
     // Evaluates once a second from `from` for `count` seconds; returns the
     // numbers (from 1) of the evaluations on which a sound was played.
-    std::vector<int> SoundsOver(AlertMonitor& monitor, int value, std::uint32_t from, int count) {
+    std::vector<int> SoundsOver(const AlertMonitor& monitor, int value, std::uint32_t from, int count,
+                                bool soundsOn = true) {
         std::vector<int> played;
         for (int i = 0; i < count; ++i) {
             const size_t before = sounds.played.size();
-            monitor.Evaluate(value, from + i, message);
+            Evaluate(monitor, value, from + i, soundsOn);
             if (sounds.played.size() > before) played.push_back(i + 1);
         }
         return played;
@@ -43,7 +46,8 @@ protected:
     MemoryProfile profile;
     RecordingSoundPlayer sounds;
     TimedMessage message;
-    std::vector<std::unique_ptr<AlertMonitor>> monitors;
+    AlertWatch watch{sounds};
+    std::vector<AlertMonitor> monitors;
 };
 
 TEST_F(AlertMonitorTest, NewMonitorsComeInKindOrderWithTheirDefaults) {
@@ -66,27 +70,29 @@ TEST_F(AlertMonitorTest, NewMonitorsComeInKindOrderWithTheirDefaults) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);
         const AlertMonitor& m = Monitor(c.kind);
-        EXPECT_STREQ(AlertKeyPrefix(c.kind), c.prefix);
-        EXPECT_STREQ(AlertTitle(c.kind), c.title);
-        EXPECT_EQ(m.countdown, -1);
-        EXPECT_EQ(m.sound, c.sound);
-        EXPECT_EQ(m.text, c.text);
-        EXPECT_EQ(m.limit, c.limit);
-        EXPECT_EQ(m.beepFreq, c.beepFreq);
-        EXPECT_EQ(m.enable, c.enable);
-        EXPECT_EQ(m.useText, c.useText);
-        EXPECT_EQ(m.useSound, c.useSound);
-        EXPECT_EQ(m.timeMin, c.timeMin);
-        EXPECT_EQ(m.timeMax, c.timeMax);
+        EXPECT_EQ(m.Kind(), c.kind);
+        EXPECT_EQ(m.Row().kind, c.kind) << "the table's rows stand in kind order";
+        EXPECT_STREQ(m.Row().keyPrefix, c.prefix);
+        EXPECT_STREQ(m.Row().title, c.title);
+        EXPECT_EQ(Countdown(m), -1);
+        EXPECT_EQ(m.options.sound, c.sound);
+        EXPECT_EQ(m.options.text, c.text);
+        EXPECT_EQ(m.options.limit, c.limit);
+        EXPECT_EQ(m.options.beepFreq, c.beepFreq);
+        EXPECT_EQ(m.enable, c.enable == 1);
+        EXPECT_EQ(m.options.useText, c.useText == 1);
+        EXPECT_EQ(m.options.useSound, c.useSound == 1);
+        EXPECT_EQ(m.options.timeMin, c.timeMin);
+        EXPECT_EQ(m.options.timeMax, c.timeMax);
     }
 }
 
 TEST_F(AlertMonitorTest, SettingsAreSavedAndLoadedUnderPrefixAndSuffix) {
     AlertMonitor& gasHigh = Monitor(AlertKind::GasHigh);
-    gasHigh.limit = 900;
-    gasHigh.sound = "horn.wav";
-    gasHigh.timeMax = 60;
-    gasHigh.Persist(false);
+    gasHigh.options.limit = 900;
+    gasHigh.options.sound = "horn.wav";
+    gasHigh.options.timeMax = 60;
+    gasHigh.Save(profile);
     const char* suffixes[] = {"sound", "text", "limit", "beepFreq", "enable",
                               "useText", "useSound", "timeMin", "timeMax"};
     for (const char* suffix : suffixes)
@@ -95,45 +101,57 @@ TEST_F(AlertMonitorTest, SettingsAreSavedAndLoadedUnderPrefixAndSuffix) {
     EXPECT_FALSE(profile.Has("MEASURE", "splylimit")) << "only the saved monitor wrote";
 
     profile.WriteString("MEASURE", "splysound", "");
-    auto reloaded = MakeAlertMonitors(profile, sounds);
-    EXPECT_EQ(reloaded[4]->limit, 900);
-    EXPECT_EQ(reloaded[4]->sound, "horn.wav");
-    EXPECT_EQ(reloaded[4]->timeMax, 60);
-    EXPECT_EQ(reloaded[5]->sound, "");
+    auto reloaded = LoadAlertMonitors(profile);
+    EXPECT_EQ(reloaded[4].options.limit, 900);
+    EXPECT_EQ(reloaded[4].options.sound, "horn.wav");
+    EXPECT_EQ(reloaded[4].options.timeMax, 60);
+    EXPECT_EQ(reloaded[5].options.sound, "");
 }
 
 TEST_F(AlertMonitorTest, AStoredValueNoAlertCanUseReadsAsItsDefault) {
     // The supply alert's defaults: limit 8, repeat 10, start 5, stop 60.
-    struct Case { const char* key; int stored; int AlertMonitor::*field; int read; } cases[] = {
-        {"splylimit", -20, &AlertMonitor::limit, 8},
-        {"splylimit", 0, &AlertMonitor::limit, 0},
-        {"splylimit", 100000, &AlertMonitor::limit, 8},
-        {"splybeepFreq", 0, &AlertMonitor::beepFreq, 10},
-        {"splybeepFreq", -3, &AlertMonitor::beepFreq, 10},
-        {"splybeepFreq", 1 << 29, &AlertMonitor::beepFreq, 10},
-        {"splybeepFreq", 3600, &AlertMonitor::beepFreq, 3600},
-        {"splytimeMin", -1, &AlertMonitor::timeMin, 5},
-        {"splytimeMin", 0, &AlertMonitor::timeMin, 0},
-        {"splytimeMax", -1, &AlertMonitor::timeMax, 60},
-        {"splytimeMax", 10000, &AlertMonitor::timeMax, 60},
-        {"splytimeMax", 9999, &AlertMonitor::timeMax, 9999},
-        {"splyenable", 7, &AlertMonitor::enable, 1},
-        {"splyuseSound", -1, &AlertMonitor::useSound, 0},
+    struct Case { const char* key; int stored; int AlertOptions::*field; int read; } cases[] = {
+        {"splylimit", -20, &AlertOptions::limit, 8},
+        {"splylimit", 0, &AlertOptions::limit, 0},
+        {"splylimit", 100000, &AlertOptions::limit, 8},
+        {"splybeepFreq", 0, &AlertOptions::beepFreq, 10},
+        {"splybeepFreq", -3, &AlertOptions::beepFreq, 10},
+        {"splybeepFreq", 1 << 29, &AlertOptions::beepFreq, 10},
+        {"splybeepFreq", 3600, &AlertOptions::beepFreq, 3600},
+        {"splytimeMin", -1, &AlertOptions::timeMin, 5},
+        {"splytimeMin", 0, &AlertOptions::timeMin, 0},
+        {"splytimeMax", -1, &AlertOptions::timeMax, 60},
+        {"splytimeMax", 10000, &AlertOptions::timeMax, 60},
+        {"splytimeMax", 9999, &AlertOptions::timeMax, 9999},
     };
     for (const auto& c : cases) {
         MemoryProfile stored;
         stored.WriteInt("MEASURE", c.key, c.stored);
-        auto reloaded = MakeAlertMonitors(stored, sounds);
-        EXPECT_EQ((*reloaded[5]).*c.field, c.read) << c.key << " = " << c.stored;
+        auto reloaded = LoadAlertMonitors(stored);
+        EXPECT_EQ(reloaded[5].options.*c.field, c.read) << c.key << " = " << c.stored;
+    }
+    // A flag is 0 or 1; anything else reads as its default.
+    struct FlagCase { const char* key; int stored; bool enable, useSound; } flags[] = {
+        {"splyenable", 7, true, false},
+        {"splyenable", 0, false, false},
+        {"splyuseSound", -1, true, false},
+        {"splyuseSound", 1, true, true},
+    };
+    for (const auto& c : flags) {
+        MemoryProfile stored;
+        stored.WriteInt("MEASURE", c.key, c.stored);
+        auto reloaded = LoadAlertMonitors(stored);
+        EXPECT_EQ(reloaded[5].enable, c.enable) << c.key << " = " << c.stored;
+        EXPECT_EQ(reloaded[5].options.useSound, c.useSound) << c.key << " = " << c.stored;
     }
 
     // A window that stops before it starts is no window: both read as defaults.
     MemoryProfile stored;
     stored.WriteInt("MEASURE", "splytimeMin", 30);
     stored.WriteInt("MEASURE", "splytimeMax", 20);
-    auto reloaded = MakeAlertMonitors(stored, sounds);
-    EXPECT_EQ(reloaded[5]->timeMin, 5);
-    EXPECT_EQ(reloaded[5]->timeMax, 60);
+    auto reloaded = LoadAlertMonitors(stored);
+    EXPECT_EQ(reloaded[5].options.timeMin, 5);
+    EXPECT_EQ(reloaded[5].options.timeMax, 60);
 }
 
 TEST_F(AlertMonitorTest, ThresholdsAreStrictInTheKindsDirection) {
@@ -146,16 +164,16 @@ TEST_F(AlertMonitorTest, ThresholdsAreStrictInTheKindsDirection) {
         {AlertKind::SupplyLow, 7, 8, 9, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(AlertKeyPrefix(c.kind));
+        SCOPED_TRACE(AlertRowOf(c.kind).keyPrefix);
         AlertMonitor& m = Monitor(c.kind);
         EXPECT_EQ(m.IsTriggered(c.below), c.firesBelow);
         EXPECT_FALSE(m.IsTriggered(c.at)) << "a value equal to the limit never fires";
         EXPECT_EQ(m.IsTriggered(c.above), c.firesAbove);
-        EXPECT_EQ(m.Evaluate(c.at, 600, message), false);
-        EXPECT_EQ(m.Evaluate(c.firesBelow ? c.below : c.above, 600, message), true);
+        EXPECT_EQ(Evaluate(m, c.at, 600), false);
+        EXPECT_EQ(Evaluate(m, c.firesBelow ? c.below : c.above, 600), true);
     }
     // Used supply above the maximum: a negative available supply fires.
-    EXPECT_TRUE(Monitor(AlertKind::SupplyLow).Evaluate(-3, 600, message));
+    EXPECT_TRUE(Evaluate(Monitor(AlertKind::SupplyLow), -3, 600));
 }
 
 TEST_F(AlertMonitorTest, TimeWindowComparesUnsigned) {
@@ -173,9 +191,9 @@ TEST_F(AlertMonitorTest, TimeWindowComparesUnsigned) {
     };
     for (const auto& c : cases) {
         AlertMonitor& m = Monitor(AlertKind::MineralLow);
-        m.timeMin = c.timeMin;
-        m.timeMax = c.timeMax;
-        EXPECT_EQ(m.Evaluate(0, c.second, message), c.fires)
+        m.options.timeMin = c.timeMin;
+        m.options.timeMax = c.timeMax;
+        EXPECT_EQ(Evaluate(m, 0, c.second), c.fires)
             << c.timeMin << ".." << c.timeMax << " at " << c.second;
     }
 }
@@ -189,8 +207,8 @@ TEST_F(AlertMonitorTest, SoundRepeatsEveryFourTimesBeepFreqPlusOneEvaluations) {
     };
     for (const auto& c : cases) {
         AlertMonitor& m = Monitor(AlertKind::ApmLow);
-        m.Reset();
-        m.beepFreq = c.beepFreq;
+        watch.Reset();
+        m.options.beepFreq = c.beepFreq;
         sounds.played.clear();
         const int count = c.beepFreq == 0 ? 10 : 50;
         EXPECT_EQ(SoundsOver(m, 10, 200, count), c.played) << "beepFreq " << c.beepFreq;
@@ -204,98 +222,107 @@ TEST_F(AlertMonitorTest, AHugeRepeatWaitsInsteadOfOverflowing) {
     // an int from 2^29 on, and the countdown must stay a count of evaluations.
     for (int beepFreq : {1 << 29, (1 << 29) + 3, 0x7fffffff, -(1 << 29), -0x7fffffff - 1}) {
         AlertMonitor& m = Monitor(AlertKind::ApmLow);
-        m.Reset();
-        m.beepFreq = beepFreq;
+        watch.Reset();
+        m.options.beepFreq = beepFreq;
         sounds.played.clear();
         EXPECT_EQ(SoundsOver(m, 10, 200, 3), std::vector<int>{1}) << "beepFreq " << beepFreq;
         if (beepFreq > 0)
-            EXPECT_GT(m.countdown, 1000000) << "beepFreq " << beepFreq;
+            EXPECT_GT(Countdown(m), 1000000) << "beepFreq " << beepFreq;
         else
-            EXPECT_LT(m.countdown, -1) << "beepFreq " << beepFreq << ": once per episode";
+            EXPECT_LT(Countdown(m), -1) << "beepFreq " << beepFreq << ": once per episode";
     }
 }
 
 TEST_F(AlertMonitorTest, EpisodeEndsWhenTheAlertStopsHolding) {
     AlertMonitor& m = Monitor(AlertKind::ApmLow);
     EXPECT_EQ(SoundsOver(m, 10, 200, 3), std::vector<int>{1});
-    EXPECT_EQ(m.countdown, 18);
+    EXPECT_EQ(Countdown(m), 18);
 
-    EXPECT_FALSE(m.Evaluate(60, 203, message));
-    EXPECT_EQ(m.countdown, -1);
+    EXPECT_FALSE(Evaluate(m, 60, 203));
+    EXPECT_EQ(Countdown(m), -1);
     EXPECT_EQ(SoundsOver(m, 10, 204, 2), std::vector<int>{1}) << "a new episode sounds at once";
 
-    m.enable = 0;
-    EXPECT_FALSE(m.Evaluate(10, 206, message));
-    EXPECT_EQ(m.countdown, -1);
+    m.enable = false;
+    EXPECT_FALSE(Evaluate(m, 10, 206));
+    EXPECT_EQ(Countdown(m), -1);
 
-    m.enable = 1;
+    m.enable = true;
     SoundsOver(m, 10, 207, 3);
-    m.Reset();
-    EXPECT_EQ(m.countdown, -1);
+    watch.Reset();
+    EXPECT_EQ(Countdown(m), -1);
     EXPECT_EQ(SoundsOver(m, 10, 210, 1), std::vector<int>{1});
+}
+
+TEST_F(AlertMonitorTest, EachKindHasItsOwnEpisode) {
+    AlertMonitor& apm = Monitor(AlertKind::ApmLow);
+    AlertMonitor& gas = Monitor(AlertKind::GasLow);
+    gas.options.useSound = true;
+    EXPECT_EQ(SoundsOver(apm, 10, 300, 3), std::vector<int>{1});
+    EXPECT_FALSE(Evaluate(gas, 500, 303)) << "gas above its low limit";
+    EXPECT_EQ(Countdown(apm), 18) << "another kind ending its episode leaves this one under way";
+    EXPECT_TRUE(Evaluate(gas, 10, 304));
+    EXPECT_EQ(Countdown(gas), 40);
+    EXPECT_EQ(Countdown(apm), 18);
+    EXPECT_EQ(sounds.played.back(), SoundPath("gaslow.wav"));
 }
 
 TEST_F(AlertMonitorTest, SoundsOffLetTheCountdownRunItsCycle) {
     AlertMonitor& m = Monitor(AlertKind::ApmLow);  // beepFreq 5
-    alertSoundsOn = false;
-    EXPECT_TRUE(SoundsOver(m, 10, 200, 5).empty());
-    EXPECT_EQ(m.countdown, 16) << "the first evaluation set 20 although nothing played";
-    alertSoundsOn = true;
+    EXPECT_TRUE(SoundsOver(m, 10, 200, 5, false).empty());
+    EXPECT_EQ(Countdown(m), 16) << "the first evaluation set 20 although nothing played";
     // Not at once: at the next evaluation on which the countdown reaches 0.
-    EXPECT_EQ(SoundsOver(m, 10, 205, 20), std::vector<int>{17});
+    EXPECT_EQ(SoundsOver(m, 10, 205, 20, true), std::vector<int>{17});
 }
 
 TEST_F(AlertMonitorTest, WithoutSoundTheCountdownIsLeftAlone) {
-    AlertMonitor& m = Monitor(AlertKind::MineralLow);  // useSound 0
-    EXPECT_TRUE(m.Evaluate(10, 600, message));
-    EXPECT_EQ(m.countdown, -1);
+    AlertMonitor& m = Monitor(AlertKind::MineralLow);  // useSound off
+    EXPECT_TRUE(Evaluate(m, 10, 600));
+    EXPECT_EQ(Countdown(m), -1);
     EXPECT_TRUE(sounds.played.empty());
 
     // An empty sound file name plays nothing but the countdown runs as if it had.
-    m.useSound = 1;
-    m.sound.clear();
-    EXPECT_TRUE(m.Evaluate(10, 601, message));
-    EXPECT_EQ(m.countdown, 40);
+    m.options.useSound = true;
+    m.options.sound.clear();
+    EXPECT_TRUE(Evaluate(m, 10, 601));
+    EXPECT_EQ(Countdown(m), 40);
     EXPECT_TRUE(sounds.played.empty());
 }
 
 TEST_F(AlertMonitorTest, TextsShareOneMessageAndTheLastKindWins) {
     AlertMonitor& low = Monitor(AlertKind::MineralLow);
     AlertMonitor& high = Monitor(AlertKind::MineralHigh);
-    low.limit = 100;
-    high.limit = 50;
-    EXPECT_TRUE(low.Evaluate(70, 600, message));
+    low.options.limit = 100;
+    high.options.limit = 50;
+    EXPECT_TRUE(Evaluate(low, 70, 600));
     EXPECT_STREQ(message.text, "You are low on MINERAL!");
-    EXPECT_TRUE(high.Evaluate(70, 600, message));
+    EXPECT_TRUE(Evaluate(high, 70, 600));
     EXPECT_STREQ(message.text, "Use more MINERAL!");
     EXPECT_EQ(message.ticks, 8);
 
     // Text switched on but empty: the message stays as it was.
     message.ticks = 3;
-    low.text.clear();
-    EXPECT_TRUE(low.Evaluate(70, 601, message));
+    low.options.text.clear();
+    EXPECT_TRUE(Evaluate(low, 70, 601));
     EXPECT_STREQ(message.text, "Use more MINERAL!");
     EXPECT_EQ(message.ticks, 3);
 
     // Text switched off: same.
-    high.useText = 0;
-    EXPECT_TRUE(high.Evaluate(70, 601, message));
+    high.options.useText = false;
+    EXPECT_TRUE(Evaluate(high, 70, 601));
     EXPECT_EQ(message.ticks, 3);
 
     // A text longer than the message line is cut to 127 characters.
-    low.text = std::string(300, 'x');
-    low.Evaluate(70, 602, message);
+    low.options.text = std::string(300, 'x');
+    Evaluate(low, 70, 602);
     EXPECT_EQ(std::string(message.text), std::string(127, 'x'));
 }
 
-TEST_F(AlertMonitorTest, ListenPlaysTheSoundWhateverTheSwitchesSay) {
-    AlertMonitor& m = Monitor(AlertKind::GasHigh);  // useSound 0
-    alertSoundsOn = false;
-    m.PlayAlertSound();
+TEST_F(AlertMonitorTest, AnAlertSoundIsPlayedFromTheSoundsFolder) {
+    // The options dialog's "Listen" plays it whatever the switches say.
+    PlayAlertSound(sounds, Monitor(AlertKind::GasHigh).options.sound);
     ASSERT_EQ(sounds.played.size(), 1u);
     EXPECT_EQ(sounds.played[0], SoundPath("gashigh.wav"));
-    m.sound.clear();
-    m.PlayAlertSound();
+    PlayAlertSound(sounds, "");
     EXPECT_EQ(sounds.played.size(), 1u);
 }
 

@@ -6,7 +6,6 @@
 #include "alerts/AlertOptions.h"
 #include "alerts/AlertRanges.h"
 #include "alerts/AlertsSettings.h"
-#include "fakes/Recorders.h"
 #include "platform/MemoryProfile.h"
 
 namespace tempora {
@@ -17,27 +16,31 @@ const char* const kSwitchKeys[] = {"mshowapm", "mshowtimer", "menableAlerts"};
 
 TEST(AlertsSettings, SwitchesAreOnByDefaultAndReadFromTheirKeys) {
     MemoryProfile empty;
-    RecordingSoundPlayer sounds;
-    AlertsSettings defaults(empty, sounds);
+    AlertsSettings defaults(empty);
     for (AlertSwitch which : kSwitches) EXPECT_TRUE(defaults.IsOn(which));
 
     for (int off = 0; off < 3; ++off) {
         MemoryProfile profile;
         profile.WriteInt("MEASURE", kSwitchKeys[off], 0);
-        AlertsSettings settings(profile, sounds);
+        AlertsSettings settings(profile);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(settings.IsOn(kSwitches[i]), i != off) << kSwitchKeys[off];
     }
 }
 
-TEST(AlertsSettings, ASwitchIsSavedTheMomentItChanges) {
-    MemoryProfile profile;
-    RecordingSoundPlayer sounds;
-    AlertsSettings settings(profile, sounds);
+TEST(AlertsSettings, ASwitchIsSavedAloneUnderItsKey) {
     for (int i = 0; i < 3; ++i) {
-        settings.SetSwitch(kSwitches[i], false);
+        MemoryProfile profile;
+        AlertsSettings settings(profile);
+        settings.Switch(kSwitches[i]) = false;
+        settings.SaveSwitch(kSwitches[i]);
         EXPECT_FALSE(settings.IsOn(kSwitches[i]));
         EXPECT_EQ(profile.GetInt("MEASURE", kSwitchKeys[i], -1), 0) << kSwitchKeys[i];
-        settings.SetSwitch(kSwitches[i], true);
+        for (int other = 0; other < 3; ++other) {
+            if (other == i) continue;
+            EXPECT_FALSE(profile.Has("MEASURE", kSwitchKeys[other])) << kSwitchKeys[other];
+        }
+        settings.Switch(kSwitches[i]) = true;
+        settings.SaveSwitch(kSwitches[i]);
         EXPECT_EQ(profile.GetInt("MEASURE", kSwitchKeys[i], -1), 1) << kSwitchKeys[i];
     }
 }
@@ -45,13 +48,12 @@ TEST(AlertsSettings, ASwitchIsSavedTheMomentItChanges) {
 TEST(AlertsSettings, MonitorsComeFromTheProfileAndAnAlertSwitchedOffIsSavedAtOnce) {
     MemoryProfile profile;
     profile.WriteInt("MEASURE", "minhilimit", 2000);
-    RecordingSoundPlayer sounds;
-    AlertsSettings settings(profile, sounds);
-    EXPECT_EQ(settings.Monitor(AlertKind::MineralHigh).limit, 2000);
-    EXPECT_EQ(settings.Monitor(AlertKind::GasLow).enable, 1);
+    AlertsSettings settings(profile);
+    EXPECT_EQ(settings.Monitor(AlertKind::MineralHigh).options.limit, 2000);
+    EXPECT_TRUE(settings.Monitor(AlertKind::GasLow).enable);
 
-    settings.SetAlertEnabled(AlertKind::GasLow, false);
-    EXPECT_EQ(settings.Monitor(AlertKind::GasLow).enable, 0);
+    settings.Monitor(AlertKind::GasLow).enable = false;
+    settings.SaveMonitor(AlertKind::GasLow);
     EXPECT_EQ(profile.GetInt("MEASURE", "gaslowenable", -1), 0);
     // Only that monitor was saved.
     EXPECT_FALSE(profile.Has("MEASURE", "gashienable"));
@@ -64,16 +66,15 @@ TEST(AlertsSettings, MonitorsComeFromTheProfileAndAnAlertSwitchedOffIsSavedAtOnc
 
 TEST(AlertOptions, EditsACopyThatReachesTheMonitorOnlyWhenApplied) {
     MemoryProfile profile;
-    RecordingSoundPlayer sounds;
-    AlertsSettings settings(profile, sounds);
+    AlertsSettings settings(profile);
     AlertMonitor& monitor = settings.Monitor(AlertKind::MineralHigh);
 
-    AlertOptions options = AlertOptions::Of(monitor);
+    AlertOptions options = monitor.options;
     EXPECT_EQ(options.limit, 1500);
     EXPECT_EQ(options.sound, "minhigh.wav");
     EXPECT_EQ(options.text, "Use more MINERAL!");
-    EXPECT_EQ(options.useSound, 0);
-    EXPECT_EQ(options.useText, 1);
+    EXPECT_FALSE(options.useSound);
+    EXPECT_TRUE(options.useText);
     EXPECT_EQ(options.beepFreq, 10);
     EXPECT_EQ(options.timeMin, 4);
     EXPECT_EQ(options.timeMax, 45);
@@ -81,13 +82,13 @@ TEST(AlertOptions, EditsACopyThatReachesTheMonitorOnlyWhenApplied) {
     options.limit = 2000;
     options.sound = "other.wav";
     options.text = std::string(200, 'x');
-    EXPECT_EQ(monitor.limit, 1500) << "the copy is not the monitor";
+    EXPECT_EQ(monitor.options.limit, 1500) << "the copy is not the monitor";
 
-    options.ApplyTo(monitor);
-    EXPECT_EQ(monitor.limit, 2000);
-    EXPECT_EQ(monitor.sound, "other.wav");
-    EXPECT_EQ(monitor.text, std::string(127, 'x')) << "the message line holds 127 characters";
-    EXPECT_EQ(monitor.enable, 1) << "the dialog does not touch the alert's switch";
+    monitor.options = options.Fitted();
+    EXPECT_EQ(monitor.options.limit, 2000);
+    EXPECT_EQ(monitor.options.sound, "other.wav");
+    EXPECT_EQ(monitor.options.text, std::string(127, 'x')) << "the message line holds 127 characters";
+    EXPECT_TRUE(monitor.enable) << "the dialog does not touch the alert's switch";
 }
 
 TEST(AlertOptions, APickedSoundKeepsOnlyItsFileName) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "alerts/AlertMonitors.h"
+#include "alerts/AlertMonitor.h"
 #include "coaching/GameResults.h"
 #include "coaching/TrainingLibrary.h"
 #include "fakes/MessageSinks.h"
@@ -17,14 +17,13 @@ namespace tempora {
 // what the loop told them.
 class FakeGamePages : public GamePages {
 public:
-    FakeGamePages(Profile& profile, SoundPlayer& sound)
-        : monitors(MakeAlertMonitors(profile, sound)), library(messages) {}
+    explicit FakeGamePages(Profile& profile) : monitors(LoadAlertMonitors(profile)), library(messages) {}
 
     void ReadControls() override { ++controlReads; }
     bool ShowApm() override { return showApm; }
     bool ShowTimer() override { return showTimer; }
     bool AlertsEnabled() override { return alertsEnabled; }
-    AlertMonitor& Monitor(int index) override { return *monitors[static_cast<std::size_t>(index)]; }
+    const AlertMonitor& Monitor(AlertKind kind) override { return monitors[static_cast<std::size_t>(kind)]; }
     bool CoachingEnabled() override { return coachingEnabled; }
     bool WaitForF9() override { return waitForF9; }
     int AnnounceAhead() override { return announceAhead; }
@@ -50,7 +49,7 @@ public:
     bool showNextGoals = false;
     int selectedIndex = 0;
 
-    std::vector<std::unique_ptr<AlertMonitor>> monitors;
+    std::vector<AlertMonitor> monitors;
     RecordingMessages messages;  // what the library told the user
     TrainingLibrary library;
     int controlReads = 0;

@@ -26,7 +26,7 @@ struct GameWorld {
     RecordingSoundPlayer sound;
     RecordingLog log{&clock};
     MemoryProfile profile;
-    FakeGamePages pages{profile, sound};
+    FakeGamePages pages{profile};
     GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages}};
 
     GameWorld() {

@@ -24,7 +24,7 @@ struct AlertsInGame : ::testing::Test {
             game.SetSupply(10, 30);
         });
     }
-    AlertMonitor& Monitor(AlertKind kind) { return *world.pages.monitors[static_cast<int>(kind)]; }
+    AlertMonitor& Monitor(AlertKind kind) { return world.pages.monitors[static_cast<int>(kind)]; }
     void EndAtSecond(std::uint32_t s) {
         game.At(AtSecond(s), [this] { game.ChangeEndWatch(); });
         world.StopAt(AtSecond(s) + 2000);
@@ -45,9 +45,9 @@ struct AlertsInGame : ::testing::Test {
 }  // namespace
 
 TEST_F(AlertsInGame, TheMonitorsSeeTheGameValuesAndTheLastKindFiringIsShown) {
-    Monitor(AlertKind::ApmLow).enable = 0;
-    Monitor(AlertKind::MineralLow).useSound = 1;  // heard only if minerals at the limit fired
-    Monitor(AlertKind::GasLow).useSound = 1;
+    Monitor(AlertKind::ApmLow).enable = false;
+    Monitor(AlertKind::MineralLow).options.useSound = true;  // heard only if minerals at the limit fired
+    Monitor(AlertKind::GasLow).options.useSound = true;
     // Second 300: minerals at the low limit (no alert), gas low, supply 21 of 26.
     game.At(AtSecond(300), [this] {
         game.SetMinerals(100);
@@ -77,7 +77,7 @@ TEST_F(AlertsInGame, TheMonitorsSeeTheGameValuesAndTheLastKindFiringIsShown) {
     const std::vector<std::string> minerals = MessagesBetween(362, 400);
     EXPECT_EQ(minerals, std::vector<std::string>(minerals.size(), "Use more MINERAL!"));
     EXPECT_GE(minerals.size(), 140u);
-    EXPECT_EQ(Monitor(AlertKind::SupplyLow).countdown, -1) << "its sound is off: the countdown is not touched";
+    EXPECT_EQ(world.link.Alerts().Countdown(AlertKind::SupplyLow), -1) << "its sound is off: the countdown is not touched";
     // Gas low from second 300 to 360: the sound at once, then 41 evaluations later.
     ASSERT_EQ(world.sound.played.size(), 2u) << "minerals equal to the limit never fire";
     EXPECT_EQ(world.sound.played[0].substr(world.sound.played[0].size() - 10), "gaslow.wav");
@@ -111,7 +111,7 @@ TEST_F(AlertsInGame, TheMasterSwitchStopsTheEvaluations) {
 TEST_F(AlertsInGame, AnAlertHoldsOnlyInsideItsTimeWindowOfGameMinutes) {
     // Too many minerals all game long; the default window of MineralHigh runs
     // from minute 4 (exclusive) to minute 45 (exclusive).
-    Monitor(AlertKind::ApmLow).enable = 0;
+    Monitor(AlertKind::ApmLow).enable = false;
     game.At(AtSecond(1), [this] { game.SetMinerals(2000); });
     EndAtSecond(2800);
     EXPECT_TRUE(MessagesBetween(3, 241).empty()) << "after the start message";
