@@ -50,7 +50,9 @@ TEST(SoundQueue, ReadsTheLengthOfAWaveFromItsHeader) {
     for (const Case& c : cases) {
         int milliseconds = -1;
         EXPECT_EQ(WaveLengthMilliseconds(c.header, milliseconds), c.read) << c.what;
-        if (c.read) EXPECT_EQ(milliseconds, c.milliseconds) << c.what;
+        if (c.read) {
+            EXPECT_EQ(milliseconds, c.milliseconds) << c.what;
+        }
     }
 
     TempProgramFolder folder;

@@ -50,7 +50,9 @@ TEST(Dossier, GoesToTheTemporaryFolderWhenTheProgramFolderIsNotWritable) {
         const std::string temporary = c.temporary ? folder.Native(c.temporary) : std::string();
         const std::string written = WriteDossierWhereWritable(folder.Native(c.executable), temporary, text);
         EXPECT_EQ(written, *c.written ? folder.Native(c.written) : std::string()) << c.executable;
-        if (*c.written) EXPECT_EQ(folder.Read(c.written), text) << c.executable;
+        if (*c.written) {
+            EXPECT_EQ(folder.Read(c.written), text) << c.executable;
+        }
     }
 }
 
