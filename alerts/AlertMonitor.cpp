@@ -11,8 +11,6 @@
 
 namespace tempora {
 
-bool alertSoundsOn = true;
-
 namespace {
 
 // Game seconds against a limit in minutes, compared as unsigned 32-bit numbers:
@@ -30,7 +28,7 @@ int CountdownAfterSound(int beepFreq) {
 
 }  // namespace
 
-bool AlertMonitor::Evaluate(int value, std::uint32_t gameSeconds, TimedMessage& message) {
+bool AlertMonitor::Evaluate(int value, std::uint32_t gameSeconds, TimedMessage& message, bool soundsOn) {
     if (enable == 0 || !IsTriggered(value) || gameSeconds <= MinutesAsSeconds(timeMin) ||
         gameSeconds >= MinutesAsSeconds(timeMax)) {
         countdown = -1;
@@ -43,7 +41,7 @@ bool AlertMonitor::Evaluate(int value, std::uint32_t gameSeconds, TimedMessage& 
     if (countdown > 0) {
         --countdown;
     } else if (countdown == 0) {
-        if (alertSoundsOn) PlayAlertSound();
+        if (soundsOn) PlayAlertSound();
         // The countdown runs its cycle even while the alert sounds are off.
         countdown = CountdownAfterSound(beepFreq);
     }

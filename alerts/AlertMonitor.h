@@ -10,10 +10,6 @@ class Profile;
 class SoundPlayer;
 struct TimedMessage;
 
-// The process-wide switch of the alert sounds: on when the program starts,
-// flipped by F5 during a game. It silences the alert sounds and nothing else.
-extern bool alertSoundsOn;
-
 // One live alert: a threshold in one direction, a time window in minutes from
 // the start of the game, an optional text put into the shared in-game message
 // and an optional sound repeated at a fixed rhythm while the alert holds.
@@ -38,9 +34,11 @@ public:
 
     // One evaluation, about once a second during a game: true when the monitor
     // is enabled, its condition holds and the game time lies inside its window.
-    bool Evaluate(int value, std::uint32_t gameSeconds, TimedMessage& message);
-    // Plays the sound file from the sounds folder, whatever useSound and
-    // alertSoundsOn say (the options dialog's "Listen" button uses it too).
+    // `soundsOn` is the program's switch of the alert sounds (F5): off, the
+    // sound is not played but its rhythm goes on.
+    bool Evaluate(int value, std::uint32_t gameSeconds, TimedMessage& message, bool soundsOn);
+    // Plays the sound file from the sounds folder, whatever useSound and the
+    // switch of the alert sounds say (the options dialog's "Listen" button uses it too).
     void PlayAlertSound();
     // Ends any episode under way; the next one starts with its sound at once.
     void Reset() { countdown = -1; }

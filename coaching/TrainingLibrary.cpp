@@ -114,6 +114,12 @@ void TrainingLibrary::SelectFile(int index) {
     if (TrainingFile* file = CurrentFile()) file->SelectBuildOrder(matchup, 0);
 }
 
+bool TrainingLibrary::PickFile(int index) {
+    if (index == currentFile || files.empty()) return false;
+    SelectFile(index);
+    return true;
+}
+
 void TrainingLibrary::SetFileAndMatchup(int index, const Matchup& newMatchup) {
     if (files.empty()) return;
     currentFile = index;

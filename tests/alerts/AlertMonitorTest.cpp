@@ -16,12 +16,10 @@ class AlertMonitorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetSoundsFolder(std::string("snd") + kPathSeparator);
-        alertSoundsOn = true;
         monitors = MakeAlertMonitors(profile, sounds);
     }
     void TearDown() override {
         SetSoundsFolder("");
-        alertSoundsOn = true;
     }
 
     AlertMonitor& Monitor(AlertKind kind) { return *monitors[static_cast<int>(kind)]; }
@@ -34,7 +32,7 @@ protected:
         std::vector<int> played;
         for (int i = 0; i < count; ++i) {
             const size_t before = sounds.played.size();
-            monitor.Evaluate(value, from + i, message);
+            monitor.Evaluate(value, from + i, message, soundsOn);
             if (sounds.played.size() > before) played.push_back(i + 1);
         }
         return played;
@@ -43,6 +41,7 @@ protected:
     MemoryProfile profile;
     RecordingSoundPlayer sounds;
     TimedMessage message;
+    bool soundsOn = true;  // the program's switch of the alert sounds (F5)
     std::vector<std::unique_ptr<AlertMonitor>> monitors;
 };
 
@@ -151,11 +150,11 @@ TEST_F(AlertMonitorTest, ThresholdsAreStrictInTheKindsDirection) {
         EXPECT_EQ(m.IsTriggered(c.below), c.firesBelow);
         EXPECT_FALSE(m.IsTriggered(c.at)) << "a value equal to the limit never fires";
         EXPECT_EQ(m.IsTriggered(c.above), c.firesAbove);
-        EXPECT_EQ(m.Evaluate(c.at, 600, message), false);
-        EXPECT_EQ(m.Evaluate(c.firesBelow ? c.below : c.above, 600, message), true);
+        EXPECT_EQ(m.Evaluate(c.at, 600, message, soundsOn), false);
+        EXPECT_EQ(m.Evaluate(c.firesBelow ? c.below : c.above, 600, message, soundsOn), true);
     }
     // Used supply above the maximum: a negative available supply fires.
-    EXPECT_TRUE(Monitor(AlertKind::SupplyLow).Evaluate(-3, 600, message));
+    EXPECT_TRUE(Monitor(AlertKind::SupplyLow).Evaluate(-3, 600, message, soundsOn));
 }
 
 TEST_F(AlertMonitorTest, TimeWindowComparesUnsigned) {
@@ -175,7 +174,7 @@ TEST_F(AlertMonitorTest, TimeWindowComparesUnsigned) {
         AlertMonitor& m = Monitor(AlertKind::MineralLow);
         m.timeMin = c.timeMin;
         m.timeMax = c.timeMax;
-        EXPECT_EQ(m.Evaluate(0, c.second, message), c.fires)
+        EXPECT_EQ(m.Evaluate(0, c.second, message, soundsOn), c.fires)
             << c.timeMin << ".." << c.timeMax << " at " << c.second;
     }
 }
@@ -220,12 +219,12 @@ TEST_F(AlertMonitorTest, EpisodeEndsWhenTheAlertStopsHolding) {
     EXPECT_EQ(SoundsOver(m, 10, 200, 3), std::vector<int>{1});
     EXPECT_EQ(m.countdown, 18);
 
-    EXPECT_FALSE(m.Evaluate(60, 203, message));
+    EXPECT_FALSE(m.Evaluate(60, 203, message, soundsOn));
     EXPECT_EQ(m.countdown, -1);
     EXPECT_EQ(SoundsOver(m, 10, 204, 2), std::vector<int>{1}) << "a new episode sounds at once";
 
     m.enable = 0;
-    EXPECT_FALSE(m.Evaluate(10, 206, message));
+    EXPECT_FALSE(m.Evaluate(10, 206, message, soundsOn));
     EXPECT_EQ(m.countdown, -1);
 
     m.enable = 1;
@@ -237,24 +236,24 @@ TEST_F(AlertMonitorTest, EpisodeEndsWhenTheAlertStopsHolding) {
 
 TEST_F(AlertMonitorTest, SoundsOffLetTheCountdownRunItsCycle) {
     AlertMonitor& m = Monitor(AlertKind::ApmLow);  // beepFreq 5
-    alertSoundsOn = false;
+    soundsOn = false;
     EXPECT_TRUE(SoundsOver(m, 10, 200, 5).empty());
     EXPECT_EQ(m.countdown, 16) << "the first evaluation set 20 although nothing played";
-    alertSoundsOn = true;
+    soundsOn = true;
     // Not at once: at the next evaluation on which the countdown reaches 0.
     EXPECT_EQ(SoundsOver(m, 10, 205, 20), std::vector<int>{17});
 }
 
 TEST_F(AlertMonitorTest, WithoutSoundTheCountdownIsLeftAlone) {
     AlertMonitor& m = Monitor(AlertKind::MineralLow);  // useSound 0
-    EXPECT_TRUE(m.Evaluate(10, 600, message));
+    EXPECT_TRUE(m.Evaluate(10, 600, message, soundsOn));
     EXPECT_EQ(m.countdown, -1);
     EXPECT_TRUE(sounds.played.empty());
 
     // An empty sound file name plays nothing but the countdown runs as if it had.
     m.useSound = 1;
     m.sound.clear();
-    EXPECT_TRUE(m.Evaluate(10, 601, message));
+    EXPECT_TRUE(m.Evaluate(10, 601, message, soundsOn));
     EXPECT_EQ(m.countdown, 40);
     EXPECT_TRUE(sounds.played.empty());
 }
@@ -264,33 +263,33 @@ TEST_F(AlertMonitorTest, TextsShareOneMessageAndTheLastKindWins) {
     AlertMonitor& high = Monitor(AlertKind::MineralHigh);
     low.limit = 100;
     high.limit = 50;
-    EXPECT_TRUE(low.Evaluate(70, 600, message));
+    EXPECT_TRUE(low.Evaluate(70, 600, message, soundsOn));
     EXPECT_STREQ(message.text, "You are low on MINERAL!");
-    EXPECT_TRUE(high.Evaluate(70, 600, message));
+    EXPECT_TRUE(high.Evaluate(70, 600, message, soundsOn));
     EXPECT_STREQ(message.text, "Use more MINERAL!");
     EXPECT_EQ(message.ticks, 8);
 
     // Text switched on but empty: the message stays as it was.
     message.ticks = 3;
     low.text.clear();
-    EXPECT_TRUE(low.Evaluate(70, 601, message));
+    EXPECT_TRUE(low.Evaluate(70, 601, message, soundsOn));
     EXPECT_STREQ(message.text, "Use more MINERAL!");
     EXPECT_EQ(message.ticks, 3);
 
     // Text switched off: same.
     high.useText = 0;
-    EXPECT_TRUE(high.Evaluate(70, 601, message));
+    EXPECT_TRUE(high.Evaluate(70, 601, message, soundsOn));
     EXPECT_EQ(message.ticks, 3);
 
     // A text longer than the message line is cut to 127 characters.
     low.text = std::string(300, 'x');
-    low.Evaluate(70, 602, message);
+    low.Evaluate(70, 602, message, soundsOn);
     EXPECT_EQ(std::string(message.text), std::string(127, 'x'));
 }
 
 TEST_F(AlertMonitorTest, ListenPlaysTheSoundWhateverTheSwitchesSay) {
     AlertMonitor& m = Monitor(AlertKind::GasHigh);  // useSound 0
-    alertSoundsOn = false;
+    soundsOn = false;
     m.PlayAlertSound();
     ASSERT_EQ(sounds.played.size(), 1u);
     EXPECT_EQ(sounds.played[0], SoundPath("gashigh.wav"));

@@ -92,9 +92,8 @@ TEST_F(CoachedGame, TheRoadOfOneCoachedGoal) {
     });
     EndAtSecond(100);
 
-    // The results: handed to the Charts page, which is shown, and written.
+    // The results: handed to the charts (the main window shows them) and written.
     ASSERT_EQ(world.pages.charted.size(), 1u);
-    EXPECT_EQ(world.pages.selectedPage, PageId::Charts);
     EXPECT_EQ(world.link.Recording(), nullptr);
     const std::vector<std::string> files = ResultsFiles();
     ASSERT_EQ(files.size(), 1u);
@@ -139,8 +138,7 @@ TEST_F(CoachedGame, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays) {
     Load({{"gate.trn", kGatewayFile}});
     EndAtSecond(100);
     EXPECT_EQ(game.ChatLine(0), "Tempora: Build Gateway");
-    EXPECT_TRUE(world.pages.charted.empty());
-    EXPECT_FALSE(world.pages.selectedPage.has_value());
+    EXPECT_TRUE(world.pages.charted.empty()) << "nothing for the charts: the page shown stays";
     EXPECT_TRUE(ResultsFiles().empty());
 }
 
@@ -166,7 +164,7 @@ TEST_F(CoachedGame, TheCoachingKeysSwitchBuildOrderMatchupAndFile) {
     Probe(AtSecond(31), [this] { EXPECT_EQ(TodoLine().rfind("PvT (F7) 1/1 PvT one gate core (F8) ", 0), 0u) << TodoLine(); });
     game.Key(AtSecond(40), kF6);
     Probe(AtSecond(41), [this] {
-        EXPECT_EQ(world.pages.shownSelections, std::vector<int>{1}) << "the Coaching page follows";
+        EXPECT_EQ(world.pages.shownRows, std::vector<int>{1}) << "the Coaching page follows";
         EXPECT_EQ(world.pages.library.currentFile, 1);
     });
     game.Key(AtSecond(50), kPause);
@@ -181,6 +179,35 @@ TEST_F(CoachedGame, TheCoachingKeysSwitchBuildOrderMatchupAndFile) {
     });
     EndAtSecond(300);
     EXPECT_EQ(game.ChatLine(0), "Tempora: Build Pylon @8") << "the first goal, at 00:18, came at 00:13";
+}
+
+// The training file in use has one record, the library's. The row the user
+// clicks is the file the game coaches (the start only chooses the matchup);
+// F6 moves it on once, and the Coaching page shows it: its list reports the
+// row the page selected as it reports a click, and that report leaves the
+// library alone, as it must, or the file would move again or be chosen anew.
+TEST_F(CoachedGame, TheFileClickedIsCoachedAndF6MovesItOnceWhileThePageShowsIt) {
+    auto file = [](const char* name) {
+        return std::string("[main]\r\ntitle=") + name + "\r\n[PvZ " + name + "]\r\nmatchup=PvZ\r\nat=05:00,Build Pylon\r\n";
+    };
+    Load({{"a.trn", file("a")}, {"b.trn", file("b")}, {"c.trn", file("c")}});
+    world.pages.library.WriteConfig();
+    world.pages.ClickRow(1);
+    ASSERT_EQ(world.pages.library.currentFile, 1);
+
+    Probe(AtSecond(10), [this] {
+        EXPECT_EQ(TodoLine(), "PvZ (F7) 1/1 PvZ b (F8) ") << "the game coaches the file clicked";
+        EXPECT_EQ(world.pages.library.currentFile, 1);
+    });
+    game.Key(AtSecond(20), kF6);
+    Probe(AtSecond(21), [this] {
+        EXPECT_EQ(world.pages.library.currentFile, 2) << "one step on";
+        EXPECT_EQ(world.pages.shownRows, std::vector<int>{2}) << "the page told once";
+        EXPECT_EQ(world.pages.selectedRow, 2) << "its list shows the file in use";
+        EXPECT_EQ(world.pages.rowReportsThatMovedTheFile, 1) << "only the user's click moved the file";
+        EXPECT_EQ(TodoLine(), "PvZ (F7) 1/1 PvZ c (F8) ");
+    });
+    EndAtSecond(100);
 }
 
 TEST_F(CoachedGame, BeforeTheGameTheHeaderShowsTheFileAndTheMatchupFollowsThePlayersRace) {
