@@ -14,6 +14,7 @@
 #include "coaching/win/ImportPlayersDlg.h"
 #include "coaching/win/SimulationDlg.h"
 #include "coaching/win/StrategyDlg.h"
+#include "ui/win32/DataExchange.h"
 #include "ui/win32/OpenFileDialog.h"
 #include "replay/ImportRequest.h"
 #include "replay/OpeningModel.h"
