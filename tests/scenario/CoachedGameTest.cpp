@@ -19,6 +19,7 @@ constexpr int kF7 = 118;
 constexpr int kF8 = 119;
 constexpr int kF9 = 120;
 constexpr int kPause = 19;
+constexpr int kEnter = 13;
 
 // Game second s of a game that begins at 1 s of the clock.
 constexpr std::uint32_t AtSecond(std::uint32_t s) { return 1000 + 1000 * s; }
@@ -208,6 +209,29 @@ TEST_F(CoachedGame, TheFileClickedIsCoachedAndF6MovesItOnceWhileThePageShowsIt) 
         EXPECT_EQ(TodoLine(), "PvZ (F7) 1/1 PvZ c (F8) ");
     });
     EndAtSecond(100);
+}
+
+// Each game starts afresh: a chat line left open and Pause in one game are
+// not carried into the next, which is coached again and counts the letters.
+TEST_F(CoachedGame, NothingOfOneGameIsCarriedIntoTheNext) {
+    Load({{"gate.trn", kGatewayFile}});
+    game.Key(AtSecond(10), kEnter);  // a chat line opened and never sent
+    game.Key(AtSecond(20), kPause);
+    Probe(AtSecond(30), [this] { EXPECT_TRUE(world.link.CoachingOff()); });
+    game.At(AtSecond(100), [this] { game.ChangeEndWatch(); });
+    game.LeaveGame(AtSecond(101));
+
+    constexpr std::uint32_t kSecondGame = 200000;
+    game.BeginGame(kSecondGame, {});
+    Probe(kSecondGame + 30000, [this] { EXPECT_FALSE(world.link.CoachingOff()) << "coached again"; });
+    game.Key(kSecondGame + 90000, 'A');
+    Probe(kSecondGame + 90000, [this] { EXPECT_EQ(world.link.Apm().ActionTotal(), 1u) << "no chat line open"; });
+    game.At(kSecondGame + 100000, [this] { game.ChangeEndWatch(); });
+    world.StopAt(kSecondGame + 103000);
+    world.Run();
+    EXPECT_TRUE(world.AllProbesRan());
+    EXPECT_EQ(game.ChatLine(0), "Tempora: Build Gateway") << "announced in the second game only";
+    EXPECT_EQ(game.ChatLine(1), "");
 }
 
 TEST_F(CoachedGame, BeforeTheGameTheHeaderShowsTheFileAndTheMatchupFollowsThePlayersRace) {
