@@ -120,13 +120,6 @@ bool TrainingLibrary::PickFile(int index) {
     return true;
 }
 
-void TrainingLibrary::SetFileAndMatchup(int index, const Matchup& newMatchup) {
-    if (files.empty()) return;
-    currentFile = index;
-    matchup = newMatchup;
-    if (TrainingFile* file = CurrentFile()) file->SelectBuildOrder(matchup, 0);
-}
-
 void TrainingLibrary::SetMatchup(const Matchup& newMatchup, int now) {
     if (files.empty()) return;
     matchup = newMatchup;

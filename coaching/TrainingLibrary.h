@@ -32,7 +32,6 @@ public:
     // reporting the row of the file in use, which the page selected itself,
     // changes nothing. True when the file in use changed.
     bool PickFile(int index);
-    void SetFileAndMatchup(int index, const Matchup& newMatchup);
     void SetMatchup(const Matchup& newMatchup, int now);
     bool CycleMatchup(int now, bool withPlayer);
     bool NextBuildOrder(int now);

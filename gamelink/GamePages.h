@@ -24,6 +24,7 @@ public:
     // Coaching page.
     virtual bool CoachingEnabled() = 0;
     virtual bool WaitForF9() = 0;
+    // Read when a game starts; the game keeps it to its end.
     virtual int AnnounceAhead() = 0;
     // Goals that name a supply fall due by it, `SupplyAhead()` before it.
     virtual bool PaceBySupply() = 0;

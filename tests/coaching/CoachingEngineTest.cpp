@@ -70,7 +70,7 @@ protected:
         ASSERT_EQ(file->ReadText(content, line), 0) << "line " << line;
         file->fileName = "gates.trn";
         library.files.push_back(std::move(file));
-        library.SetFileAndMatchup(0, matchup);
+        library.SetMatchup(matchup, 0);
     }
     TrainingFile& File() { return *library.CurrentFile(); }
     Goal& PlannedGoal(int index) { return File().CurrentBuildOrderRef()->goals.at(index); }
