@@ -8,8 +8,6 @@
 
 namespace tempora {
 
-bool alertSoundsOn = true;
-
 namespace {
 
 // The stored settings, once, in the order they are written: the key's suffix

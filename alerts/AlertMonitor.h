@@ -9,10 +9,6 @@ namespace tempora {
 class Profile;
 struct AlertRow;
 
-// The process-wide switch of the alert sounds: on when the program starts,
-// flipped by F5 during a game. It silences the alert sounds and nothing else.
-extern bool alertSoundsOn;
-
 // The settings of one live alert: its switch and its options (a threshold in
 // the kind's direction, a time window in minutes from the start of the game,
 // an optional text for the shared in-game message and an optional sound

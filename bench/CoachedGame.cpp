@@ -22,7 +22,7 @@
 #include "fakes/SimulatedGame.h"
 #include "fakes/TempProgramFolder.h"
 #include "gamelink/GameLink.h"
-#include "gamelink/StopRequest.h"
+#include "gamelink/RunState.h"
 
 using namespace tempora;
 
@@ -63,10 +63,10 @@ struct CoachedGame {
     RecordingLog log;
     MemoryProfile profile;
     FakeGamePages pages{profile};
-    GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages}};
+    RunState run;
+    GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages, run}};
 
     CoachedGame() {
-        g_bStopRequested = false;
         desktop.keepDrawings = false;
         pages.paceBySupply = true;
         pages.showNextGoals = true;
@@ -93,7 +93,7 @@ struct CoachedGame {
             });
         }
         game.At(1000 + kGameMs, [this] { game.ChangeEndWatch(); });
-        game.Post(1000 + kGameMs + 2000, [] { g_bStopRequested = true; });
+        game.Post(1000 + kGameMs + 2000, [this] { run.g_bStopRequested = true; });
     }
     void Play() {
         while (link.OnLinkStart()) {

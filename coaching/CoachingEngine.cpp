@@ -15,8 +15,6 @@ namespace tempora {
 
 namespace {
 
-int announceAhead = 5;
-
 std::string ToDoText(const TrainingFile* file) {
     if (file == nullptr || file->pendingGoals.empty()) return "";
     std::string text = "To do :";
@@ -29,14 +27,10 @@ std::string ToDoText(const TrainingFile* file) {
 
 }  // namespace
 
-int AnnounceAhead() { return announceAhead; }
-
-void SetAnnounceAhead(int seconds) { announceAhead = seconds; }
-
 CoachingEngine::CoachingEngine(SoundPlayer& sounds, std::function<std::tm()> localTime)
     : sounds_(sounds), localTime_(localTime ? std::move(localTime) : LocalTimeNow) {}
 
-bool CoachingEngine::IsDue(Goal& goal, int now, const SupplyPacing& pacing) {
+bool CoachingEngine::IsDue(Goal& goal, int now, int announceAhead, const SupplyPacing& pacing) {
     if (goal.status != GoalStatus::Waiting) return false;
     if (pacing.Paces(goal)) {
         if (!pacing.Reached(goal, now)) return false;
@@ -57,22 +51,24 @@ bool CoachingEngine::IsDue(Goal& goal, int now, const SupplyPacing& pacing) {
     return true;
 }
 
-Goal* CoachingEngine::CheckBuildOrder(BuildOrder& buildOrder, int now, Race race, const SupplyPacing& pacing) {
+Goal* CoachingEngine::CheckBuildOrder(BuildOrder& buildOrder, int now, Race race, int announceAhead,
+                                      const SupplyPacing& pacing) {
     const bool hasMatchup = buildOrder.playerRace != Race::Any || buildOrder.opponentRace != Race::Any;
     // The opponent's race is not compared.
     if (hasMatchup && buildOrder.playerRace != race) return nullptr;
     for (Goal& goal : buildOrder.goals) {
-        if (IsDue(goal, now, pacing)) return &goal;
+        if (IsDue(goal, now, announceAhead, pacing)) return &goal;
     }
     return nullptr;
 }
 
-Goal* CoachingEngine::FindDueGoal(TrainingFile& file, int now, Race race, const SupplyPacing& pacing) {
+Goal* CoachingEngine::FindDueGoal(TrainingFile& file, int now, Race race, int announceAhead,
+                                  const SupplyPacing& pacing) {
     if (file.off) return nullptr;
     for (BuildOrder& common : file.commonBuildOrders) {
-        if (Goal* goal = CheckBuildOrder(common, now, race, pacing)) return goal;
+        if (Goal* goal = CheckBuildOrder(common, now, race, announceAhead, pacing)) return goal;
     }
-    if (BuildOrder* inUse = file.CurrentBuildOrderRef()) return CheckBuildOrder(*inUse, now, race, pacing);
+    if (BuildOrder* inUse = file.CurrentBuildOrderRef()) return CheckBuildOrder(*inUse, now, race, announceAhead, pacing);
     return nullptr;
 }
 
@@ -134,11 +130,11 @@ void CoachingEngine::RecordGoal(GameResults& recording, const Goal& goal, int no
     recording.buildOrders.front().goals.push_back(goal.WithTimeAndRepeat(now, now - goal.time));
 }
 
-bool CoachingEngine::CoachingCheck(TrainingLibrary& library, int now, Race race, bool waitForF9,
+bool CoachingEngine::CoachingCheck(TrainingLibrary& library, int now, Race race, bool waitForF9, int announceAhead,
                                    bool replay, GoalAnnouncer& announcer, const SupplyPacing& pacing) {
     TrainingFile* file = library.CurrentFile();
     if (file == nullptr) return false;
-    Goal* goal = FindDueGoal(*file, now, race, pacing);
+    Goal* goal = FindDueGoal(*file, now, race, announceAhead, pacing);
     if (goal == nullptr) return false;
     if (goal->duration > 0 && waitForF9 && !replay) file->pendingGoals.push_back(goal);
     announcer.Announce(goal->text.substr(0, goal->text.find('[')));

@@ -17,12 +17,6 @@ class SoundPlayer;
 class TrainingFile;
 class TrainingLibrary;
 
-// How many seconds before its planned time a goal is announced. One value for
-// the whole process, 5 at start: a coached game copies the Coaching page's
-// setting into it, and the simulation uses whatever it holds.
-int AnnounceAhead();
-void SetAnnounceAhead(int seconds);
-
 // Turns the build order in use into announcements during a game, keeps goals
 // with a duration on the to-do list until F9, and records the confirmed goals
 // into a GameResults that is written as a results file when the game ends.
@@ -39,17 +33,20 @@ public:
     // `localTime` names the results file and dates it; the local time by default.
     explicit CoachingEngine(SoundPlayer& sounds, std::function<std::tm()> localTime = nullptr);
 
-    // Whether a Waiting goal falls due at game second `now` (announce ahead
-    // counted, or by supply when `pacing` paces it); updates its status and,
-    // for a repeating goal, its next time.
-    static bool IsDue(Goal& goal, int now, const SupplyPacing& pacing = {});
+    // Whether a Waiting goal falls due at game second `now`, counting
+    // `announceAhead` seconds before its planned time (the Coaching page's
+    // "announce goals in advance"), or by supply when `pacing` paces it;
+    // updates its status and, for a repeating goal, its next time.
+    static bool IsDue(Goal& goal, int now, int announceAhead, const SupplyPacing& pacing = {});
     // The first goal of the build order that falls due, or none. A build order
     // with a matchup only serves a player of its player race.
-    static Goal* CheckBuildOrder(BuildOrder& buildOrder, int now, Race race, const SupplyPacing& pacing = {});
+    static Goal* CheckBuildOrder(BuildOrder& buildOrder, int now, Race race, int announceAhead,
+                                 const SupplyPacing& pacing = {});
     // The one goal to announce now: the common build orders first, then the
     // build order in use. One goal per call; the others are not asked, so they
     // stay Waiting and fall due at the next checks. None for a file that is off.
-    static Goal* FindDueGoal(TrainingFile& file, int now, Race race, const SupplyPacing& pacing = {});
+    static Goal* FindDueGoal(TrainingFile& file, int now, Race race, int announceAhead,
+                             const SupplyPacing& pacing = {});
     // Takes the oldest goal off the to-do list and marks it Confirmed.
     static Goal* PopPendingGoal(TrainingFile& file);
     // The goal's own sound file, or message.wav when it has none.
@@ -74,7 +71,7 @@ public:
     // F9 is awaited and the game is no replay, and plays its sound. True when
     // a goal was announced, so that the to-do line is rebuilt. `pacing` holds
     // the supply option and the player's supply on this check.
-    bool CoachingCheck(TrainingLibrary& library, int now, Race race, bool waitForF9, bool replay,
+    bool CoachingCheck(TrainingLibrary& library, int now, Race race, bool waitForF9, int announceAhead, bool replay,
                        GoalAnnouncer& announcer, const SupplyPacing& pacing = {});
     // F9: confirms the oldest goal of the to-do list and records it, starting a
     // recording when none is held (only while the file has a build order in

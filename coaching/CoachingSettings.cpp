@@ -52,7 +52,7 @@ void CoachingSettings::Save(Profile& profile) const {
     });
 }
 
-bool CoachingSettings::ReadSupplyAhead(const std::string& fieldText) {
+bool CoachingSettings::ReadSupplyAhead(const std::string& fieldText, int& supplyAhead) {
     int value = 0;
     if (!ParseIntegerField(fieldText, value) || value < 0 || value > kMaxSupplyAhead) return false;
     supplyAhead = value;

@@ -27,10 +27,10 @@ struct CoachingSettings {
     void Load(Profile& profile);
     void Save(Profile& profile) const;
 
-    // Takes the supply-ahead field's text when it holds a number from 0 to
-    // kMaxSupplyAhead; anything else (also while the user retypes it) leaves
-    // the value in use. True when taken.
-    bool ReadSupplyAhead(const std::string& fieldText);
+    // Takes the supply-ahead field's text into `supplyAhead` when it holds a
+    // number from 0 to kMaxSupplyAhead; anything else (also while the user
+    // retypes it) leaves the value in use. True when taken.
+    static bool ReadSupplyAhead(const std::string& fieldText, int& supplyAhead);
 
     // The folder as the training library names it: "." for the training folder itself.
     std::string LibraryFolder() const { return folder.empty() ? "." : folder; }

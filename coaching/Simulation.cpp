@@ -33,21 +33,20 @@ int IndexOf(Race race) { return race == Race::Any ? Simulation::kNoRace : static
 // The matchup to open on: the races last chosen, else those of the file's
 // first build order (so that a Protoss-only file does not open on Zerg
 // against Zerg, which it has no build order for), else Zerg against Zerg.
-Matchup Simulation::OpeningMatchup(int selectedIndex) const {
+Matchup Simulation::OpeningMatchup() const {
     constexpr int kNotSaved = INT_MIN;
     const int player = profile_.GetInt(kSection, kPlayerKey, kNotSaved);
     const int opponent = profile_.GetInt(kSection, kOpponentKey, kNotSaved);
     if (player != kNotSaved || opponent != kNotSaved)
         return MatchupOf(RaceIndexOf(player == kNotSaved ? 0 : player), RaceIndexOf(opponent == kNotSaved ? 0 : opponent));
-    const bool known = selectedIndex >= 0 && static_cast<size_t>(selectedIndex) < library_.files.size();
-    if (known && !library_.files[static_cast<size_t>(selectedIndex)]->buildOrders.empty())
-        return library_.files[static_cast<size_t>(selectedIndex)]->buildOrders.front().GetMatchup();
+    const TrainingFile* file = library_.CurrentFile();
+    if (file != nullptr && !file->buildOrders.empty()) return file->buildOrders.front().GetMatchup();
     return MatchupOf(0, 0);
 }
 
-Simulation::Simulation(TrainingLibrary& library, int selectedIndex, Profile& profile)
-    : library_(library), profile_(profile) {
-    library_.SetFileAndMatchup(selectedIndex, OpeningMatchup(selectedIndex));
+Simulation::Simulation(TrainingLibrary& library, int announceAhead, Profile& profile)
+    : library_(library), announceAhead_(announceAhead), profile_(profile) {
+    library_.SetMatchup(OpeningMatchup(), 0);
 }
 
 void Simulation::Start() {
@@ -67,7 +66,7 @@ std::vector<Simulation::Announcement> Simulation::Tick() {
         ++time_;
         TrainingFile* file = library_.CurrentFile();
         if (file == nullptr) continue;
-        if (const Goal* goal = CoachingEngine::FindDueGoal(*file, time_, library_.matchup.player))
+        if (const Goal* goal = CoachingEngine::FindDueGoal(*file, time_, library_.matchup.player, announceAhead_))
             found.push_back({SimulationLine(time_, *goal), goal});
     }
     return found;

@@ -34,10 +34,11 @@ public:
     };
 
     // Reads the races last chosen ("SIMULATION": "RACE", "OPPRACE"; 0 Zerg,
-    // 1 Terran, 2 Protoss), or without any takes those of the file's first
-    // build order, and makes the library's file at `selectedIndex` current
-    // for that matchup, which resets all its goals.
-    Simulation(TrainingLibrary& library, int selectedIndex, Profile& profile);
+    // 1 Terran, 2 Protoss), or without any takes those of the first build
+    // order of the library's file in use, and chooses that file's build order
+    // for that matchup, which resets all its goals. Goals are announced
+    // `announceAhead` seconds before their time.
+    Simulation(TrainingLibrary& library, int announceAhead, Profile& profile);
 
     bool Running() const { return running_; }
     // Starts the clock at 00:00. Goals announced in an earlier run stay
@@ -81,10 +82,11 @@ public:
     int OpponentIndex() const;
 
 private:
-    Matchup OpeningMatchup(int selectedIndex) const;
+    Matchup OpeningMatchup() const;
     int ChoiceTime() const;
 
     TrainingLibrary& library_;
+    const int announceAhead_;
     Profile& profile_;
     int speed_ = 1;
     int time_ = 0;

@@ -19,11 +19,11 @@ std::string SimulationLine(int time, const Goal& goal) {
     return SimulatedTimeText(time) + " " + goal.text + duration + " " + goal.sound;
 }
 
-std::vector<std::string> SimulateFile(TrainingFile& file, const Matchup& matchup, int until) {
+std::vector<std::string> SimulateFile(TrainingFile& file, const Matchup& matchup, int announceAhead, int until) {
     file.SelectBuildOrder(matchup, 0);
     std::vector<std::string> lines;
     for (int time = 1; time <= until; ++time) {
-        if (const Goal* goal = CoachingEngine::FindDueGoal(file, time, matchup.player))
+        if (const Goal* goal = CoachingEngine::FindDueGoal(file, time, matchup.player, announceAhead))
             lines.push_back(SimulationLine(time, *goal));
     }
     return lines;

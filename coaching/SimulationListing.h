@@ -19,8 +19,8 @@ std::string SimulationLine(int time, const Goal& goal);
 
 // Rehearses a training file without the game: chooses its build order for
 // the matchup at time 0 (resetting every goal), then asks the coaching engine
-// for the goal due at each simulated second from 1 to `until`, with the
-// process-wide announce-ahead value. One line per goal found, in order.
-std::vector<std::string> SimulateFile(TrainingFile& file, const Matchup& matchup, int until);
+// for the goal due at each simulated second from 1 to `until`, announcing
+// `announceAhead` seconds ahead. One line per goal found, in order.
+std::vector<std::string> SimulateFile(TrainingFile& file, const Matchup& matchup, int announceAhead, int until);
 
 }  // namespace tempora

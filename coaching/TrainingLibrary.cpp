@@ -114,11 +114,10 @@ void TrainingLibrary::SelectFile(int index) {
     if (TrainingFile* file = CurrentFile()) file->SelectBuildOrder(matchup, 0);
 }
 
-void TrainingLibrary::SetFileAndMatchup(int index, const Matchup& newMatchup) {
-    if (files.empty()) return;
-    currentFile = index;
-    matchup = newMatchup;
-    if (TrainingFile* file = CurrentFile()) file->SelectBuildOrder(matchup, 0);
+bool TrainingLibrary::PickFile(int index) {
+    if (index == currentFile || files.empty()) return false;
+    SelectFile(index);
+    return true;
 }
 
 void TrainingLibrary::SetMatchup(const Matchup& newMatchup, int now) {

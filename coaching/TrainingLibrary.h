@@ -27,7 +27,11 @@ public:
     TrainingFile* CurrentFile();
     const TrainingFile* CurrentFile() const;
     void SelectFile(int index);
-    void SetFileAndMatchup(int index, const Matchup& newMatchup);
+    // The user picked the file at `index` (a row of the Coaching page's list):
+    // it becomes the file in use unless it already is, so that the list
+    // reporting the row of the file in use, which the page selected itself,
+    // changes nothing. True when the file in use changed.
+    bool PickFile(int index);
     void SetMatchup(const Matchup& newMatchup, int now);
     bool CycleMatchup(int now, bool withPlayer);
     bool NextBuildOrder(int now);
@@ -39,6 +43,8 @@ public:
     std::vector<std::unique_ptr<TrainingFile>> files;
     std::string folder;      // the subfolder last loaded, "." for the training folder
     std::string configPath;  // full path of its tempora.cfg
+    // The training file in use: the one record of it. The Coaching page shows
+    // it, the user's pick and F6 change it, and every game coaches from it.
     int currentFile = 0;
     Matchup matchup;
 

@@ -51,7 +51,7 @@ void PressKeys(TrainingLibrary& library, std::string_view keys) {
         case 2: library.CycleMatchup(argument * 7, argument < 0); break;
         case 3: library.NextBuildOrder(argument * 30); break;
         case 4: library.SetMatchup(matchup, argument * 30); break;
-        case 5: library.SetFileAndMatchup(argument, matchup); break;
+        case 5: library.PickFile(argument); break;
         case 6: library.WriteConfig(); break;
         case 7: library.currentFile = argument; break;
         }

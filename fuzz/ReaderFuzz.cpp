@@ -72,7 +72,7 @@ void Exercise(TrainingFile& file) {
             int count = file.CountMatching(matchup, place);
             Require(count >= 0 && count <= static_cast<int>(file.buildOrders.size()));
             for (int i = 0; i < count + 1; ++i) file.NextBuildOrder(matchup, 60 * i);
-            for (int now : {0, 299, 3599}) (void)CoachingEngine::FindDueGoal(file, now, matchup.player);
+            for (int now : {0, 299, 3599}) (void)CoachingEngine::FindDueGoal(file, now, matchup.player, 5);
         }
     }
 }

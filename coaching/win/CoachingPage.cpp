@@ -7,7 +7,6 @@
 #include "base/Folders.h"
 #include "base/IntegerField.h"
 #include "charts/win/BuildOrderViewDlg.h"
-#include "coaching/CoachingEngine.h"
 #include "coaching/EditorCommand.h"
 #include "coaching/FileControls.h"
 #include "coaching/RecordPaths.h"
@@ -15,6 +14,7 @@
 #include "coaching/win/ImportPlayersDlg.h"
 #include "coaching/win/SimulationDlg.h"
 #include "coaching/win/StrategyDlg.h"
+#include "ui/win32/DataExchange.h"
 #include "ui/win32/OpenFileDialog.h"
 #include "replay/ImportRequest.h"
 #include "replay/OpeningModel.h"
@@ -68,16 +68,21 @@ CCoachingPage::~CCoachingPage() {
     if (images_) ImageList_Destroy(images_);
 }
 
+// The options go into the controls before OnInitDialog and come back from
+// them at every change. The boxes first: a field's text set while loading
+// reads every option back (EN_CHANGE), which would take a box not yet set as
+// off; a field not yet set holds no number and so leaves its value alone.
+void CCoachingPage::DoDataExchange(DataExchange& exchange) {
+    exchange.Check(IDC_ENABLE_COACHING, settings_.coachingEnabled);
+    exchange.Check(IDC_WAIT_KEY, settings_.waitForF9);
+    exchange.Check(IDC_PACE_BY_SUPPLY, settings_.paceBySupply);
+    exchange.Check(IDC_SHOW_NEXT_GOALS, settings_.showNextGoals);
+    exchange.IntAsTyped(IDC_ADVANCE, settings_.announceAhead);
+    exchange.IntAsTyped(IDC_SUPPLY_AHEAD, settings_.supplyAhead, CoachingSettings::ReadSupplyAhead);
+}
+
 bool CCoachingPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();
-    // The boxes first: a field's text set here reads every option back
-    // (EN_CHANGE), which would take a box not yet set as off.
-    SetChecked(IDC_ENABLE_COACHING, settings_.coachingEnabled);
-    SetChecked(IDC_WAIT_KEY, settings_.waitForF9);
-    SetChecked(IDC_PACE_BY_SUPPLY, settings_.paceBySupply);
-    SetChecked(IDC_SHOW_NEXT_GOALS, settings_.showNextGoals);
-    SetItemText(IDC_ADVANCE, std::to_string(settings_.announceAhead));
-    SetItemText(IDC_SUPPLY_AHEAD, std::to_string(settings_.supplyAhead));
     SetUpLists();
     // The folder is loaded before the game link starts, which runs inside the
     // program's message loop: a faulty file's message belongs to the
@@ -132,31 +137,38 @@ void CCoachingPage::OnFolderSelected() {
     LoadFolder();
 }
 
-// Reloading replaces every file of the library: the page lets go of the one
-// it held before the list is filled anew.
+// A folder read (chosen, or read again) puts its first file in use.
 void CCoachingPage::LoadFolder() {
-    selectedFile_ = nullptr;
     library_.LoadFolder(settings_.LibraryFolder());
+    library_.SelectFile(0);
     FillTrainingList();
 }
 
+// One row per file of the library, in its order, the file in use selected.
 void CCoachingPage::FillTrainingList() {
     trainings_.Clear();
-    int rowToSelect = 0;
     for (const auto& file : library_.files) {
         // A file without a title (a faulty one, often) is known by its name.
         const std::string& name = file->title.empty() ? file->fileName : file->title;
-        const int row = trainings_.AddRow(name, kImageOn, reinterpret_cast<LPARAM>(file.get()));
+        const int row = trainings_.AddRow(name, kImageOn);
         ShowFileRow(row, *file);
-        if (file.get() == selectedFile_) rowToSelect = row;
     }
     ShowWhenFolderIsEmpty();
-    if (library_.files.empty()) {
-        selectedFile_ = nullptr;
+    SelectCurrentRow();
+}
+
+// Selects the row of the library's file in use. The list reports the
+// selection as it reports a click; the page knows it for the library's own
+// (OnTrainingSelected) and only shows the file.
+void CCoachingPage::SelectCurrentRow() {
+    const int row = library_.CurrentFile() != nullptr ? library_.currentFile : -1;
+    const int shown = trainings_.Selected();
+    if (row < 0 || row == shown) {
         ShowSelectedFile();
         return;
     }
-    trainings_.Select(rowToSelect);
+    if (shown >= 0) trainings_.Deselect(shown);
+    trainings_.Select(row);
 }
 
 void CCoachingPage::ShowFileRow(int row, const TrainingFile& file) {
@@ -166,17 +178,17 @@ void CCoachingPage::ShowFileRow(int row, const TrainingFile& file) {
     trainings_.SetText(row, 3, file.date);
 }
 
+// A row became selected: one the user picked puts its file in use; the row
+// of the file already in use (selected by the page itself) changes nothing.
 void CCoachingPage::OnTrainingSelected() {
     const int row = trainings_.Selected();
     if (row < 0) return;
-    selectedFile_ = reinterpret_cast<TrainingFile*>(trainings_.Data(row));
-    selectedIndex_ = row;
-    library_.SelectFile(row);
+    library_.PickFile(row);
     ShowSelectedFile();
 }
 
 void CCoachingPage::ShowSelectedFile() {
-    const TrainingFile* file = selectedFile_;
+    const TrainingFile* file = library_.CurrentFile();
     SetItemText(IDC_FILE_NAME, file ? file->title : std::string());
     SetItemText(IDC_FILE_DESCRIPTION, file ? file->description : std::string());
     SetItemText(IDC_FILE_MATCHUPS, file ? MatchupsText(*file) : std::string());
@@ -191,17 +203,8 @@ void CCoachingPage::ShowWhenFolderIsEmpty() {
     ShowWindow(Item(IDC_TRAINING_LIST), empty ? SW_HIDE : SW_SHOW);
 }
 
-void CCoachingPage::ShowFileSelection(int index) {
-    if (!Handle() || index < 0 || index >= trainings_.RowCount()) {
-        selectedIndex_ = index;
-        library_.SelectFile(index);
-        return;
-    }
-    LVITEMA clear = {};
-    clear.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(trainings_.Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(selectedIndex_),
-                 reinterpret_cast<LPARAM>(&clear));
-    trainings_.Select(index);
+void CCoachingPage::ShowCurrentFile() {
+    if (Handle()) SelectCurrentRow();
 }
 
 // "Enable coaching" counts and is kept at once.
@@ -212,7 +215,8 @@ void CCoachingPage::ApplyCoachingEnabled() {
 }
 
 void CCoachingPage::EnableFileControls() {
-    const FileControls usable = EnabledFileControls(settings_.coachingEnabled, library_.files.size(), selectedFile_);
+    const FileControls usable =
+        EnabledFileControls(settings_.coachingEnabled, library_.files.size(), library_.CurrentFile());
     EnableItem(IDC_TRAINING_LIST, usable.list);
     for (int id : kMoveButtons) EnableItem(id, usable.move);
     EnableItem(IDC_ON_OFF, usable.onOff);
@@ -225,31 +229,25 @@ void CCoachingPage::EnableFileControls() {
 // The game loop always sees what the page shows. A field that holds no
 // number (while the user retypes it) leaves the last number in use, and its
 // text turns red until it holds one.
-void CCoachingPage::ReadOptions() {
-    settings_.coachingEnabled = IsChecked(IDC_ENABLE_COACHING);
-    settings_.waitForF9 = IsChecked(IDC_WAIT_KEY);
-    int seconds = 0;
-    if (ParseIntegerField(ItemText(IDC_ADVANCE), seconds)) settings_.announceAhead = seconds;
-    settings_.paceBySupply = IsChecked(IDC_PACE_BY_SUPPLY);
-    settings_.ReadSupplyAhead(ItemText(IDC_SUPPLY_AHEAD));
-    settings_.showNextGoals = IsChecked(IDC_SHOW_NEXT_GOALS);
-}
+void CCoachingPage::ReadOptions() { UpdateData(true); }
 
+// The file in use moves; it stays in use at its new place.
 void CCoachingPage::MoveSelected(MoveTo where) {
-    if (!selectedFile_) return;
-    const int index = MoveTrainingFile(library_, selectedIndex_, where);
+    if (!library_.CurrentFile()) return;
+    const int index = MoveTrainingFile(library_, library_.currentFile, where);
     if (index < 0) return;
-    selectedIndex_ = index;
+    library_.SelectFile(index);
     FillTrainingList();
     EnableItem(IDC_SAVE_ORDER, true);
 }
 
 // Written at once, in the order shown, whether or not that order was saved.
 void CCoachingPage::ToggleSelected() {
-    if (!selectedFile_) return;
-    selectedFile_->off = !selectedFile_->off;
+    TrainingFile* file = library_.CurrentFile();
+    if (!file) return;
+    file->off = !file->off;
     library_.WriteConfig();
-    ShowFileRow(selectedIndex_, *selectedFile_);
+    ShowFileRow(library_.currentFile, *file);
 }
 
 void CCoachingPage::SaveOrder() {
@@ -265,8 +263,9 @@ void CCoachingPage::Refresh() {
 // The editor gets the file's path as one quoted argument and no shell sees
 // it; the page waits until the editor is ready, at most five seconds.
 void CCoachingPage::EditSelected() {
-    if (!selectedFile_) return;
-    std::string command = EditorCommandLine(RecordPath(*selectedFile_, false));
+    const TrainingFile* file = library_.CurrentFile();
+    if (!file) return;
+    std::string command = EditorCommandLine(RecordPath(*file, false));
     const std::string program = EditorProgram();
     if (command.empty() || program.empty()) return;
     STARTUPINFOA startup = {};
@@ -281,25 +280,29 @@ void CCoachingPage::EditSelected() {
 }
 
 // The simulation announces as far ahead as the field says now, not as the
-// last game did.
+// last game did. Its F6 steps through the files for the rehearsal only: the
+// file the page shows stays the one in use afterwards.
 void CCoachingPage::Simulate() {
-    if (!selectedFile_) return;
+    if (!library_.CurrentFile()) return;
     ReadOptions();
-    SetAnnounceAhead(settings_.announceAhead);
-    CSimulationDlg simulation(Handle(), library_, selectedIndex_, profile_);
+    const int inUse = library_.currentFile;
+    CSimulationDlg simulation(Handle(), library_, settings_.announceAhead, profile_);
     simulation.DoModal();
+    library_.currentFile = inUse;
 }
 
 // The build orders of the selected file as timelines, in the build-order view.
 void CCoachingPage::ShowBuildOrders() {
-    if (!selectedFile_) return;
-    CBuildOrderViewDlg view(Handle(), *selectedFile_);
+    const TrainingFile* file = library_.CurrentFile();
+    if (!file) return;
+    CBuildOrderViewDlg view(Handle(), *file);
     view.DoModal();
 }
 
 void CCoachingPage::ShowStrategy() {
-    if (!selectedFile_) return;
-    CStrategyDlg guide(Handle(), selectedFile_->strategy);
+    const TrainingFile* file = library_.CurrentFile();
+    if (!file) return;
+    CStrategyDlg guide(Handle(), file->strategy);
     guide.DoModal();
 }
 
@@ -340,10 +343,11 @@ void CCoachingPage::Import() {
         return;
     }
     library_.LoadFolder(settings_.LibraryFolder());
-    selectedFile_ = nullptr;
-    for (const auto& file : library_.files) {
-        if (file->fileName == fileName) selectedFile_ = file.get();
+    int imported = 0;
+    for (std::size_t index = 0; index < library_.files.size(); ++index) {
+        if (library_.files[index]->fileName == fileName) imported = static_cast<int>(index);
     }
+    library_.SelectFile(imported);
     FillTrainingList();
     EnableItem(IDC_SAVE_ORDER, false);
 }

@@ -19,7 +19,9 @@ class TrainingFile;
 // matchups and description, the coaching options, and the doors to the
 // editor, the simulation and the strategy guide. It owns the coaching options
 // and the one training library the game loop coaches from; the game loop
-// reads both at the moment of use.
+// reads both at the moment of use. The library's current file is the one
+// record of the training file in use: the page shows it, and tells the
+// library when the user picks another row.
 class CCoachingPage : public CSkinDialog {
 public:
     // A training file's syntax error is shown in a box and written to `log`.
@@ -29,11 +31,9 @@ public:
     const CoachingSettings& Settings() const { return settings_; }
     TrainingLibrary& Library() { return library_; }
 
-    // The training file selected in the page's list, which the next game coaches from.
-    int SelectedFileIndex() const { return selectedIndex_; }
-    // The game loop switched the file (F6): the highlighted row moves to it,
-    // and the page follows as it does after a click on that row.
-    void ShowFileSelection(int index);
+    // The library's file in use changed (F6 during a game): the highlighted
+    // row moves to it and the page shows that file.
+    void ShowCurrentFile();
 
     void OnShown() override;
 
@@ -43,6 +43,7 @@ protected:
     bool OnCommand(int id, int code) override;
     bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
     void OnDestroy() override;
+    void DoDataExchange(DataExchange& exchange) override;
 
 private:
     void SetUpLists();
@@ -50,6 +51,7 @@ private:
     void OnFolderSelected();
     void LoadFolder();
     void FillTrainingList();
+    void SelectCurrentRow();
     void OnTrainingSelected();
     void ShowFileRow(int row, const TrainingFile& file);
     void ShowSelectedFile();
@@ -76,8 +78,6 @@ private:
     ListView folders_;
     ListView trainings_;
     HIMAGELIST images_ = nullptr;
-    TrainingFile* selectedFile_ = nullptr;  // a file of the library, or none
-    int selectedIndex_ = 0;
 };
 
 }  // namespace tempora

@@ -39,8 +39,8 @@ Simulation::ScrollMove MoveOf(int code) {
 
 }  // namespace
 
-CSimulationDlg::CSimulationDlg(HWND parent, TrainingLibrary& library, int selectedIndex, Profile& profile)
-    : Dialog(IDD_SIMULATION, parent), simulation_(library, selectedIndex, profile) {}
+CSimulationDlg::CSimulationDlg(HWND parent, TrainingLibrary& library, int announceAhead, Profile& profile)
+    : Dialog(IDD_SIMULATION, parent), simulation_(library, announceAhead, profile) {}
 
 bool CSimulationDlg::OnInitDialog() {
     Refresh();

@@ -20,7 +20,7 @@ class TrainingLibrary;
 // the one before has had its length, so that the buttons keep answering.
 class CSimulationDlg : public Dialog {
 public:
-    CSimulationDlg(HWND parent, TrainingLibrary& library, int selectedIndex, Profile& profile);
+    CSimulationDlg(HWND parent, TrainingLibrary& library, int announceAhead, Profile& profile);
 
 protected:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

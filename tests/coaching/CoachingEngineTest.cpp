@@ -19,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The Coaching page's default: goals are announced five seconds before their time.
+constexpr int kAhead = 5;
+
 // 15 December 2026, 14:07 local time.
 std::tm FixedTime() {
     std::tm time{};
@@ -44,9 +47,7 @@ protected:
 
     void SetUp() override {
         folder.Write("sounds/75.wav", "RIFF");
-        SetAnnounceAhead(5);
     }
-    void TearDown() override { SetAnnounceAhead(5); }
 
     // A library holding one file read from `content`, chosen for `matchup` at time 0.
     void Load(const std::string& content, Matchup matchup = {Race::Protoss, Race::Zerg}) {
@@ -55,7 +56,7 @@ protected:
         ASSERT_EQ(file->ReadText(content, line), 0) << "line " << line;
         file->fileName = "gates.trn";
         library.files.push_back(std::move(file));
-        library.SetFileAndMatchup(0, matchup);
+        library.SetMatchup(matchup, 0);
     }
     TrainingFile& File() { return *library.CurrentFile(); }
     Goal& PlannedGoal(int index) { return File().CurrentBuildOrderRef()->goals.at(index); }
@@ -64,7 +65,7 @@ protected:
     std::vector<int> CheckSeconds(int from, int to, Race race = Race::Protoss) {
         std::vector<int> announced;
         for (int now = from; now <= to; ++now) {
-            if (engine.CoachingCheck(library, now, race, true, false, text)) announced.push_back(now);
+            if (engine.CoachingCheck(library, now, race, true, kAhead, false, text)) announced.push_back(now);
         }
         return announced;
     }
@@ -98,19 +99,16 @@ TEST(CoachingIsDue, FallsDueAnnounceAheadBeforeItsTimeAndTakesItsStatus) {
         {60, 30, 0, 5, 299, GoalStatus::Waiting, true, GoalStatus::Waiting, 300},
     };
     for (const auto& c : cases) {
-        SetAnnounceAhead(c.ahead);
         Goal goal;
         goal.time = goal.nextDue = c.time;
         goal.repeat = c.repeat;
         goal.duration = c.duration;
         goal.hasDuration = c.duration > 0;
         goal.status = c.before;
-        EXPECT_EQ(CoachingEngine::IsDue(goal, c.now), c.due) << c.time << " at " << c.now;
+        EXPECT_EQ(CoachingEngine::IsDue(goal, c.now, c.ahead), c.due) << c.time << " at " << c.now;
         EXPECT_EQ(goal.status, c.after) << c.time << " at " << c.now;
         EXPECT_EQ(goal.nextDue, c.nextDue) << c.time << " at " << c.now;
     }
-    SetAnnounceAhead(5);
-    EXPECT_EQ(AnnounceAhead(), 5);
 }
 
 TEST(CoachingIsDue, AGoalNamingASupplyFallsDueAtThatSupplyOrAtItsTimePlusTheGrace) {
@@ -142,7 +140,6 @@ TEST(CoachingIsDue, AGoalNamingASupplyFallsDueAtThatSupplyOrAtItsTimePlusTheGrac
         {"a repeating goal keeps the clock, due", 10, true, true, 0, 1, 30, 55, true},
         {"huge settings do not overflow", 200, true, true, INT_MAX, INT_MAX, 0, INT_MAX, true},
     };
-    SetAnnounceAhead(5);
     for (const auto& c : cases) {
         Goal goal;
         goal.time = goal.nextDue = 60;
@@ -153,7 +150,7 @@ TEST(CoachingIsDue, AGoalNamingASupplyFallsDueAtThatSupplyOrAtItsTimePlusTheGrac
         pacing.readable = c.readable;
         pacing.used = c.used;
         pacing.ahead = c.ahead;
-        EXPECT_EQ(CoachingEngine::IsDue(goal, c.now, pacing), c.due) << c.what;
+        EXPECT_EQ(CoachingEngine::IsDue(goal, c.now, kAhead, pacing), c.due) << c.what;
         // A repeating goal waits again for its next time.
         EXPECT_EQ(goal.status, c.due && c.repeat == 0 ? GoalStatus::Done : GoalStatus::Waiting) << c.what;
     }
@@ -165,7 +162,7 @@ TEST(CoachingIsDue, AGoalNamingASupplyFallsDueAtThatSupplyOrAtItsTimePlusTheGrac
     SupplyPacing high;
     high.enabled = high.readable = true;
     high.used = 100;
-    EXPECT_FALSE(CoachingEngine::IsDue(done, 200, high));
+    EXPECT_FALSE(CoachingEngine::IsDue(done, 200, kAhead, high));
 }
 
 TEST_F(CoachingEngineTest, SupplyGoalsFollowTheSupplyAsItRisesAndFallsBack) {
@@ -183,7 +180,7 @@ TEST_F(CoachingEngineTest, SupplyGoalsFollowTheSupplyAsItRisesAndFallsBack) {
     std::vector<std::pair<int, std::string>> announced;
     for (int now = 0; now <= 120; ++now) {
         pacing.used = supplyAt(now);
-        if (engine.CoachingCheck(library, now, Race::Protoss, true, false, text, pacing))
+        if (engine.CoachingCheck(library, now, Race::Protoss, true, kAhead, false, text, pacing))
             announced.emplace_back(now, game.ChatLine(static_cast<int>(announced.size())));
     }
     EXPECT_EQ(announced, (std::vector<std::pair<int, std::string>>{
@@ -215,14 +212,14 @@ TEST_F(CoachingEngineTest, GoalsSharingATimeComeOnePerCheckInFileOrder) {
 TEST_F(CoachingEngineTest, CommonAndChosenGoalsDueTogetherAreEachAnnounced) {
     Load(std::string(kTwoGates) + "[common]\r\nat=00:20,Train Probe\r\n");
     // Both "Build Pylon" (00:18) and "Train Probe" (00:20) are due at second 15.
-    Goal* first = CoachingEngine::FindDueGoal(File(), 15, Race::Protoss);
+    Goal* first = CoachingEngine::FindDueGoal(File(), 15, Race::Protoss, kAhead);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->text, "Train Probe");
     EXPECT_EQ(PlannedGoal(0).status, GoalStatus::Waiting) << "not marked without being announced";
-    Goal* second = CoachingEngine::FindDueGoal(File(), 16, Race::Protoss);
+    Goal* second = CoachingEngine::FindDueGoal(File(), 16, Race::Protoss, kAhead);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->text, "Build Pylon");
-    EXPECT_EQ(CoachingEngine::FindDueGoal(File(), 17, Race::Protoss), nullptr);
+    EXPECT_EQ(CoachingEngine::FindDueGoal(File(), 17, Race::Protoss, kAhead), nullptr);
 }
 
 TEST_F(CoachingEngineTest, BuildOrderChosenLateSkipsPassedGoalsUnlessChosenAtTimeZero) {
@@ -247,12 +244,12 @@ TEST_F(CoachingEngineTest, BuildOrderWithAMatchupServesOnlyItsPlayerRace) {
         auto file = std::make_unique<TrainingFile>(false, FileKind::Training);
         int line = 0;
         ASSERT_EQ(file->ReadText(std::string("[common]\r\n") + c.matchup + "at=00:10,Build Pylon\r\n", line), 0);
-        EXPECT_EQ(CoachingEngine::FindDueGoal(*file, 10, c.race) != nullptr, c.announces) << c.matchup;
+        EXPECT_EQ(CoachingEngine::FindDueGoal(*file, 10, c.race, kAhead) != nullptr, c.announces) << c.matchup;
     }
     // A file that is switched off announces nothing.
     Load("[common]\r\nat=00:10,Build Pylon\r\n");
     File().off = true;
-    EXPECT_EQ(CoachingEngine::FindDueGoal(File(), 10, Race::Protoss), nullptr);
+    EXPECT_EQ(CoachingEngine::FindDueGoal(File(), 10, Race::Protoss, kAhead), nullptr);
 }
 
 TEST_F(CoachingEngineTest, AnnouncedGoalGoesToTheChatWithItsSoundAndWaitsForF9) {
@@ -280,12 +277,12 @@ TEST_F(CoachingEngineTest, NothingIsListedWithoutF9OrInAReplay) {
     struct Case { bool waitForF9, replay; } cases[] = {{false, false}, {true, true}};
     for (const auto& c : cases) {
         library.SetMatchup({Race::Protoss, Race::Zerg}, 0);
-        EXPECT_TRUE(engine.CoachingCheck(library, 13, Race::Protoss, c.waitForF9, c.replay, text));
+        EXPECT_TRUE(engine.CoachingCheck(library, 13, Race::Protoss, c.waitForF9, kAhead, c.replay, text));
         EXPECT_TRUE(File().pendingGoals.empty());
     }
     // Without a current file nothing happens.
     TrainingLibrary empty{messages};
-    EXPECT_FALSE(engine.CoachingCheck(empty, 100, Race::Protoss, true, false, text));
+    EXPECT_FALSE(engine.CoachingCheck(empty, 100, Race::Protoss, true, kAhead, false, text));
 }
 
 TEST_F(CoachingEngineTest, StatusLineShowsMatchupBuildOrderAndToDoList) {

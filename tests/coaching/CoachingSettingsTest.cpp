@@ -73,7 +73,7 @@ TEST(CoachingSettings, SupplyAheadStaysWithinNoneTo199) {
     };
     for (const auto& c : typed) {
         CoachingSettings settings;
-        EXPECT_EQ(settings.ReadSupplyAhead(c.text), c.taken) << '"' << c.text << '"';
+        EXPECT_EQ(CoachingSettings::ReadSupplyAhead(c.text, settings.supplyAhead), c.taken) << '"' << c.text << '"';
         EXPECT_EQ(settings.supplyAhead, c.value) << '"' << c.text << '"';
     }
 }

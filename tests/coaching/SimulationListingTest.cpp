@@ -15,12 +15,6 @@ std::unique_ptr<TrainingFile> FileOf(const std::string& text) {
     return file;
 }
 
-// Keeps the process-wide announce-ahead value as it was.
-struct AheadGuard {
-    int saved = AnnounceAhead();
-    ~AheadGuard() { SetAnnounceAhead(saved); }
-};
-
 }  // namespace
 
 TEST(SimulationListing, ListsEachGoalAsTheSimulationDialogDoes) {
@@ -35,8 +29,6 @@ TEST(SimulationListing, ListsEachGoalAsTheSimulationDialogDoes) {
 }
 
 TEST(SimulationListing, RunsTheEngineOverSimulatedSecondsForTheMatchup) {
-    AheadGuard guard;
-    SetAnnounceAhead(5);
     auto file = FileOf(
         "[main]\r\ntitle=t\r\n"
         "[PvZ]\r\nmatchup=PvZ\r\n"
@@ -44,7 +36,7 @@ TEST(SimulationListing, RunsTheEngineOverSimulatedSecondsForTheMatchup) {
         "at=01:00,Build Pylon\r\n"
         "at=01:30+00:20,Train Zealot[34]\r\n"
         "[PvT]\r\nmatchup=PvT\r\nat=00:30,Build Forge\r\n");
-    const std::vector<std::string> lines = SimulateFile(*file, Matchup{Race::Protoss, Race::Zerg}, 140);
+    const std::vector<std::string> lines = SimulateFile(*file, Matchup{Race::Protoss, Race::Zerg}, 5, 140);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "00:55 Build Gateway[51] ",
                          "00:56 Build Pylon ",  // the same planned time: one goal per second
@@ -53,21 +45,18 @@ TEST(SimulationListing, RunsTheEngineOverSimulatedSecondsForTheMatchup) {
                          "02:05 Train Zealot[34] ",
                      }));
 
-    SetAnnounceAhead(0);
-    EXPECT_EQ(SimulateFile(*file, Matchup{Race::Protoss, Race::Terran}, 60),
+    EXPECT_EQ(SimulateFile(*file, Matchup{Race::Protoss, Race::Terran}, 0, 60),
               std::vector<std::string>{"00:30 Build Forge "})
         << "choosing again re-arms the goals";
-    EXPECT_TRUE(SimulateFile(*file, Matchup{Race::Zerg, Race::Zerg}, 600).empty()) << "no build order for ZvZ";
+    EXPECT_TRUE(SimulateFile(*file, Matchup{Race::Zerg, Race::Zerg}, 0, 600).empty()) << "no build order for ZvZ";
     file->off = true;
-    EXPECT_TRUE(SimulateFile(*file, Matchup{Race::Protoss, Race::Terran}, 60).empty()) << "a file switched off";
+    EXPECT_TRUE(SimulateFile(*file, Matchup{Race::Protoss, Race::Terran}, 0, 60).empty()) << "a file switched off";
 }
 
 TEST(SimulationListing, SupplyGoalsComeByTheClockMarkedWithTheirSupply) {
     // The simulation has no supply: a supply goal is listed as the clock
     // would announce it, and its "@N" tells that the game paces it otherwise.
-    AheadGuard guard;
-    SetAnnounceAhead(5);
     auto file = FileOf("[PvZ]\r\nmatchup=PvZ\r\nat=00:18,Build Pylon @8[26],75\r\nat=00:50,Build Gateway @10\r\n");
-    EXPECT_EQ(SimulateFile(*file, Matchup{Race::Protoss, Race::Zerg}, 100),
+    EXPECT_EQ(SimulateFile(*file, Matchup{Race::Protoss, Race::Zerg}, 5, 100),
               (std::vector<std::string>{"00:13 Build Pylon @8[26] ", "00:45 Build Gateway @10 "}));
 }

@@ -27,9 +27,7 @@ struct Rehearsal {
         for (const char* text : texts) EXPECT_EQ(AddTrainingFile(library, text), 0) << text;
         if (race != kNotStored) profile.WriteInt("SIMULATION", "RACE", race);
         if (opponent != kNotStored) profile.WriteInt("SIMULATION", "OPPRACE", opponent);
-        SetAnnounceAhead(5);
     }
-    ~Rehearsal() { SetAnnounceAhead(savedAhead); }
 
     // The lines of `ticks` ticks of the timer.
     std::vector<std::string> Run(Simulation& simulation, int ticks) {
@@ -43,12 +41,13 @@ struct Rehearsal {
     RecordingMessages messages;
     TrainingLibrary library{messages};
     MemoryProfile profile;
-    int savedAhead = AnnounceAhead();
 };
+
+constexpr int kAhead = 5;  // seconds a goal is announced before its time
 
 TEST(Simulation, AtSixteenTimesTheGoalAtOneMinuteComesAtTheFourthTick) {
     Rehearsal rehearsal({kProtoss});
-    Simulation simulation(rehearsal.library, 0, rehearsal.profile);
+    Simulation simulation(rehearsal.library, kAhead, rehearsal.profile);
     EXPECT_EQ(simulation.FileText(), "Gateways (f0.trn)");
     EXPECT_EQ(simulation.BuildOrderText(), "1/2 PvZ");
     ASSERT_TRUE(simulation.SetSpeed(16));
@@ -66,7 +65,7 @@ TEST(Simulation, AtSixteenTimesTheGoalAtOneMinuteComesAtTheFourthTick) {
 
 TEST(Simulation, StartingAgainKeepsAnnouncedGoalsUntilARaceIsChosen) {
     Rehearsal rehearsal({kProtoss});
-    Simulation simulation(rehearsal.library, 0, rehearsal.profile);
+    Simulation simulation(rehearsal.library, kAhead, rehearsal.profile);
     simulation.SetSpeed(16);
     simulation.Start();
     EXPECT_EQ(rehearsal.Run(simulation, 10),
@@ -98,7 +97,7 @@ TEST(Simulation, StartingAgainKeepsAnnouncedGoalsUntilARaceIsChosen) {
 
 TEST(Simulation, KeysSwitchFileMatchupAndBuildOrderAsInAGame) {
     Rehearsal rehearsal({kProtoss, "[main]\r\ntitle=Second\r\n[PvZ]\r\nmatchup=PvZ\r\nat=00:10,Go\r\n"});
-    Simulation simulation(rehearsal.library, 0, rehearsal.profile);
+    Simulation simulation(rehearsal.library, kAhead, rehearsal.profile);
 
     EXPECT_TRUE(simulation.OnKey(kF8));
     EXPECT_EQ(simulation.BuildOrderText(), "2/2 PvZ late");
@@ -121,7 +120,7 @@ TEST(Simulation, KeysSwitchFileMatchupAndBuildOrderAsInAGame) {
 
 TEST(Simulation, OpensOnTheStoredRacesAndCopesWithAnEmptyLibrary) {
     Rehearsal rehearsal({kProtoss}, 7, 1);  // a stored value that names no race
-    Simulation simulation(rehearsal.library, 0, rehearsal.profile);
+    Simulation simulation(rehearsal.library, kAhead, rehearsal.profile);
     EXPECT_EQ(simulation.PlayerIndex(), Simulation::kNoRace);
     EXPECT_EQ(simulation.OpponentIndex(), 1);
     EXPECT_EQ(simulation.BuildOrderText(), "<no BO for match up>");
@@ -159,7 +158,7 @@ TEST(Simulation, WithoutStoredRacesOpensOnTheFirstBuildOrdersMatchup) {
     };
     for (const Case& c : cases) {
         Rehearsal rehearsal({c.text}, c.race, c.opponent);
-        Simulation simulation(rehearsal.library, 0, rehearsal.profile);
+        Simulation simulation(rehearsal.library, kAhead, rehearsal.profile);
         EXPECT_EQ(simulation.PlayerIndex(), c.player) << c.text << " " << c.race;
         EXPECT_EQ(simulation.OpponentIndex(), c.against) << c.text << " " << c.race;
         EXPECT_EQ(simulation.BuildOrderText(), c.buildOrder) << c.text << " " << c.race;
@@ -186,7 +185,7 @@ TEST(Simulation, TheScrollBarMovesTheTimeWithinItsRange) {
     };
     for (const Case& c : cases) {
         Rehearsal rehearsal({});
-        Simulation simulation(rehearsal.library, 0, rehearsal.profile);
+        Simulation simulation(rehearsal.library, kAhead, rehearsal.profile);
         simulation.SetSpeed(16);
         simulation.Start();
         // The clock is brought to `from` by ticks of 16 and single seconds.
@@ -200,7 +199,7 @@ TEST(Simulation, TheScrollBarMovesTheTimeWithinItsRange) {
 
 TEST(Simulation, GoalsPassedByMovingForwardFallDueOnePerSecond) {
     Rehearsal rehearsal({kProtoss});
-    Simulation simulation(rehearsal.library, 0, rehearsal.profile);
+    Simulation simulation(rehearsal.library, kAhead, rehearsal.profile);
     simulation.Start();
     ASSERT_TRUE(simulation.Scroll(Simulation::ScrollMove::Drag, 300));
     EXPECT_EQ(rehearsal.Run(simulation, 3),

@@ -171,7 +171,7 @@ TEST(TrainingLibrary, SwitchesBuildOrdersWithinTheMatchup) {
     TrainingLibrary& library = shelf.library;
     EXPECT_EQ(library.BuildOrderLabel(), "<no BO for match up>");  // Any v Any matches nothing here
 
-    library.SetFileAndMatchup(0, Matchup{Race::Protoss, Race::Zerg});
+    library.SetMatchup(Matchup{Race::Protoss, Race::Zerg}, 0);
     struct Step {
         const char* label;
         bool switched;
@@ -200,7 +200,7 @@ TEST(TrainingLibrary, ChoosingABuildOrderLateMarksThePassedGoalsDone) {
     Shelf shelf;
     shelf.Add(kThreeProtoss);
     TrainingLibrary& library = shelf.library;
-    library.SetFileAndMatchup(0, Matchup{Race::Protoss, Race::Zerg});
+    library.SetMatchup(Matchup{Race::Protoss, Race::Zerg}, 0);
     TrainingFile& file = *library.CurrentFile();
     file.pendingGoals.push_back(&file.buildOrders[0].goals[0]);
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "alerts/AlertMonitor.h"
@@ -14,12 +13,13 @@ namespace tempora {
 
 // The main window's pages as the game loop sees them: plain option fields,
 // the six monitors made from a profile, a training library, and a record of
-// what the loop told them.
+// what the loop told them. Its training list behaves as the Coaching page's
+// does: showing the file in use selects its row, and the list reports that
+// selection as it reports a click.
 class FakeGamePages : public GamePages {
 public:
     explicit FakeGamePages(Profile& profile) : monitors(LoadAlertMonitors(profile)), library(messages) {}
 
-    void ReadControls() override { ++controlReads; }
     bool ShowApm() override { return showApm; }
     bool ShowTimer() override { return showTimer; }
     bool AlertsEnabled() override { return alertsEnabled; }
@@ -30,11 +30,15 @@ public:
     bool PaceBySupply() override { return paceBySupply; }
     int SupplyAhead() override { return supplyAhead; }
     bool ShowNextGoals() override { return showNextGoals; }
-    int SelectedFileIndex() override { return selectedIndex; }
-    void ShowFileSelection(int index) override { shownSelections.push_back(index); }
     TrainingLibrary& Library() override { return library; }
+    void ShowCurrentFile() override {
+        shownRows.push_back(library.currentFile);
+        SelectRow(library.currentFile);
+    }
     void AddResults(std::unique_ptr<GameResults> results) override { charted.push_back(std::move(results)); }
-    void SelectPage(PageId page) override { selectedPage = page; }
+
+    // The user clicks a row of the training list.
+    void ClickRow(int row) { SelectRow(row); }
 
     bool showApm = true;
     bool showTimer = true;
@@ -47,15 +51,22 @@ public:
     bool paceBySupply = false;
     int supplyAhead = 1;
     bool showNextGoals = false;
-    int selectedIndex = 0;
 
     std::vector<AlertMonitor> monitors;
     RecordingMessages messages;  // what the library told the user
     TrainingLibrary library;
-    int controlReads = 0;
-    std::vector<int> shownSelections;
+    std::vector<int> shownRows;          // the rows ShowCurrentFile selected
+    int selectedRow = -1;                // the training list's selection
+    int rowReportsThatMovedTheFile = 0;  // list reports that changed the library's file
     std::vector<std::unique_ptr<GameResults>> charted;
-    std::optional<PageId> selectedPage;  // none until the loop shows a page
+
+private:
+    // The list selects the row and reports it, and the page hands the report
+    // to the library as the Coaching page does.
+    void SelectRow(int row) {
+        selectedRow = row;
+        if (library.PickFile(row)) ++rowReportsThatMovedTheFile;
+    }
 };
 
 }  // namespace tempora

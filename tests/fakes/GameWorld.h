@@ -7,7 +7,7 @@
 #include "fakes/SimulatedGame.h"
 #include "fakes/VirtualClock.h"
 #include "gamelink/GameLink.h"
-#include "gamelink/StopRequest.h"
+#include "gamelink/RunState.h"
 #include "platform/MemoryProfile.h"
 
 namespace tempora {
@@ -27,20 +27,18 @@ struct GameWorld {
     RecordingLog log{&clock};
     MemoryProfile profile;
     FakeGamePages pages{profile};
-    GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages}};
+    RunState run;
+    GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages, run}};
 
     GameWorld() {
-        g_bStopRequested = false;
-        alertSoundsOn = true;
         game.onKey = [this](int key) { link.OnHookKey(key); };
         game.onClick = [this](int x, int y) { link.OnHookClick(x, y); };
         StopAt(kSafetyStopMs);
     }
-    ~GameWorld() { g_bStopRequested = false; }
 
     // The user presses Exit (handled inside the next pump).
     void StopAt(std::uint32_t atMs) {
-        game.Post(atMs, [] { g_bStopRequested = true; });
+        game.Post(atMs, [this] { run.g_bStopRequested = true; });
     }
 
     // Runs `check` when the program handles a message posted at `atMs`, and

@@ -24,7 +24,6 @@ TEST(ApmMeter, CorrectionStepsAtFiftyHundredAndHundredFifty) {
 
 TEST(ApmMeter, AverageStartsAtSecondEightyAndShowsDashesBefore) {
     ApmMeter meter;
-    meter.Reset();
     CountEvenly(meter, 40, 10000, 79000);
     EXPECT_EQ(meter.ActionTotal(), 40u);
 
@@ -42,7 +41,6 @@ TEST(ApmMeter, AverageStartsAtSecondEightyAndShowsDashesBefore) {
 
 TEST(ApmMeter, ThreeHundredActionsInTheMinuteAfterSecondEightyGive276) {
     ApmMeter meter;
-    meter.Reset();
     meter.Update(79750);
     CountEvenly(meter, 300, 80000, 140000);
     const std::string line = meter.Update(140000);
@@ -53,7 +51,6 @@ TEST(ApmMeter, ThreeHundredActionsInTheMinuteAfterSecondEightyGive276) {
 
 TEST(ApmMeter, AverageOfAVeryLongGameDoesNotWrap) {
     ApmMeter meter;
-    meter.Reset();
     // 100000 actions in one hour after second 80: 32-bit products would wrap
     // (6e9 > 2^32) and show 473 instead of 1666 before the correction.
     for (int i = 0; i < 100000; ++i) meter.CountAction(80000 + i * 36);
@@ -64,7 +61,6 @@ TEST(ApmMeter, AverageOfAVeryLongGameDoesNotWrap) {
 
 TEST(ApmMeter, InstantCoversTheLastFiveSecondsOfActions) {
     ApmMeter meter;
-    meter.Reset();
     CountEvenly(meter, 20, 100000, 104000);
     // A quiet spell, then five actions within one second: the older stamps go.
     for (uint32_t t : {120000u, 120200u, 120400u, 120600u, 120800u}) meter.CountAction(t);
@@ -79,19 +75,16 @@ TEST(ApmMeter, InstantCoversTheLastFiveSecondsOfActions) {
 
     // No time since the oldest stamp: 0, never a division by zero.
     ApmMeter single;
-    single.Reset();
     single.CountAction(50000);
     single.Update(50000);
     EXPECT_EQ(single.Instant(), 0);
     ApmMeter empty;
-    empty.Reset();
     empty.Update(50000);
     EXPECT_EQ(empty.Instant(), 0);
 }
 
 TEST(ApmMeter, BurstOfMoreThanHundredActionsKeepsTheLastHundred) {
     ApmMeter meter;
-    meter.Reset();
     for (int i = 0; i < 150; ++i) meter.CountAction(200000 + i * 10);  // 150 actions in 1.5 s
     EXPECT_EQ(meter.WindowCount(), 100u);
     EXPECT_EQ(meter.ActionTotal(), 150u);
@@ -104,7 +97,6 @@ TEST(ApmMeter, BurstOfMoreThanHundredActionsKeepsTheLastHundred) {
 
 TEST(ApmMeter, ActionsBeforeTheStartCapTheInstantButNotTheHighest) {
     ApmMeter meter;
-    meter.Reset();
     for (int i = 0; i < 10; ++i) meter.CountAction(0);  // typed before the game started
     meter.ClearActionTotal();                           // the game is detected
     std::string line = meter.Update(250);
@@ -125,7 +117,6 @@ TEST(ApmMeter, ActionsBeforeTheStartCapTheInstantButNotTheHighest) {
 
 TEST(ApmMeter, SummaryLinesGiveAverageTotalAndTimeOfTheHighest) {
     ApmMeter meter;
-    meter.Reset();
     const uint32_t highestAt = (3600 + 2 * 60 + 5) * 1000;  // 1 h 2 min 5 s
     CountEvenly(meter, 10, highestAt - 1000, highestAt);
     meter.Update(highestAt);
@@ -136,25 +127,9 @@ TEST(ApmMeter, SummaryLinesGiveAverageTotalAndTimeOfTheHighest) {
 
     // Exactly at second 80 the summary's average is 0; it replaces the last average.
     ApmMeter atStart;
-    atStart.Reset();
     CountEvenly(atStart, 300, 80000, 140000);
     atStart.Update(140000);
     ASSERT_EQ(atStart.Average(), 276);
     EXPECT_EQ(atStart.Summarize(80000).averageLine, "APM = 0 (300 actions)");
     EXPECT_EQ(atStart.Average(), 0);
-}
-
-TEST(ApmMeter, ResetClearsTheWindowButNotTheActionTotal) {
-    ApmMeter meter;
-    meter.Reset();
-    CountEvenly(meter, 300, 80000, 140000);
-    meter.Update(140000);
-    meter.Reset();
-    EXPECT_EQ(meter.ActionTotal(), 300u);
-    EXPECT_EQ(meter.WindowCount(), 0u);
-    EXPECT_EQ(meter.Average(), 0);
-    EXPECT_EQ(meter.Highest(), 0);
-    EXPECT_EQ(meter.HighestAt(), 0u);
-    meter.Update(150000);
-    EXPECT_EQ(meter.Instant(), 0);
 }

@@ -79,9 +79,8 @@ TEST_F(CoachedGame, TheRoadOfOneCoachedGoal) {
     });
     EndAtSecond(100);
 
-    // The results: handed to the Charts page, which is shown, and written.
+    // The results: handed to the charts (the main window shows them) and written.
     ASSERT_EQ(world.pages.charted.size(), 1u);
-    EXPECT_EQ(world.pages.selectedPage, PageId::Charts);
     EXPECT_EQ(world.link.Recording(), nullptr);
     const std::vector<std::string> files = ResultsFiles();
     ASSERT_EQ(files.size(), 1u);
@@ -126,8 +125,7 @@ TEST_F(CoachedGame, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays) {
     Load({{"gate.trn", kGatewayFile}});
     EndAtSecond(100);
     EXPECT_EQ(game.ChatLine(0), "Tempora: Build Gateway");
-    EXPECT_TRUE(world.pages.charted.empty());
-    EXPECT_FALSE(world.pages.selectedPage.has_value());
+    EXPECT_TRUE(world.pages.charted.empty()) << "nothing for the charts: the page shown stays";
     EXPECT_TRUE(ResultsFiles().empty());
 }
 
@@ -153,7 +151,7 @@ TEST_F(CoachedGame, TheCoachingKeysSwitchBuildOrderMatchupAndFile) {
     Probe(AtSecond(31), [this] { EXPECT_EQ(TodoLine().rfind("PvT (F7) 1/1 PvT one gate core (F8) ", 0), 0u) << TodoLine(); });
     game.Key(AtSecond(40), kF6);
     Probe(AtSecond(41), [this] {
-        EXPECT_EQ(world.pages.shownSelections, std::vector<int>{1}) << "the Coaching page follows";
+        EXPECT_EQ(world.pages.shownRows, std::vector<int>{1}) << "the Coaching page follows";
         EXPECT_EQ(world.pages.library.currentFile, 1);
     });
     game.Key(AtSecond(50), kPause);
@@ -168,6 +166,58 @@ TEST_F(CoachedGame, TheCoachingKeysSwitchBuildOrderMatchupAndFile) {
     });
     EndAtSecond(300);
     EXPECT_EQ(game.ChatLine(0), "Tempora: Build Pylon @8") << "the first goal, at 00:18, came at 00:13";
+}
+
+// The training file in use has one record, the library's. The row the user
+// clicks is the file the game coaches (the start only chooses the matchup);
+// F6 moves it on once, and the Coaching page shows it: its list reports the
+// row the page selected as it reports a click, and that report leaves the
+// library alone, as it must, or the file would move again or be chosen anew.
+TEST_F(CoachedGame, TheFileClickedIsCoachedAndF6MovesItOnceWhileThePageShowsIt) {
+    auto file = [](const char* name) {
+        return std::string("[main]\r\ntitle=") + name + "\r\n[PvZ " + name + "]\r\nmatchup=PvZ\r\nat=05:00,Build Pylon\r\n";
+    };
+    Load({{"a.trn", file("a")}, {"b.trn", file("b")}, {"c.trn", file("c")}});
+    world.pages.library.WriteConfig();
+    world.pages.ClickRow(1);
+    ASSERT_EQ(world.pages.library.currentFile, 1);
+
+    Probe(AtSecond(10), [this] {
+        EXPECT_EQ(TodoLine(), "PvZ (F7) 1/1 PvZ b (F8) ") << "the game coaches the file clicked";
+        EXPECT_EQ(world.pages.library.currentFile, 1);
+    });
+    game.Key(AtSecond(20), kF6);
+    Probe(AtSecond(21), [this] {
+        EXPECT_EQ(world.pages.library.currentFile, 2) << "one step on";
+        EXPECT_EQ(world.pages.shownRows, std::vector<int>{2}) << "the page told once";
+        EXPECT_EQ(world.pages.selectedRow, 2) << "its list shows the file in use";
+        EXPECT_EQ(world.pages.rowReportsThatMovedTheFile, 1) << "only the user's click moved the file";
+        EXPECT_EQ(TodoLine(), "PvZ (F7) 1/1 PvZ c (F8) ");
+    });
+    EndAtSecond(100);
+}
+
+// Each game starts afresh: a chat line left open and Pause in one game are
+// not carried into the next, which is coached again and counts the letters.
+TEST_F(CoachedGame, NothingOfOneGameIsCarriedIntoTheNext) {
+    Load({{"gate.trn", kGatewayFile}});
+    game.Key(AtSecond(10), kEnter);  // a chat line opened and never sent
+    game.Key(AtSecond(20), kPause);
+    Probe(AtSecond(30), [this] { EXPECT_TRUE(world.link.CoachingOff()); });
+    game.At(AtSecond(100), [this] { game.ChangeEndWatch(); });
+    game.LeaveGame(AtSecond(101));
+
+    constexpr std::uint32_t kSecondGame = 200000;
+    game.BeginGame(kSecondGame, {});
+    Probe(kSecondGame + 30000, [this] { EXPECT_FALSE(world.link.CoachingOff()) << "coached again"; });
+    game.Key(kSecondGame + 90000, 'A');
+    Probe(kSecondGame + 90000, [this] { EXPECT_EQ(world.link.Apm().ActionTotal(), 1u) << "no chat line open"; });
+    game.At(kSecondGame + 100000, [this] { game.ChangeEndWatch(); });
+    world.StopAt(kSecondGame + 103000);
+    world.Run();
+    EXPECT_TRUE(world.AllProbesRan());
+    EXPECT_EQ(game.ChatLine(0), "Tempora: Build Gateway") << "announced in the second game only";
+    EXPECT_EQ(game.ChatLine(1), "");
 }
 
 TEST_F(CoachedGame, BeforeTheGameTheHeaderShowsTheFileAndTheMatchupFollowsThePlayersRace) {

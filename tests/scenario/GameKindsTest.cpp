@@ -47,6 +47,9 @@ TEST(GameKinds, EachKindStartsWithItsTextsAndEndsItsOwnWay) {
         if (c.ending == Ending::F11) game.PressF11(endAt);
         if (c.ending == Ending::EndWatch) game.At(endAt, [&] { game.ChangeEndWatch(); });
         if (c.ending == Ending::ReplayFlag) game.At(endAt, [&] { game.SetReplayFlag(0); });
+        const bool replay = c.replayFlag != 0;
+        bool coachingOff = !replay;
+        world.Probe(endAt - 1000, [&] { coachingOff = world.link.CoachingOff(); });
         world.StopAt(40000);
         world.Run();
 
@@ -58,10 +61,10 @@ TEST(GameKinds, EachKindStartsWithItsTextsAndEndsItsOwnWay) {
         const int width = world.desktop.MeasureWidth(c.messageText);
         EXPECT_EQ(world.desktop.TextsAt(Rect{0, 0, width + 20, 13}), Lines(8, c.messageText)) << c.logText;
 
-        const bool replay = c.replayFlag != 0;
         EXPECT_EQ(world.desktop.TextsAt(InGameText::kTimerArea).empty(), replay) << c.logText;
         EXPECT_EQ(world.desktop.TextsAt(InGameText::kApmArea).empty(), replay) << c.logText;
-        EXPECT_EQ(world.link.CoachingOff(), replay);
+        EXPECT_TRUE(world.AllProbesRan()) << c.logText;
+        EXPECT_EQ(coachingOff, replay) << "during the game, " << c.logText;
     }
 }
 

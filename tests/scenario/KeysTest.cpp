@@ -82,13 +82,13 @@ TEST_F(InGameKeys, F5SwitchesTheSoundAndSaysSoInTheChatRing) {
     game.Key(100000, kF5);
     Probe(100000, [this] {
         EXPECT_EQ(game.ChatLine(0), "Tempora: Sound OFF");
-        EXPECT_FALSE(alertSoundsOn);
+        EXPECT_FALSE(world.run.alertSoundsOn);
         EXPECT_FALSE(world.link.SoundOn());
     });
     game.Key(101000, kF5);
     Probe(101000, [this] {
         EXPECT_EQ(game.ChatLine(1), "Tempora: Sound ON");
-        EXPECT_TRUE(alertSoundsOn);
+        EXPECT_TRUE(world.run.alertSoundsOn);
     });
     game.At(102000, [this] { game.inFront = false; });
     game.Key(102000, kF5);  // works whichever window is in front
@@ -98,7 +98,7 @@ TEST_F(InGameKeys, F5SwitchesTheSoundAndSaysSoInTheChatRing) {
     game.BeginGame(700000, {});
     Probe(700500, [this] {
         EXPECT_TRUE(world.link.SoundOn());
-        EXPECT_FALSE(alertSoundsOn);
+        EXPECT_FALSE(world.run.alertSoundsOn);
     });
     game.Key(701000, kF5);
     Run(702000);

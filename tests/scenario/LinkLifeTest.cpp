@@ -39,7 +39,7 @@ TEST(LinkLife, TheQuitMessageWhileWaitingStopsTheProgram) {
     world.game.windowOpen = false;
     world.game.Quit(1000);
     EXPECT_EQ(world.Run(), 1);
-    EXPECT_TRUE(g_bStopRequested);
+    EXPECT_TRUE(world.run.g_bStopRequested);
     EXPECT_EQ(world.log.lines, (Lines{"Please start BW", "BW Closed"}));
     EXPECT_EQ(world.hook.installs, 0);
 }

@@ -74,8 +74,7 @@ int RunSimulate(const std::vector<std::string>& args) {
         return ExitCodeOf(file.code);
     }
 
-    SetAnnounceAhead(ahead);
-    for (const std::string& line : SimulateFile(*file.record, matchup, until)) std::printf("%s\n", line.c_str());
+    for (const std::string& line : SimulateFile(*file.record, matchup, ahead, until)) std::printf("%s\n", line.c_str());
     return kExitOk;
 }
 

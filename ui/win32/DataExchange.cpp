@@ -21,6 +21,18 @@ void DataExchange::Int(int id, int& value) {
         Fail(id, "Please enter an integer.");
 }
 
+void DataExchange::IntAsTyped(int id, int& value, FieldReader read) {
+    if (failed_) return;
+    HWND field = GetDlgItem(dialog_, id);
+    if (!field) return;
+    if (!saving_) {
+        SetWindowTextA(field, std::to_string(value).c_str());
+        return;
+    }
+    int taken = value;
+    if (read(WindowText(field), taken)) value = taken;
+}
+
 void DataExchange::Text(int id, std::string& value) {
     if (failed_) return;
     HWND control = GetDlgItem(dialog_, id);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/IntegerField.h"
+
 namespace tempora {
 
 // Moves values between a dialog's controls and its members, one typed call per
@@ -17,6 +19,11 @@ public:
     bool Failed() const { return failed_; }
 
     void Int(int id, int& value);                 // an edit field holding an integer
+    // An edit field read while the user types in it: saving takes its text
+    // only when `read` accepts it (by default any integer) and otherwise
+    // leaves the value as it was, without a message.
+    using FieldReader = bool (*)(const std::string& text, int& value);
+    void IntAsTyped(int id, int& value, FieldReader read = ParseIntegerField);
     void Text(int id, std::string& value);        // any control's window text
     void Check(int id, bool& value);              // check box: checked or not
     void Check(int id, int& value);               // check box: 0, 1 or 2 (indeterminate)

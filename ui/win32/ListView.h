@@ -29,6 +29,7 @@ public:
 
     int Selected() const;                         // -1 when no row is selected
     void Select(int row);                         // selects, focuses and shows the row
+    void Deselect(int row);                       // takes the selection and the focus off the row
 
 private:
     HWND hwnd_ = nullptr;

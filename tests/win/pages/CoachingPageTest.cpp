@@ -158,3 +158,44 @@ TEST(CoachingPageWin, TheAnnounceFieldTurnsRedWhileItHoldsNoNumber) {
     }
     ReleaseDC(field, dc);
 }
+
+// The library's current file is the one record of the file in use. A row the
+// user selects puts its file in use; when the game loop moves the file (F6)
+// the page selects its row, and the list's report of that selection, which
+// comes as a click's does, changes nothing in the library.
+TEST(CoachingPageWin, TheListShowsTheFileInUseAndTellsTheLibraryOnlyTheUsersPick) {
+    ScratchProgram folder(true, 3);
+    Page page;
+    ASSERT_TRUE(page.Created());
+    TrainingLibrary& library = (*page).Library();
+    ASSERT_EQ(library.files.size(), 3u);
+    HWND list = page.Item(IDC_TRAINING_LIST);
+    auto selectedRow = [list] {
+        return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    };
+    auto selectedCount = [list] { return static_cast<int>(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0)); };
+    EXPECT_EQ(library.currentFile, 0);
+    EXPECT_EQ(selectedRow(), 0);
+
+    // The user clicks the third row: the first loses the selection, the third gets it.
+    LVITEMA pick = {};
+    pick.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&pick));
+    pick.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(list, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&pick));
+    EXPECT_EQ(library.currentFile, 2);
+    EXPECT_EQ(selectedCount(), 1);
+
+    // F6 during a game: the library moves on (wrapping to the first file) and
+    // the page shows it. Its goals' state is left as the loop made it.
+    ASSERT_TRUE(library.NextFile());
+    ASSERT_EQ(library.currentFile, 0);
+    library.CurrentFile()->buildOrders.front().goals.front().status = GoalStatus::Done;
+    (*page).ShowCurrentFile();
+    EXPECT_EQ(selectedRow(), 0);
+    EXPECT_EQ(selectedCount(), 1) << "one row highlighted";
+    EXPECT_EQ(library.currentFile, 0);
+    EXPECT_EQ(library.CurrentFile()->buildOrders.front().goals.front().status, GoalStatus::Done)
+        << "the list's report did not choose the file anew";
+    EXPECT_EQ(page.Text(IDC_FILE_NAME), "Pool first");
+}
