@@ -43,16 +43,6 @@ void DataExchange::Text(int id, std::string& value) {
         SetWindowTextA(control, value.c_str());
 }
 
-void DataExchange::Check(int id, int& value) {
-    if (failed_) return;
-    HWND box = GetDlgItem(dialog_, id);
-    if (!box) return;
-    if (saving_)
-        value = static_cast<int>(SendMessageA(box, BM_GETCHECK, 0, 0));
-    else
-        SendMessageA(box, BM_SETCHECK, static_cast<WPARAM>(value), 0);
-}
-
 void DataExchange::Check(int id, bool& value) {
     if (failed_) return;
     HWND box = GetDlgItem(dialog_, id);

@@ -26,7 +26,6 @@ public:
     void IntAsTyped(int id, int& value, FieldReader read = ParseIntegerField);
     void Text(int id, std::string& value);        // any control's window text
     void Check(int id, bool& value);              // check box: checked or not
-    void Check(int id, int& value);               // check box: 0, 1 or 2 (indeterminate)
 
 private:
     void Fail(int id, const char* message);
