@@ -8,55 +8,28 @@
 #include <vector>
 
 #include "base/FileSystem.h"
+#include "fakes/TempProgramFolder.h"
 
 using namespace tempora;
 
 namespace {
 
-// A fresh folder in the temporary folder, removed with what it holds.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        path_ = std::string(temp) + "tempora-fs-" + std::to_string(GetCurrentProcessId()) + "\\";
-        CreateDirectoryA(path_.c_str(), nullptr);
-    }
-    ~ScratchFolder() {
-        WIN32_FIND_DATAW found;
-        const std::wstring wide = Wide(path_);
-        HANDLE search = FindFirstFileW((wide + L"*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                const std::wstring name = wide + found.cFileName;
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    RemoveDirectoryW(name.c_str());  // only the empty subfolders the tests make
-                else
-                    DeleteFileW(name.c_str());
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryA(path_.c_str());
-    }
-    const std::string& Path() const { return path_; }
-    // Makes a file by its Unicode name, as another program would.
-    void Make(const std::wstring& name) const {
-        HANDLE file = CreateFileW((Wide(path_) + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        const char text[] = "[B]\r\nat=00:10,Build Pylon\r\n";
-        DWORD written = 0;
-        WriteFile(file, text, sizeof text - 1, &written, nullptr);
-        CloseHandle(file);
-    }
-    static std::wstring Wide(const std::string& ansi) {
-        std::wstring wide(ansi.size(), L'\0');
-        wide.resize(MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
-                                        static_cast<int>(wide.size())));
-        return wide;
-    }
+// The name in the system's ANSI code page as a Unicode name.
+std::wstring Wide(const std::string& ansi) {
+    std::wstring wide(ansi.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
+                                    static_cast<int>(wide.size())));
+    return wide;
+}
 
-private:
-    std::string path_;
-};
+// Makes a file in the folder by its Unicode name, as another program would.
+void MakeFile(const std::string& folder, const std::wstring& name) {
+    HANDLE file = CreateFileW((Wide(folder) + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const char text[] = "[B]\r\nat=00:10,Build Pylon\r\n";
+    DWORD written = 0;
+    WriteFile(file, text, sizeof text - 1, &written, nullptr);
+    CloseHandle(file);
+}
 
 // The name in the ANSI code page, or empty when it has no place there.
 std::string Ansi(const std::wstring& wide) {
@@ -70,22 +43,23 @@ std::string Ansi(const std::wstring& wide) {
 }  // namespace
 
 TEST(FileSystemWin32, ListsAndOpensNamesOfTheAnsiCodePageAndLeavesOutOthers) {
-    ScratchFolder folder;
+    TempProgramFolder program;
+    const std::string folder = program.Native("training/");  // an empty folder of its own
     const std::wstring euro = L"Zerg\u20AC test.trn";        // "€" is 0x80 in code page 1252
     const std::wstring dash = L"\u00C6r\u00F8\u2014plan.trn";  // "Ærø—plan.trn"
     const std::wstring other = L"\u0416\u05D0\u4E2D.trn";     // Cyrillic, Hebrew, Han: in no one code page
-    folder.Make(euro);
-    folder.Make(dash);
-    folder.Make(other);
+    MakeFile(folder, euro);
+    MakeFile(folder, dash);
+    MakeFile(folder, other);
     ASSERT_EQ(GetACP(), 1252u) << "the test prefix runs in a western locale";
 
-    const std::vector<std::string> names = FilesWithExtension(folder.Path(), ".trn");
+    const std::vector<std::string> names = FilesWithExtension(folder, ".trn");
     ASSERT_EQ(names, (std::vector<std::string>{Ansi(euro), Ansi(dash)}));
     EXPECT_EQ(names[0], "Zerg\x80 test.trn");
     for (const std::string& name : names) {
-        EXPECT_TRUE(FileExists(folder.Path() + name)) << name;
+        EXPECT_TRUE(FileExists(folder + name)) << name;
         std::string content;
-        EXPECT_TRUE(ReadWholeFile(folder.Path() + name, content)) << name;
+        EXPECT_TRUE(ReadWholeFile(folder + name, content)) << name;
         EXPECT_EQ(content.substr(0, 3), "[B]") << name;
     }
 }
@@ -93,24 +67,26 @@ TEST(FileSystemWin32, ListsAndOpensNamesOfTheAnsiCodePageAndLeavesOutOthers) {
 // Training subfolders are listed through the same conversion as the files:
 // the standard library's own narrow names are not in the ANSI code page.
 TEST(FileSystemWin32, ListsSubfoldersByTheirAnsiNamesAndLeavesOutOthers) {
-    ScratchFolder folder;
+    TempProgramFolder program;
+    const std::string folder = program.Native("training/");  // an empty folder of its own
     const std::wstring euro = L"Zerg \u20AC";        // "Zerg €"
     const std::wstring nordic = L"\u00C6r\u00F8";    // "Ærø"
     const std::wstring other = L"\u0416\u05D0\u4E2D";  // in no one code page
     for (const std::wstring& name : {euro, nordic, other})
-        CreateDirectoryW((ScratchFolder::Wide(folder.Path()) + name).c_str(), nullptr);
-    folder.Make(L"plain.trn");  // a file is no subfolder
+        CreateDirectoryW((Wide(folder) + name).c_str(), nullptr);
+    MakeFile(folder, L"plain.trn");  // a file is no subfolder
     ASSERT_EQ(GetACP(), 1252u) << "the test prefix runs in a western locale";
 
-    std::vector<std::string> names = SubfolderNames(folder.Path());
+    std::vector<std::string> names = SubfolderNames(folder);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Zerg \x80", "\xC6r\xF8"}));
-    for (const std::string& name : names) EXPECT_TRUE(PathExists(folder.Path() + name)) << name;
+    for (const std::string& name : names) EXPECT_TRUE(PathExists(folder + name)) << name;
 }
 
 TEST(FileSystemWin32, WriteWholeFileReplacesAnExistingFileUnlessItIsHeldOpen) {
-    ScratchFolder folder;
-    const std::string path = folder.Path() + "Player1-040605-2107.res";
+    TempProgramFolder program;
+    const std::string folder = program.Native("training/");  // an empty folder of its own
+    const std::string path = folder + "Player1-040605-2107.res";
     ASSERT_TRUE(WriteWholeFile(path, "the first game, a longer text"));
     ASSERT_TRUE(WriteWholeFile(path, "the second"));
     std::string content;

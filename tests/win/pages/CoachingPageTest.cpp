@@ -9,6 +9,7 @@
 
 #include "base/Folders.h"
 #include "coaching/win/CoachingPage.h"
+#include "fakes/TempProgramFolder.h"
 #include "platform/EventLog.h"
 #include "platform/MemoryProfile.h"
 #include "res/resource.h"
@@ -24,36 +25,12 @@ public:
     void Log(const std::string&) override {}
 };
 
-// A program folder of its own in the temporary folder, holding a training
-// folder with the files given, or none; removed with what it holds.
-class ScratchProgram {
-public:
-    ScratchProgram(bool withTrainingFolder, int files) {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        path_ = std::string(temp) + "tempora-page-" + std::to_string(GetCurrentProcessId()) + "\\";
-        CreateDirectoryA(path_.c_str(), nullptr);
-        if (withTrainingFolder) CreateDirectoryA((path_ + "training").c_str(), nullptr);
-        for (int i = 0; i < files; ++i) Write("training\\f" + std::to_string(i) + ".trn", kTrainingFile);
-        SetExecutablePath(path_ + "tempora.exe");
-    }
-    ~ScratchProgram() {
-        for (int i = 0; i < 4; ++i) DeleteFileA((path_ + "training\\f" + std::to_string(i) + ".trn").c_str());
-        DeleteFileA((path_ + "training\\tempora.cfg").c_str());
-        RemoveDirectoryA((path_ + "training").c_str());
-        RemoveDirectoryA(path_.c_str());
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    void Write(const std::string& name, const char* text) const {
-        HANDLE file = CreateFileA((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written = 0;
-        WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
-        CloseHandle(file);
-    }
-    std::string path_;
-};
+// Furnishes the program folder's training folder with `files` training
+// files, or takes the folder away.
+void FurnishTraining(const TempProgramFolder& folder, bool withTrainingFolder, int files) {
+    if (!withTrainingFolder) folder.Remove("training");
+    for (int i = 0; i < files; ++i) folder.Write("training/f" + std::to_string(i) + ".trn", kTrainingFile);
+}
 
 // The page as the main window makes it: a child window of another.
 class Page {
@@ -93,7 +70,8 @@ HIMAGELIST SmallImages(HWND list) {
 // Both lists show one image list; neither may destroy it with itself, or the
 // other list and the page's destructor would use and free it again.
 TEST(CoachingPageWin, TheSharedImageListOutlivesEitherList) {
-    ScratchProgram folder(true, 2);
+    TempProgramFolder folder;
+    FurnishTraining(folder, true, 2);
     Page page;
     ASSERT_TRUE(page.Created());
     HIMAGELIST images = SmallImages(page.Item(IDC_FOLDER_LIST));
@@ -118,7 +96,8 @@ TEST(CoachingPageWin, AnEmptyFolderSaysWhereTrainingFilesGoAndDisablesWhatNeedsA
     const int needAFile[] = {IDC_EDIT_FILE, IDC_SIMULATE, IDC_ON_OFF, IDC_BUILD_ORDERS,
                              IDC_MOVE_TOP,  IDC_MOVE_UP,  IDC_MOVE_DOWN, IDC_MOVE_BOTTOM};
     for (const Case& c : cases) {
-        ScratchProgram folder(c.trainingFolder, c.files);
+        TempProgramFolder folder;
+        FurnishTraining(folder, c.trainingFolder, c.files);
         Page page;
         ASSERT_TRUE(page.Created()) << c.what;
         const bool empty = c.files == 0;
@@ -139,7 +118,8 @@ TEST(CoachingPageWin, AnEmptyFolderSaysWhereTrainingFilesGoAndDisablesWhatNeedsA
 // A field that holds no number keeps the last number in use and says so by
 // its red text, until it holds one again.
 TEST(CoachingPageWin, TheAnnounceFieldTurnsRedWhileItHoldsNoNumber) {
-    ScratchProgram folder(true, 1);
+    TempProgramFolder folder;
+    FurnishTraining(folder, true, 1);
     Page page;
     ASSERT_TRUE(page.Created());
     struct Case {
@@ -164,7 +144,8 @@ TEST(CoachingPageWin, TheAnnounceFieldTurnsRedWhileItHoldsNoNumber) {
 // the page selects its row, and the list's report of that selection, which
 // comes as a click's does, changes nothing in the library.
 TEST(CoachingPageWin, TheListShowsTheFileInUseAndTellsTheLibraryOnlyTheUsersPick) {
-    ScratchProgram folder(true, 3);
+    TempProgramFolder folder;
+    FurnishTraining(folder, true, 3);
     Page page;
     ASSERT_TRUE(page.Created());
     TrainingLibrary& library = (*page).Library();
