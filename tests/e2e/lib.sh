@@ -49,6 +49,19 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Under set -e a failing command ends the test; it says which command failed
+# and where, down the calls of the helpers (set -E hands the trap to them).
+_e2e_failed_step() {
+  local rc=$1 command=$2 where="" i
+  [[ $- == *e* ]] || return 0
+  for ((i = 1; i < ${#BASH_SOURCE[@]}; i++)); do
+    where+="${where:+, called from }$(basename "${BASH_SOURCE[i]}") line ${BASH_LINENO[i - 1]}"
+  done
+  e2e_fail "\"$command\" failed (exit $rc) in $where"
+}
+set -E
+trap '_e2e_failed_step $? "$BASH_COMMAND"' ERR
 e2e_check() { # e2e_check "what" command...
   local what=$1; shift
   if "$@"; then echo "ok: $what"; else e2e_fail "$what"; fi
