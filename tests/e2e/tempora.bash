@@ -28,7 +28,8 @@
 #   tempora_place            the main window out of the simulator's way
 #   tempora_wait_log TEXT [MS], tempora_log_count TEXT, tempora_story   the event log
 # The game simulator
-#   game_start               starts it on the scenario given on standard input
+#   game_start               starts it on the scenario given on standard input, in
+#                            its own folder $GAME (dump.txt, stderr.txt, exit-code.txt)
 #   game_dump, game_wait_dump REGEX [S]   what its memory holds and what was written into it
 #   follow_screen_game       Tempora beside a two-minute game, the game followed
 #   text_shares FILE L T R B "BLACK LIGHT" percentages of a rectangle of a screenshot
@@ -73,7 +74,7 @@ tempora_settings() {
       ;;
     *) value=$(printf 'dword:%08x' "$value") ;;
     esac
-    printf '\n[HKEY_CURRENT_USER\\Software\\Velmark\\tempora\\%s]\n"%s"=%s\n' "$section" "$name" "$value" >>"$reg"
+    printf '\n[%s\\%s]\n"%s"=%s\n' "${PROFILE_KEY/#HKCU/HKEY_CURRENT_USER}" "$section" "$name" "$value" >>"$reg"
   done
   e2e_settled "the settings could not be imported into the prefix's registry" wine regedit /S "$(winepath -w "$reg")"
 }
