@@ -14,17 +14,17 @@ seconds=${1:-60}
 export TEMPORA_SOURCE=${TEMPORA_SOURCE:-$(cd "$(dirname "$0")/.." && pwd)}
 export TEMPORA_BUILD=${TEMPORA_BUILD:-$TEMPORA_SOURCE/build/windows}
 . "$TEMPORA_SOURCE/tests/e2e/lib.sh"
-. "$TEMPORA_SOURCE/tests/e2e/link_support/common.bash"
+. "$TEMPORA_SOURCE/tests/e2e/tempora.bash"
 
-link_setup
+tempora_setup
 # Every alert on, with its text and its sound, besides the defaults' APM line,
 # timer, alerts and coaching.
 for alert in apm minlow minhi gaslow gashi sply; do
   for switch in enable useText useSound; do echo "MEASURE $alert$switch 1"; done
-done | link_settings
-link_start_tempora
-link_wait_log "Please start BW"
-link_start_game <<'SCENARIO'
+done | tempora_settings
+tempora_start
+tempora_wait_log "Please start BW"
+game_start <<'SCENARIO'
 # In the menus first, so that the link attaches before the game begins.
 speed 0
 frame 9000
@@ -40,8 +40,8 @@ frame 0
 speed 1
 wait 600
 SCENARIO
-link_wait_log "Game started (Multiplayer)" 30000 || e2e_fail "the game was not seen"
-ui --class SWarClass activate >/dev/null
+tempora_wait_log "Game started (Multiplayer)" 30000 || e2e_fail "the game was not seen"
+drive --class SWarClass activate >/dev/null
 sleep 5
 
 # The Linux process that runs tempora.exe under Wine.
@@ -74,4 +74,4 @@ for who in tempora wineserver xvfb; do
   awk -v who="$who" -v t="$used" -v hz="$hz" -v s="$seconds" \
     'BEGIN { printf "  %-11s %6.2f s CPU = %5.2f %% of one core\n", who, t / hz, 100 * t / hz / s }'
 done
-ui log | tail -n 3
+drive log | tail -n 3

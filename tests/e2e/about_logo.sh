@@ -4,24 +4,23 @@
 # colour (it is loaded with LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT), not dark
 # slivers of the picture. The screenshot is kept (screenshots/about_logo.png).
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/window_common.bash"
+. "$(dirname "$0")/tempora.bash"
 e2e_start_wine
-shots=$E2E_BUILD/screenshots
-mkdir -p "$shots"
 
-start_tempora
+tempora_start
 drive wait-log "Please start BW" >/dev/null || e2e_fail "the link never started"
 drive click 1022 >/dev/null
 drive wait-visible 1077 >/dev/null || e2e_fail "the About page is not shown"
 xdotool mousemove 0 0 >/dev/null 2>&1 || true
 sleep 1
-import -window root "$E2E_WORK/screen.png"
-read -r px py _ < <(drive screen-rect 1077 | tr -d '\r')  # the page's client area on the screen
-read -r wx wy _ < <(drive screen-rect | tr -d '\r')       # the window's
-frame=$(drive --page rect 1077 | tr -d '\r')               # in the window's client area
-version=$(drive --page rect 1004 | tr -d '\r')
-read -r x y w h < <(drive screen-rect 1077 | tr -d '\r')
-convert "$E2E_WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$shots/about_logo.png"
+grab_screen "$E2E_WORK/screen.png"
+read -r px py _ < <(drive screen-rect 1077)  # the page's client area on the screen
+read -r wx wy _ < <(drive screen-rect)       # the window's
+frame=$(drive --page rect 1077)               # in the window's client area
+version=$(drive --page rect 1004)
+read -r x y w h < <(drive screen-rect 1077)
+mkdir -p "$E2E_SHOTS"
+convert "$E2E_WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_SHOTS/about_logo.png"
 
 # The logo is drawn at (10, 30) of the page, 200 x 220 pixels.
 python3 - "$E2E_WORK/screen.png" "$px" "$py" "$wx" "$wy" "$frame" "$version" <<'PY' || e2e_fail "the logo"
@@ -55,6 +54,5 @@ for failure in failures:
 sys.exit(1 if failures else 0)
 PY
 echo "ok: the logo lies inside its frame, clear of the texts, with see-through corners"
-drive click 1002 >/dev/null || true
-drive --timeout 10000 wait-gone || e2e_fail "Exit did not close the window"
+tempora_exit
 echo "about_logo: all checks passed"

@@ -3,9 +3,9 @@
 # and with the spoken package (174 rows, "<missing>" or the full path), a
 # sounds folder chosen with the folder browser (shown, saved, listed), and that
 # folder used at once by the next alert and the next goal of a followed game.
-# Set E2E_SHOTS to a folder to keep the screenshots of the page and the dialog.
+# The screenshots of the page and the dialog are kept ($E2E_SHOTS).
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/link_support/common.bash"
+. "$(dirname "$0")/tempora.bash"
 
 IDC_PAGE_ABOUT=1022 IDC_CHOOSE_SOUNDS=1007 IDC_SOUNDS_FOLDER=1073 IDC_SOUNDS_DETAILS=1076
 IDC_SOUND_LIST=1075 IDC_LISTEN=1014 IDCANCEL=2 IDOK=1
@@ -13,30 +13,29 @@ BROWSER_TREE=14145 BROWSER_STATUS=14147   # the shell's folder browser
 
 [ "$(ls "$E2E_BUILD"/sounds/*.wav 2>/dev/null | wc -l)" -eq 174 ] || e2e_fail "the build has not spoken its 174 sounds"
 e2e_null_sound_device
-link_setup
-app_windows=$(winepath -w "$LINK_APP" | tr -d '\r')
-shot() { [ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS"; import -window root "$E2E_SHOTS/$1.png"; }; }
+tempora_setup
+app_windows=$(winepath -w "$E2E_APP" | tr -d '\r')
 
 # The dialog's rows, one per line, columns split by tabs.
 sound_rows() {
-  ui --no-wait click $IDC_SOUNDS_DETAILS >/dev/null
-  [ "$(ui --popup wait-window)" = "Sounds Package" ] || e2e_fail "no Sounds Package dialog"
-  ui --popup list $IDC_SOUND_LIST >"$E2E_WORK/rows.txt"
-  [ "$(ui --popup columns $IDC_SOUND_LIST)" = $'Action\nDuration\nSound file' ] || e2e_fail "the list's columns"
-  [ -z "${1:-}" ] || shot "$1"
-  ui --popup click $IDCANCEL >/dev/null
-  ui --popup wait-gone >/dev/null || e2e_fail "Close does not close the dialog"
+  drive --no-wait click $IDC_SOUNDS_DETAILS >/dev/null
+  [ "$(drive --popup wait-window)" = "Sounds Package" ] || e2e_fail "no Sounds Package dialog"
+  drive --popup list $IDC_SOUND_LIST >"$E2E_WORK/rows.txt"
+  [ "$(drive --popup columns $IDC_SOUND_LIST)" = $'Action\nDuration\nSound file' ] || e2e_fail "the list's columns"
+  [ -z "${1:-}" ] || screenshot "$1"
+  drive --popup click $IDCANCEL >/dev/null
+  drive --popup wait-gone >/dev/null || e2e_fail "Close does not close the dialog"
 }
 
-link_settings <<'SETTINGS'
+tempora_settings <<'SETTINGS'
 MEASURE apmenable 0
 MEASURE minlowuseSound 1
 MEASURE minlowtimeMin 0
 SETTINGS
-link_start_tempora
-link_place_tempora
-ui click $IDC_PAGE_ABOUT >/dev/null
-[ "$(ui text $IDC_SOUNDS_FOLDER)" = "$app_windows\\sounds\\" ] || e2e_fail "the default sounds folder is not shown"
+tempora_start
+tempora_place
+drive click $IDC_PAGE_ABOUT >/dev/null
+[ "$(drive text $IDC_SOUNDS_FOLDER)" = "$app_windows\\sounds\\" ] || e2e_fail "the default sounds folder is not shown"
 echo "ok: the default sounds folder shows as $app_windows\\sounds\\"
 
 # --- without the package: every row is there, every file "<missing>"
@@ -48,9 +47,9 @@ sound_rows
 echo "ok: without the sound package 174 rows, all <missing>"
 
 # --- with the package: each row names its file by its full path
-mkdir -p "$LINK_APP/sounds"
-cp "$E2E_BUILD"/sounds/*.wav "$LINK_APP/sounds/"
-shot about-page
+mkdir -p "$E2E_APP/sounds"
+cp "$E2E_BUILD"/sounds/*.wav "$E2E_APP/sounds/"
+screenshot about-page
 sound_rows sounds-package
 python3 - "$E2E_WORK/rows.txt" "$app_windows\\sounds\\" <<'PY' || e2e_fail "the rows do not name their files"
 import sys
@@ -67,28 +66,28 @@ PY
 echo "ok: with the sound package 174 rows, each with its full path"
 
 # --- choosing a folder: the browser's status line follows the selection
-mkdir -p "$LINK_APP/voices"
-cp "$E2E_BUILD"/sounds/{75.wav,minlow.wav,message.wav} "$LINK_APP/voices/"
-python3 "$E2E_SOURCE/tests/e2e/watch_opens.py" "$E2E_WORK/opened.txt" 120 "$LINK_APP/sounds" "$LINK_APP/voices" &
+mkdir -p "$E2E_APP/voices"
+cp "$E2E_BUILD"/sounds/{75.wav,minlow.wav,message.wav} "$E2E_APP/voices/"
+python3 "$E2E_SOURCE/tests/e2e/watch_opens.py" "$E2E_WORK/opened.txt" 120 "$E2E_APP/sounds" "$E2E_APP/voices" &
 e2e_pids+=($!)
-ui --no-wait click $IDC_CHOOSE_SOUNDS >/dev/null
-[ "$(ui --popup wait-window)" = "Browse for Folder" ] || e2e_fail "no folder browser"
-[ "$(ui --popup text 14146)" = "Select sound path" ] || e2e_fail "the browser's title is not \"Select sound path\""
-ui --popup set-focus $BROWSER_TREE >/dev/null
+drive --no-wait click $IDC_CHOOSE_SOUNDS >/dev/null
+[ "$(drive --popup wait-window)" = "Browse for Folder" ] || e2e_fail "no folder browser"
+[ "$(drive --popup text 14146)" = "Select sound path" ] || e2e_fail "the browser's title is not \"Select sound path\""
+drive --popup set-focus $BROWSER_TREE >/dev/null
 # Down the tree by typing each folder's name, as a user may.
 windows_voices="$app_windows\\voices"
 IFS='\' read -r -a steps <<<"${windows_voices#*:\\}"
 for i in "${!steps[@]}"; do
-  ui --popup type "${steps[$i]}" >/dev/null
+  drive --popup type "${steps[$i]}" >/dev/null
   sleep 1.2   # the tree's type-ahead starts afresh after a pause
-  [ "$i" -lt $((${#steps[@]} - 1)) ] && ui --popup key Right >/dev/null
+  [ "$i" -lt $((${#steps[@]} - 1)) ] && drive --popup key Right >/dev/null
 done
-[ "$(ui --popup text $BROWSER_STATUS)" = "$windows_voices" ] || e2e_fail "status line: $(ui --popup text $BROWSER_STATUS)"
+[ "$(drive --popup text $BROWSER_STATUS)" = "$windows_voices" ] || e2e_fail "status line: $(drive --popup text $BROWSER_STATUS)"
 echo "ok: the browser's status line shows the selected folder"
-ui --popup click $IDOK >/dev/null
-ui --popup wait-gone >/dev/null
-[ "$(ui text $IDC_SOUNDS_FOLDER)" = "$windows_voices" ] || e2e_fail "field shows $(ui text $IDC_SOUNDS_FOLDER)"
-stored=$(wine reg query 'HKCU\Software\Velmark\tempora\OPTIONS' /v SOUNDS 2>/dev/null | tr -d '\r' | awk '/SOUNDS/ {$1=""; $2=""; sub(/^ +/, ""); print}')
+drive --popup click $IDOK >/dev/null
+drive --popup wait-gone >/dev/null
+[ "$(drive text $IDC_SOUNDS_FOLDER)" = "$windows_voices" ] || e2e_fail "field shows $(drive text $IDC_SOUNDS_FOLDER)"
+stored=$(setting OPTIONS SOUNDS)
 [ "$stored" = "$windows_voices" ] || e2e_fail "OPTIONS/SOUNDS holds [$stored]"
 echo "ok: the chosen folder is shown and saved"
 sound_rows
@@ -98,7 +97,7 @@ echo "ok: the Sounds Package lists the chosen folder's files"
 
 # --- a followed game: the low-minerals alert and the first goal sound from it
 : >"$E2E_WORK/opened.txt"
-link_start_game <<'SCENARIO'
+game_start <<'SCENARIO'
 speed 0
 frame 9000
 wait 4
@@ -115,9 +114,9 @@ at 0:24 endwatch change
 wait 4
 exit 0
 SCENARIO
-link_wait_log "Game started (Multiplayer)" 30000 || e2e_fail "the game was not followed"
-link_wait_dump "text=Tempora: Build Pylon" 30 || e2e_fail "Build Pylon was not announced"
-link_wait_log "Game finished" 30000 || e2e_fail "the game did not end"
+tempora_wait_log "Game started (Multiplayer)" 30000 || e2e_fail "the game was not followed"
+game_wait_dump "text=Tempora: Build Pylon" 30 || e2e_fail "Build Pylon was not announced"
+tempora_wait_log "Game finished" 30000 || e2e_fail "the game did not end"
 grep -qx "voices/minlow.wav" "$E2E_WORK/opened.txt" || e2e_fail "the alert did not sound from the chosen folder"
 # The training files were read while the default folder was still empty, so
 # the goals kept no sound of their own: they play message.wav.

@@ -4,7 +4,7 @@
 # this test starts. Each answer of the server is read off the message box the
 # user sees (title, text, icon) and the box is answered as a user would.
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/window_common.bash"
+. "$(dirname "$0")/tempora.bash"
 
 IDC_PAGE_ABOUT=1022
 IDC_CHECK_UPDATE=1056
@@ -12,8 +12,8 @@ IDC_CHECK_UPDATE=1056
 e2e_start_wine
 e2e_unmanaged_windows
 # "Open the web site" lands in a file instead of a browser.
-wine reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ \
-  /d 'C:\windows\system32\cmd.exe /c echo %1> C:\opened.txt' /f >/dev/null 2>&1
+e2e_settled "the handler of web addresses could not be set" wine reg add 'HKCR\http\shell\open\command' /ve /t REG_SZ \
+  /d 'C:\windows\system32\cmd.exe /c echo %1> C:\opened.txt' /f
 
 python3 "$E2E_SOURCE/tests/e2e/update_server.py" "$E2E_WORK/port" 240 "$E2E_WORK/next" >/dev/null 2>"$E2E_WORK/server.log" &
 e2e_pids+=($!)
@@ -23,22 +23,26 @@ server="http://127.0.0.1:$(cat "$E2E_WORK/port")"
 # A port nobody listens on: bound once, then let go.
 closed_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 
-set_option() { wine reg add "$PROFILE_KEY\\OPTIONS" /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
-set_option WEBSITE REG_SZ "$server"
-# The script's address stays; the server answers as the test tells it to.
-set_option UPDATESCRIPT REG_SZ "$server/next/download.js"
-set_option UPDATETIMEOUT REG_DWORD 2   # a silent server is given up after 2 s, not 10
+script_address() { echo "OPTIONS UPDATESCRIPT \"$1\"" | tempora_settings; }
+# The script's address stays; the server answers as the test tells it to. A
+# silent server is given up after 2 s, not 10.
+tempora_settings <<SETTINGS
+OPTIONS WEBSITE "$server"
+OPTIONS UPDATESCRIPT "$server/next/download.js"
+OPTIONS UPDATETIMEOUT 2
+SETTINGS
 
-start_tempora
+tempora_start
 drive click $IDC_PAGE_ABOUT >/dev/null
 
 box() { drive --title "$1" --class '#32770' "${@:2}"; }
 # How many pixels of the box have the orange of the warning triangle.
 warning_orange() {
   local rect
-  rect=$(box "$1" rect | tr -d '\r')
+  rect=$(box "$1" rect)
   read -r x y w h <<<"$rect"
-  import -window root -crop "${w}x${h}+${x}+${y}" "$E2E_WORK/box.png"
+  grab_screen "$E2E_WORK/screen.png"
+  convert "$E2E_WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_WORK/box.png"
   convert "$E2E_WORK/box.png" -fill white -fuzz 8% +opaque '#F57900' -fill black -opaque '#F57900' \
     -negate -format '%[fx:int(mean*w*h)]' info:
 }
@@ -50,7 +54,7 @@ warning_orange() {
 check_update() {
   local what=$1 answer=$2 title=$3 text=$4 icon=$5 button=$6 got orange
   case "$answer" in
-  http://*) set_option UPDATESCRIPT REG_SZ "$answer" ;;
+  http://*) script_address "$answer" ;;
   *) echo "$answer" >"$E2E_WORK/next" ;;
   esac
   drive --no-wait click $IDC_CHECK_UPDATE >/dev/null
@@ -59,7 +63,7 @@ check_update() {
     orange=$(warning_orange "$title")
     [ "$orange" -ge 50 ] || e2e_fail "$what: $orange pixels of the warning triangle's orange"
   fi
-  got=$(box "$title" --timeout 20000 answer "$button" | tr -d '\r') || e2e_fail "$what: no \"$title\" box to answer"
+  got=$(box "$title" --timeout 20000 answer "$button") || e2e_fail "$what: no \"$title\" box to answer"
   [ "$got" = "$title"$'\n'"$icon"$'\n'"$text" ] || e2e_fail "$what: the box shows [$got]"
   echo "ok: $what"
 }
@@ -87,7 +91,7 @@ check_update "a body longer than the read buffer is cut first" \
 check_update "no marker" "$(script 'nothing%20here')" Result "Unable to check updates. Please try later" none $IDOK
 check_update "404: err=404 with the warning icon" "/missing/download.js" Error "$(unreachable 404)" icon $IDOK
 check_update "closed port: err=0" "http://127.0.0.1:$closed_port/download.js" Error "$(unreachable 0)" icon $IDOK
-set_option UPDATESCRIPT REG_SZ "$server/next/download.js"
+script_address "$server/next/download.js"
 
 check_update "a server that always encodes: asked 6 times, then reported" \
   "/encoded/download.js" Error "$(unreachable 200)" icon $IDOK
@@ -106,10 +110,10 @@ echo "ok: the silent server was given up after ${waited} ms (time-outs of 2 s)"
 echo /silent/download.js >"$E2E_WORK/next"
 drive --no-wait click $IDC_CHECK_UPDATE >/dev/null
 sleep 0.7
-[ "$(drive enabled $IDC_CHECK_UPDATE | tr -d '\r')" = 0 ] || e2e_fail "the button is usable while the check runs"
+[ "$(drive enabled $IDC_CHECK_UPDATE)" = 0 ] || e2e_fail "the button is usable while the check runs"
 echo "ok: Check for update is greyed while the check runs"
 box Error --timeout 20000 answer $IDOK >/dev/null || e2e_fail "no box after the silent server"
-[ "$(drive enabled $IDC_CHECK_UPDATE | tr -d '\r')" = 1 ] || e2e_fail "the button stays greyed after the check"
+[ "$(drive enabled $IDC_CHECK_UPDATE)" = 1 ] || e2e_fail "the button stays greyed after the check"
 echo "ok: Check for update is usable again after the check"
 
 # Yes on a newer version opens the web site and ends the program.

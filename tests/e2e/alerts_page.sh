@@ -7,28 +7,23 @@
 # threshold and an over-long text. A screenshot of the page and of the dialog
 # is kept in the build folder (screenshots/alerts_page-*.png).
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/window_common.bash"
+. "$(dirname "$0")/tempora.bash"
 e2e_start_wine
 mkdir -p "$WINEPREFIX/drive_c/elsewhere"
 : >"$WINEPREFIX/drive_c/elsewhere/beep.wav"
-shots=$E2E_BUILD/screenshots
-mkdir -p "$shots"
-MEASURE="$PROFILE_KEY\\MEASURE"
 page() { drive --page "$@"; }
 # A screenshot without a tool tip: the mouse goes to the corner first.
-shoot() { xdotool mousemove 0 0 >/dev/null 2>&1 || true; sleep 0.3; import -window root "$shots/alerts_page-$1.png"; }
+shoot() { xdotool mousemove 0 0 >/dev/null 2>&1 || true; sleep 0.3; screenshot "alerts_page-$1"; }
 popup() { drive --popup "$@"; }
 
-start_tempora
+tempora_start
 drive wait-log "Please start BW" >/dev/null || e2e_fail "the link never started"
 
 # --- defaults: every alert box and the three switches checked, the thresholds shown
-expect "defaults: the alert boxes and the switches" "1 1 1 1 1 1 1 1 1" bash -c \
-  "for id in 1015 1016 1021 1022 1032 1033 1034 1017 1018; do printf '%s ' \$(wine '$DRIVER' --page check \$id | tr -d '\r'); done | sed 's/ \$//'"
-expect "defaults: the thresholds" "50 100 1500 100 1500 8" bash -c \
-  "for id in 1009 1011 1012 1020 1026 1027; do printf '%s ' \$(wine '$DRIVER' --page text \$id | tr -d '\r'); done | sed 's/ \$//'"
-expect "the start saved every monitor" "0x1 0x5dc minhigh.wav" bash -c \
-  ". '$E2E_SOURCE/tests/e2e/window_common.bash' 2>/dev/null; echo \$(reg_value '$MEASURE' gaslowenable) \$(reg_value '$MEASURE' minhilimit) \$(reg_value '$MEASURE' minhisound)"
+expect "defaults: the alert boxes and the switches" "1 1 1 1 1 1 1 1 1" \
+  drive_each --page check 1015 1016 1021 1022 1032 1033 1034 1017 1018
+expect "defaults: the thresholds" "50 100 1500 100 1500 8" drive_each --page text 1009 1011 1012 1020 1026 1027
+expect "the start saved every monitor" "0x1 0x5dc minhigh.wav" setting MEASURE gaslowenable minhilimit minhisound
 shoot page
 
 # --- an alert switched off: greyed and saved at once
@@ -36,24 +31,22 @@ page click 1032 >/dev/null
 expect "gas low: unchecked" "0" page check 1032
 expect "gas low: its threshold is greyed" "0" page enabled 1020
 expect "gas low: its Options... is greyed" "0" page enabled 1069
-expect "gas low: saved at once" "0x0" reg_value "$MEASURE" gaslowenable
-expect "gas high stays usable" "1 1" bash -c \
-  "echo \$(wine '$DRIVER' --page enabled 1026 | tr -d '\r') \$(wine '$DRIVER' --page enabled 1070 | tr -d '\r')"
+expect "gas low: saved at once" "0x0" setting MEASURE gaslowenable
+expect "gas high stays usable" "1 1" drive_each --page enabled 1026 1070
 
 # --- the switches count and are saved the moment they are clicked
 page click 1017 >/dev/null
-expect "Display timer: saved at once" "0x0" reg_value "$MEASURE" mshowtimer
+expect "Display timer: saved at once" "0x0" setting MEASURE mshowtimer
 page click 1015 >/dev/null
 page click 1015 >/dev/null
-expect "Display APM off and on again: saved" "0x1" reg_value "$MEASURE" mshowapm
+expect "Display APM off and on again: saved" "0x1" setting MEASURE mshowapm
 
 # --- the options of minerals-high: caption and defaults
 page click --no-wait 1068 >/dev/null
 expect "options: caption" "Alerts options for Min Too High" popup wait-window
 shoot options
-expect "options: defaults" "1500|0|minhigh.wav|10|1|Use more MINERAL!|4|45" bash -c \
-  "d() { wine '$DRIVER' --popup \"\$@\" | tr -d '\r'; };
-   echo \"\$(d text 1016)|\$(d check 1063)|\$(d text 1012)|\$(d text 1010)|\$(d check 1064)|\$(d text 1065)|\$(d text 1013)|\$(d text 1015)\""
+expect "options: defaults" "1500|0|minhigh.wav|10|1|Use more MINERAL!|4|45" \
+  echo "$(popup text 1016)|$(popup check 1063)|$(popup text 1012)|$(popup text 1010)|$(popup check 1064)|$(popup text 1065)|$(popup text 1013)|$(popup text 1015)"
 
 # --- "..." keeps only the picked file's name and fills every field anew
 popup set-text 1016 777 >/dev/null
@@ -68,20 +61,27 @@ expect "...: the threshold typed before is put back" "1500" popup text 1016
 popup click 2 >/dev/null
 drive --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
 expect "Cancel: the page still shows 1500" "1500" page text 1012
-expect "Cancel: nothing saved" "0x5dc minhigh.wav" bash -c \
-  ". '$E2E_SOURCE/tests/e2e/window_common.bash' 2>/dev/null; echo \$(reg_value '$MEASURE' minhilimit) \$(reg_value '$MEASURE' minhisound)"
+expect "Cancel: nothing saved" "0x5dc minhigh.wav" setting MEASURE minhilimit minhisound
 
 # --- a threshold that is no integer: the standard message, the dialog stays open
 page click --no-wait 1068 >/dev/null
-expect "options again: the threshold and the sound as stored" "1500 minhigh.wav" bash -c \
-  "wine '$DRIVER' --popup wait-window >/dev/null; echo \$(wine '$DRIVER' --popup text 1016 | tr -d '\r') \$(wine '$DRIVER' --popup text 1012 | tr -d '\r')"
+popup wait-window >/dev/null || e2e_fail "the options did not open again"
+expect "options again: the threshold and the sound as stored" "1500 minhigh.wav" drive_each --popup text 1016 1012
 popup set-text 1016 12x >/dev/null
 popup click --no-wait 1 >/dev/null
-expect "no integer: the message box" "Please enter an integer." bash -c \
-  "for i in \$(seq 50); do t=\$(wine '$DRIVER' --popup text 65535 2>/dev/null | tr -d '\r'); [ -n \"\$t\" ] && { echo \"\$t\"; exit; }; sleep 0.2; done"
+# The first text the message box shows (it may take a moment to come).
+box_text() {
+  local text
+  for _ in $(seq 50); do
+    text=$(popup text 65535 2>/dev/null) || true
+    [ -z "$text" ] || { echo "$text"; return; }
+    sleep 0.2
+  done
+}
+expect "no integer: the message box" "Please enter an integer." box_text
 popup key Enter >/dev/null
 expect "no integer: the dialog stays open" "Alerts options for Min Too High" popup wait-window
-expect "no integer: nothing saved" "0x5dc" reg_value "$MEASURE" minhilimit
+expect "no integer: nothing saved" "0x5dc" setting MEASURE minhilimit
 
 # --- numbers no alert can use: the box (captioned "Tempora") names the field,
 # the field gets the focus, the dialog stays open and nothing is saved
@@ -91,8 +91,7 @@ while IFS='|' read -r field value stored focus message; do
   popup click --no-wait 1 >/dev/null
   expect "$field=$value: a box comes" "Tempora" popup_captioned Tempora
   [ "$field" = 1010 ] && shoot refusing
-  expect "$field=$value: the box" "Tempora|$message" bash -c \
-    "wine '$DRIVER' --popup answer 1 | tr -d '\r' | sed -n '1p;3p' | paste -sd'|'"
+  expect "$field=$value: the box" "Tempora|$message" answer_box
   expect "$field=$value: the dialog stays open" "Alerts options for Min Too High" popup wait-window
   expect "$field=$value: the wrong field has the focus" "$focus" popup focus
   popup set-text "$field" "$stored" >/dev/null
@@ -103,8 +102,8 @@ done <<'CASES'
 1013|50|4|1015|Please enter a "Stop alerting after" later than "Start alerting after".
 1015|0|45|1015|Please enter an integer between 1 and 9999 for "Stop alerting after".
 CASES
-expect "refused numbers: nothing saved" "0x5dc 0xa 0x4 0x2d" bash -c \
-  ". '$E2E_SOURCE/tests/e2e/window_common.bash' 2>/dev/null; echo \$(reg_value '$MEASURE' minhilimit) \$(reg_value '$MEASURE' minhibeepFreq) \$(reg_value '$MEASURE' minhitimeMin) \$(reg_value '$MEASURE' minhitimeMax)"
+expect "refused numbers: nothing saved" "0x5dc 0xa 0x4 0x2d" \
+  setting MEASURE minhilimit minhibeepFreq minhitimeMin minhitimeMax
 
 # --- OK with 2000 and a text longer than the message line
 long=$(printf 'x%.0s' $(seq 200))
@@ -113,20 +112,17 @@ popup set-text 1065 "$long" >/dev/null
 popup click 1 >/dev/null
 drive --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
 expect "OK: the page shows 2000" "2000" page text 1012
-expect "OK: minhilimit saved" "0x7d0" reg_value "$MEASURE" minhilimit
-expect "OK: the text keeps 127 characters" "127" bash -c \
-  ". '$E2E_SOURCE/tests/e2e/window_common.bash' 2>/dev/null; v=\$(reg_value '$MEASURE' minhitext); echo \${#v}"
+expect "OK: minhilimit saved" "0x7d0" setting MEASURE minhilimit
+text=$(setting MEASURE minhitext)
+expect "OK: the text keeps 127 characters" "127" echo "${#text}"
 expect "OK: the switch clicked before stays as clicked" "0" page check 1017
 
 # --- the next start shows what was saved
-drive click 1002 >/dev/null || true
-drive --timeout 10000 wait-gone || e2e_fail "Exit did not close the window"
-start_tempora
-expect "next start: gas low unchecked and greyed" "0 0 0" bash -c \
-  "echo \$(wine '$DRIVER' --page check 1032 | tr -d '\r') \$(wine '$DRIVER' --page enabled 1020 | tr -d '\r') \$(wine '$DRIVER' --page enabled 1069 | tr -d '\r')"
-expect "next start: Display timer unchecked, the others checked" "0 1 1" bash -c \
-  "echo \$(wine '$DRIVER' --page check 1017 | tr -d '\r') \$(wine '$DRIVER' --page check 1015 | tr -d '\r') \$(wine '$DRIVER' --page check 1018 | tr -d '\r')"
+tempora_exit
+tempora_start
+expect "next start: gas low unchecked and greyed" "0 0 0" \
+  echo "$(page check 1032) $(page enabled 1020) $(page enabled 1069)"
+expect "next start: Display timer unchecked, the others checked" "0 1 1" drive_each --page check 1017 1015 1018
 expect "next start: minerals-high shows 2000" "2000" page text 1012
-drive click 1002 >/dev/null || true
-drive --timeout 10000 wait-gone || e2e_fail "Exit did not close the window"
+tempora_exit
 echo "alerts_page: all checks passed"

@@ -2,46 +2,46 @@
 # "&BOs..." on the Coaching page opens the build-order view of the selected
 # training file: captioned with the file's title and author, one block per
 # build order (the common ones left out), read back from the screen by the
-# colours of their goal boxes. The screenshot is kept in $CHARTS_SHOTS when it
-# is set.
+# colours of their goal boxes. The screenshot is kept in the screenshots
+# folder ($E2E_SHOTS).
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/link_support/common.bash"
+. "$(dirname "$0")/tempora.bash"
 . "$(dirname "$0")/charts_support/chart_screen.bash"
 
-link_setup
+tempora_setup
 e2e_unmanaged_windows
-link_start_tempora
-ui click 1020 >/dev/null || e2e_fail "the Coaching page button"
-ui wait-visible 1036 >/dev/null || e2e_fail "the Coaching page is not shown"
-protoss=$(ui list 1036 | grep -n -i "protoss" | head -1 | cut -d: -f1)
-[ -n "$protoss" ] || e2e_fail "protoss.trn is not in the training list: $(ui list 1036)"
-ui select 1036 $((protoss - 1)) >/dev/null
-ui click --no-wait 1052 >/dev/null || e2e_fail "the BOs button cannot be clicked"
-caption=$(ui --popup wait-window) || e2e_fail "the build-order view did not open"
+tempora_start
+drive click 1020 >/dev/null || e2e_fail "the Coaching page button"
+drive wait-visible 1036 >/dev/null || e2e_fail "the Coaching page is not shown"
+protoss=$(drive list 1036 | grep -n -i "protoss" | head -1 | cut -d: -f1)
+[ -n "$protoss" ] || e2e_fail "protoss.trn is not in the training list: $(drive list 1036)"
+drive select 1036 $((protoss - 1)) >/dev/null
+drive click --no-wait 1052 >/dev/null || e2e_fail "the BOs button cannot be clicked"
+caption=$(drive --popup wait-window) || e2e_fail "the build-order view did not open"
 [ "$caption" = "Protoss openings by Tempora team" ] || e2e_fail "view caption [$caption]"
 echo "ok: the view is captioned with the file's title and author"
 
 # Tall enough for the three build orders of the file.
-ui --popup move 0 0 >/dev/null
-ui --popup resize 900 700 >/dev/null
-read -r -a view <<<"$(ui --popup screen-rect)"
+drive --popup move 0 0 >/dev/null
+drive --popup resize 900 700 >/dev/null
+read -r -a view <<<"$(drive --popup screen-rect)"
 [ "${view[3]}" -ge $((3 * 194)) ] || e2e_fail "the view did not grow: ${view[*]}"
 # The screen is read until two readings agree (a paint may be under way).
 previous="" deadline=$((SECONDS + 10))
 while :; do
-  import -window root "$E2E_WORK/shot.png"
+  grab_screen "$E2E_WORK/shot.png"
   blocks=$(chart_pixels "$E2E_WORK/shot.png" "${view[0]}" "${view[1]}" "${view[2]}" $((3 * 194)) 194 | grep -v '^lit')
   [ "$blocks" = "$previous" ] && break
   [ $SECONDS -lt $deadline ] || break
   previous=$blocks
   sleep 0.3
 done
-cp "$E2E_WORK/shot.png" "$shots/build-order-view.png"
+cp "$E2E_WORK/shot.png" "$E2E_SHOTS/build-order-view.png"
 # Two gates (structures and a zealot), forge expand (structures), one gate
 # core (structures and research).
 expected=$'0 structure,unit\n1 structure\n2 research,structure'
 [ "$blocks" = "$expected" ] || e2e_fail "blocks of the view: $blocks"
 echo "ok: one block per build order"
-ui --popup close >/dev/null
-ui --popup wait-gone --timeout 5000 >/dev/null || e2e_fail "the view did not close"
+drive --popup close >/dev/null
+drive --popup wait-gone --timeout 5000 >/dev/null || e2e_fail "the view did not close"
 echo "build_order_view: all checks passed"

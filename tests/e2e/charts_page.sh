@@ -6,66 +6,48 @@
 # no longer exists, or names a file of fewer than two build orders, is
 # cleared; the mouse wheel scrolls the chart under the pointer wherever the
 # keyboard focus is. The screenshot of the page with two results is kept in
-# $CHARTS_SHOTS when it is set.
+# the screenshots folder ($E2E_SHOTS).
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/link_support/common.bash"
+. "$(dirname "$0")/tempora.bash"
 . "$(dirname "$0")/charts_support/chart_screen.bash"
 
-link_setup
+tempora_setup
 e2e_unmanaged_windows
-mkdir -p "$LINK_APP/results" "$E2E_WORK/elsewhere"
+mkdir -p "$E2E_APP/results" "$E2E_WORK/elsewhere"
 fixtures=$E2E_SOURCE/tests/e2e/fixtures/results
 native=$E2E_SOURCE/build/native/tools/cli/tempora-cli
 [ -x "$native" ] || e2e_fail "the native tool is missing: build the native build first ($native)"
 command -v rsvg-convert >/dev/null || e2e_fail "rsvg-convert is missing (scripts/setup.sh installs librsvg2-bin)"
-cp "$fixtures"/Player1-040605-2107.res "$fixtures"/Player1-040612-2010.res "$LINK_APP/results/"
-cp "$LINK_APP/training/protoss.trn" "$E2E_WORK/elsewhere/"
-printf '[main]\r\ntitle=one\r\n[PvZ]\r\nat=00:10,Build Pylon\r\n' >"$LINK_APP/results/Single-000000-0000.res"
-printf '[main]\r\nplayer=P\r\n[PLAYERBO]\r\nat=00:61,Build Pylon\r\n' >"$LINK_APP/results/Bad-000000-0000.res"
+cp "$fixtures"/Player1-040605-2107.res "$fixtures"/Player1-040612-2010.res "$E2E_APP/results/"
+cp "$E2E_APP/training/protoss.trn" "$E2E_WORK/elsewhere/"
+printf '[main]\r\ntitle=one\r\n[PvZ]\r\nat=00:10,Build Pylon\r\n' >"$E2E_APP/results/Single-000000-0000.res"
+printf '[main]\r\nplayer=P\r\n[PLAYERBO]\r\nat=00:61,Build Pylon\r\n' >"$E2E_APP/results/Bad-000000-0000.res"
 # A game of twenty minutes: wider than the page, so that it scrolls sideways.
 sed 's/^at=02:40+00:10,/at=20:00+00:10,/; s/^at=02:30,/at=19:30,/' "$fixtures/Player1-040612-2010.res" \
-  >"$LINK_APP/results/Long-000000-0000.res"
-results_win=$(winepath -w "$LINK_APP/results" | tr -d '\r')
-profile='HKCU\Software\Velmark\tempora'
-lastfile() { wine reg query "$profile\\RESULTS" /v LASTFILE 2>/dev/null | tr -d '\r' | awk '/LASTFILE/ { $1 = $2 = ""; sub(/^ +/, ""); print }'; }
+  >"$E2E_APP/results/Long-000000-0000.res"
+results_win=$(winepath -w "$E2E_APP/results" | tr -d '\r')
+lastfile() { setting RESULTS LASTFILE; }
 
 # The Charts page made as tall as the screen allows, so that two blocks show.
 show_charts_page() {
-  ui click 1021 >/dev/null || e2e_fail "the Charts page button"
-  ui wait-visible 1054 >/dev/null || e2e_fail "the Charts page is not shown"
-  ui move 0 0 >/dev/null
-  ui resize 720 1000 >/dev/null
-}
-stop_tempora() {
-  ui close >/dev/null
-  ui wait-gone --timeout 20000 >/dev/null || e2e_fail "Tempora did not close"
+  drive click 1021 >/dev/null || e2e_fail "the Charts page button"
+  drive wait-visible 1054 >/dev/null || e2e_fail "the Charts page is not shown"
+  drive move 0 0 >/dev/null
+  drive resize 720 1000 >/dev/null
 }
 restart() {
-  stop_tempora
-  link_start_tempora
+  tempora_exit 20000
+  tempora_start
   show_charts_page
 }
-add_results() { # add_results NAME: chosen in the open-file dialog
-  ui click --no-wait 1054 >/dev/null
-  ui --popup wait-window >/dev/null || e2e_fail "no open-file dialog"
-  ui --popup set-text 1148 "$results_win\\$1" >/dev/null || e2e_fail "the file name field: $(ui --popup controls)"
-  ui --popup wait-text 1148 "$1" >/dev/null || e2e_fail "the file name was not taken"
-  # IDOK, as the Open button sends it. The dialog may still be filling its
-  # list and let the first one pass: it is sent again until the dialog goes.
-  local deadline=$((SECONDS + 10))
-  while [ "$(ui --popup caption 2>/dev/null | tr -d '\r')" = Open ]; do
-    [ $SECONDS -lt $deadline ] || e2e_fail "the open-file dialog stayed open"
-    ui --popup post 0x111 1 >/dev/null 2>&1 || true
-    sleep 0.5
-  done
-}
+add_results() { choose_in_open_dialog 1054 "$results_win\\$1"; }  # picked through "&Add results..."
 
-link_start_tempora
+tempora_start
 show_charts_page
 # The strip's buttons and hint stand apart: at least 4 pixels between them.
-read -r add_x _ add_w _ <<<"$(ui rect 1054)"
-read -r clear_x _ clear_w _ <<<"$(ui rect 1055)"
-read -r hint_x _ <<<"$(ui --page rect 1067)"
+read -r add_x _ add_w _ <<<"$(drive rect 1054)"
+read -r clear_x _ clear_w _ <<<"$(drive rect 1055)"
+read -r hint_x _ <<<"$(drive --page rect 1067)"
 [ $((add_x + add_w + 4)) -le "$clear_x" ] || e2e_fail "\"Clear\" at $clear_x touches \"&Add results...\" ($add_x + $add_w)"
 [ $((clear_x + clear_w + 4)) -le "$hint_x" ] || e2e_fail "the wheel hint at $hint_x touches \"Clear\" ($clear_x + $clear_w)"
 echo "ok: the strip's buttons and hint stand apart"
@@ -76,29 +58,29 @@ e2e_check "no results: a black chart area" grep -qx "lit 0" "$E2E_WORK/empty.txt
 add_results Player1-040612-2010.res
 add_results Player1-040605-2107.res
 chart_now >"$E2E_WORK/two.txt"
-cp "$E2E_WORK/shot.png" "$shots/charts-page-two-results.png"
+cp "$E2E_WORK/shot.png" "$E2E_SHOTS/charts-page-two-results.png"
 e2e_check "the newest results are drawn first" grep -qx "0 other,structure,unit" "$E2E_WORK/two.txt"
 e2e_check "the earlier results below them" grep -qx "1 research,structure" "$E2E_WORK/two.txt"
 [ "$(lastfile)" = "" ] || e2e_fail "LASTFILE written before the page closed"
 
 # The SVG of the same results at the chart area's width shows the same blocks;
 # the chart area and the SVG side by side go to the screenshots.
-read -r -a area <<<"$(ui screen-rect 1054)"
+read -r -a area <<<"$(drive screen-rect 1054)"
 height=$((area[3] - 32 < 708 ? area[3] - 32 : 708))
 "$native" chart --width "${area[2]}" -o "$E2E_WORK/two.svg" \
   "$fixtures/Player1-040605-2107.res" "$fixtures/Player1-040612-2010.res" || e2e_fail "tempora-cli chart failed"
-rsvg-convert "$E2E_WORK/two.svg" -o "$shots/charts-svg-two-results.png" || e2e_fail "rsvg-convert failed"
-chart_pixels "$shots/charts-svg-two-results.png" 0 0 "${area[2]}" "$height" 354 | grep -v '^lit' >"$E2E_WORK/svg.txt"
+rsvg-convert "$E2E_WORK/two.svg" -o "$E2E_SHOTS/charts-svg-two-results.png" || e2e_fail "rsvg-convert failed"
+chart_pixels "$E2E_SHOTS/charts-svg-two-results.png" 0 0 "${area[2]}" "$height" 354 | grep -v '^lit' >"$E2E_WORK/svg.txt"
 grep -v '^lit' "$E2E_WORK/two.txt" >"$E2E_WORK/page.txt"
 e2e_check "the SVG shows the blocks the page shows" diff "$E2E_WORK/page.txt" "$E2E_WORK/svg.txt"
 convert "$E2E_WORK/shot.png" -crop "${area[2]}x$height+${area[0]}+${area[1]}" +repage \
-  \( "$shots/charts-svg-two-results.png" -crop "${area[2]}x$height+0+0" +repage \) \
-  -background grey40 -splice 8x0 +append "$shots/charts-page-beside-svg.png"
+  \( "$E2E_SHOTS/charts-svg-two-results.png" -crop "${area[2]}x$height+0+0" +repage \) \
+  -background grey40 -splice 8x0 +append "$E2E_SHOTS/charts-page-beside-svg.png"
 
 # A file that cannot be charted is refused with the reason, the chart unchanged.
 while IFS='|' read -r name reason; do
   add_results "$name"
-  answer=$(ui --popup answer 1 | tr -d '\r' | sed -n '1p;3p' | paste -sd'|') || e2e_fail "$name: no message box"
+  answer=$(answer_box) || e2e_fail "$name: no message box"
   want="Tempora|$results_win\\$name cannot be charted: $reason."
   [ "$answer" = "$want" ] || e2e_fail "$name: got [$answer], want [$want]"
   echo "ok: $name: $reason"
@@ -109,7 +91,7 @@ Single-000000-0000.res|fewer than two build orders: not a results file
 Bad-000000-0000.res|error -8 at line 4: seconds of the time outside 0 to 59
 REFUSED
 
-ui click 1055 >/dev/null
+drive click 1055 >/dev/null
 chart_now >"$E2E_WORK/cleared.txt"
 e2e_check "Clear empties the chart" grep -qx "lit 0" "$E2E_WORK/cleared.txt"
 
@@ -121,9 +103,9 @@ chart_now >"$E2E_WORK/restored.txt"
 e2e_check "the newest results come back at the next start" grep -qx "0 research,structure" "$E2E_WORK/restored.txt"
 
 for missing in "$results_win\\Gone-000000-0000.res" "$results_win\\Single-000000-0000.res"; do
-  stop_tempora
-  wine reg add "$profile\\RESULTS" /v LASTFILE /t REG_SZ /d "$missing" /f >/dev/null 2>&1
-  link_start_tempora
+  tempora_exit 20000
+  echo "RESULTS LASTFILE \"$missing\"" | tempora_settings
+  tempora_start
   show_charts_page
   e2e_check "LASTFILE $(basename "${missing//\\//}") is cleared" test "$(lastfile)" = ""
   chart_now >"$E2E_WORK/none.txt"
@@ -138,19 +120,19 @@ done
 add_results Long-000000-0000.res
 chart_area() { # chart_area FILE: the chart area as it shows now
   local page
-  read -r -a page <<<"$(ui screen-rect 1054)"
+  read -r -a page <<<"$(drive screen-rect 1054)"
   chart_now >/dev/null
   convert "$E2E_WORK/shot.png" -crop "${page[2]}x$((page[3] - 32))+${page[0]}+${page[1]}" +repage "$1"
 }
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
-ui set-focus 1021 >/dev/null
-[ "$(ui focus)" = 1021 ] || e2e_fail "the Charts button did not take the focus"
-read -r -a page <<<"$(ui screen-rect 1054)"
+drive set-focus 1021 >/dev/null
+[ "$(drive focus)" = 1021 ] || e2e_fail "the Charts button did not take the focus"
+read -r -a page <<<"$(drive screen-rect 1054)"
 wheel_x=$((page[0] + page[2] / 2)) wheel_y=$((page[1] + 100))
 xdotool mousemove "$wheel_x" "$wheel_y"
 chart_area "$E2E_WORK/wheel-start.png"
 # WM_MOUSEWHEEL, one notch forward (120 << 16), at the pointer's screen point.
-ui post 0x20A $((120 << 16)) $(((wheel_y << 16) | wheel_x)) >/dev/null
+drive post 0x20A $((120 << 16)) $(((wheel_y << 16) | wheel_x)) >/dev/null
 sleep 0.5
 chart_area "$E2E_WORK/wheel-right.png"
 ! same_picture "$E2E_WORK/wheel-start.png" "$E2E_WORK/wheel-right.png" ||
@@ -160,6 +142,6 @@ xdotool click 5
 sleep 0.5
 chart_area "$E2E_WORK/wheel-back.png"
 e2e_check "a backward turn of the wheel scrolls it back" same_picture "$E2E_WORK/wheel-start.png" "$E2E_WORK/wheel-back.png"
-e2e_check "the focus stayed on the Charts button" test "$(ui focus)" = 1021
+e2e_check "the focus stayed on the Charts button" test "$(drive focus)" = 1021
 
 echo "charts_page: all checks passed"

@@ -4,42 +4,39 @@
 # faulty file's message once per load; another folder chosen; the strategy
 # guide's dossier.html (in the temporary folder when the program folder
 # cannot take it); an empty folder saying where training files go; and F6
-# during a followed game moving the highlighted row. Set E2E_SHOTS to a
-# folder to keep screenshots of the page, full and empty.
+# during a followed game moving the highlighted row. Screenshots of the page,
+# full and empty, are kept in the screenshots folder ($E2E_SHOTS).
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/link_support/common.bash"
+. "$(dirname "$0")/tempora.bash"
 
-link_setup
-shot() { [ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS"; import -window root "$E2E_SHOTS/$1.png"; }; }
+tempora_setup
 # A subfolder without training files.
-mkdir -p "$LINK_APP/training/empty"
+mkdir -p "$E2E_APP/training/empty"
 # A faulty file beside the examples: found by the search, never in tempora.cfg.
-printf '[B]\r\nmatchup=PvZ\r\nat=00:61,Build Pylon\r\n' >"$LINK_APP/training/bad.trn"
+printf '[B]\r\nmatchup=PvZ\r\nat=00:61,Build Pylon\r\n' >"$E2E_APP/training/bad.trn"
 # A second folder whose only file carries a strategy page.
-mkdir -p "$LINK_APP/training/guide"
+mkdir -p "$E2E_APP/training/guide"
 printf '[main]\r\ntitle=Guide\r\n[ZvZ]\r\nmatchup=ZvZ\r\nat=01:00,Build Spawning Pool\r\n[strategy]\r\n<html><body>\r\n<table width="100%%"><tr><td>Pool &amp; drones</td></tr></table>\r\n<script>alert(1)</script>\r\n</body></html>\r\n' \
-  >"$LINK_APP/training/guide/guide.trn"
-cfg=$LINK_APP/training/tempora.cfg
+  >"$E2E_APP/training/guide/guide.trn"
+cfg=$E2E_APP/training/tempora.cfg
 cfg_is() { [ "$(cat "$cfg")" = "$(printf "$1")" ]; }
-reg_main() { wine reg query 'HKCU\Software\Velmark\tempora\MAIN' /v "$1" 2>/dev/null | tr -d '\r' | awk -v k="$1" '$1 == k {print $3}'; }
-page() { ui --page "$@"; }
-popup_text() { ui --popup text "$1"; }
+page() { drive --page "$@"; }
+popup_text() { drive --popup text "$1"; }
 
 # The faulty file's message comes while the page loads its folder, once,
 # over the program's window (which shows once the message is closed).
-(cd "$LINK_APP" && exec wine ./tempora.exe) >/dev/null 2>&1 &
-e2e_pids+=($!)
-ui --popup --timeout 30000 wait-window >/dev/null || e2e_fail "no message for the faulty file"
-message=$(ui --popup text 65535)
+tempora_launch
+drive --popup --timeout 30000 wait-window >/dev/null || e2e_fail "no message for the faulty file"
+message=$(drive --popup text 65535)
 [ "$message" = "Syntax error -8 in file /./bad.trn at line 3" ] || e2e_fail "message: $message"
-ui --popup click 1 >/dev/null
-ui --timeout 20000 wait-window >/dev/null || e2e_fail "the main window did not come up"
-ui --popup --timeout 1500 wait-window >/dev/null 2>&1 && e2e_fail "the message came twice"
+drive --popup click 1 >/dev/null
+tempora_wait_shown
+drive --popup --timeout 1500 wait-window >/dev/null 2>&1 && e2e_fail "the message came twice"
 echo "ok: the faulty file's message comes once"
-e2e_check "the message is in the event log too" grep -q "Syntax error -8 in file /./bad.trn at line 3" <<<"$(ui log)"
+e2e_check "the message is in the event log too" grep -q "Syntax error -8 in file /./bad.trn at line 3" <<<"$(drive log)"
 
-ui click 1020 >/dev/null
-e2e_check "the Coaching page is shown" [ "$(ui visible 1036)" = 1 ]
+drive click 1020 >/dev/null
+e2e_check "the Coaching page is shown" [ "$(drive visible 1036)" = 1 ]
 e2e_check "the folder list: the training folder, then its subfolders" [ "$(page list 1062)" = $'.\nempty\nguide' ]
 e2e_check "the folder rows show the folder icon" [ "$(page images 1062)" = $'2\n2\n2' ]
 rows=$(page list 1036 | cut -f1 | head -3 | tr '\n' '|')
@@ -49,7 +46,7 @@ e2e_check "a file without a title is listed by its name" [ "$(page list 1036 | c
 e2e_check "the columns" [ "$(page columns 1036)" = $'Training file\nDescription\nAuthor\nDate' ]
 e2e_check "the first file is selected" [ "$(page selected 1036)" = 0 ]
 e2e_check "the list shows, the empty folder's text does not" [ "$(page visible 1036) $(page visible 1093)" = "1 0" ]
-shot coaching-page
+screenshot coaching-page
 e2e_check "its title is shown" [ "$(page text 1027)" = "Protoss openings" ]
 e2e_check "\"&Save\" starts disabled" [ "$(page enabled 1039)" = 0 ]
 e2e_check "\"&BOs...\" is enabled with a file selected" [ "$(page enabled 1052)" = 1 ]
@@ -74,7 +71,7 @@ page click 1035 >/dev/null
 
 # "Enable coaching" off disables exactly the list and the buttons that change it.
 page click 1037 >/dev/null
-e2e_check "ENCOACHING is written at once" [ "$(reg_main ENCOACHING)" = 0x0 ]
+e2e_check "ENCOACHING is written at once" [ "$(setting MAIN ENCOACHING)" = 0x0 ]
 for id in 1036 1031 1032 1033 1034 1035; do
   [ "$(page enabled $id)" = 0 ] || e2e_fail "control $id stays enabled without coaching"
 done
@@ -87,20 +84,20 @@ e2e_check "coaching back on enables the list" [ "$(page enabled 1036)" = 1 ]
 
 # "&Refresh" reads the folder again: the faulty file's message comes once more.
 page click --no-wait 1040 >/dev/null
-ui --popup wait-window >/dev/null || e2e_fail "no message at the reload"
-ui --popup click 1 >/dev/null
-ui --popup --timeout 1500 wait-window >/dev/null 2>&1 && e2e_fail "the message came twice at the reload"
+drive --popup wait-window >/dev/null || e2e_fail "no message at the reload"
+drive --popup click 1 >/dev/null
+drive --popup --timeout 1500 wait-window >/dev/null 2>&1 && e2e_fail "the message came twice at the reload"
 e2e_check "\"&Refresh\" keeps the saved order" [ "$(page list 1036 | cut -f1 | head -1)" = "Terran basics" ]
 
 # The strategy guide of the Protoss file.
 page select 1036 1 >/dev/null
 e2e_check "a file with a strategy enables \"Strate&gy\"" [ "$(page enabled 1060)" = 1 ]
 page click --no-wait 1060 >/dev/null
-ui --popup wait-window >/dev/null || e2e_fail "the strategy guide did not open"
-e2e_check "the guide's caption" [ "$(ui --popup caption)" = "Strategy Guide" ]
+drive --popup wait-window >/dev/null || e2e_fail "the strategy guide did not open"
+e2e_check "the guide's caption" [ "$(drive --popup caption)" = "Strategy Guide" ]
 e2e_check "the page's text is shown without tags (no browser engine here)" \
   grep -q "Against Terran, get the cybernetics core" <<<"$(popup_text 1061)"
-python3 - "$LINK_APP/dossier.html" "$LINK_APP/training/protoss.trn" <<'PY' || e2e_fail "dossier.html is not the strategy text"
+python3 - "$E2E_APP/dossier.html" "$E2E_APP/training/protoss.trn" <<'PY' || e2e_fail "dossier.html is not the strategy text"
 import sys
 page = open(sys.argv[1], "rb").read()
 lines = open(sys.argv[2], "rb").read().splitlines()
@@ -112,24 +109,24 @@ PY
 echo "ok: dossier.html holds the strategy text byte for byte"
 view_in_place() {
   local width height
-  read -r width height < <(ui --popup client)
-  [ "$(ui --popup rect 1061)" = "8 48 $((width - 16)) $((height - 56))" ]
+  read -r width height < <(drive --popup client)
+  [ "$(drive --popup rect 1061)" = "8 48 $((width - 16)) $((height - 56))" ]
 }
 e2e_check "the page's view lies 8 pixels inside the client area, 48 below its top" view_in_place
-ui --popup resize 100 100 >/dev/null
+drive --popup resize 100 100 >/dev/null
 e2e_check "so it does at the smallest size" view_in_place
-ui --popup click 2 >/dev/null
-ui --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
+drive --popup click 2 >/dev/null
+drive --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
 
 # "&Edit..." opens the selected file in the system's text editor.
 page click 1038 >/dev/null
-e2e_check "the editor shows the selected file" grep -q "protoss.trn" <<<"$(ui --class Notepad wait-window)"
-ui --class Notepad close >/dev/null
+e2e_check "the editor shows the selected file" grep -q "protoss.trn" <<<"$(drive --class Notepad wait-window)"
+drive --class Notepad close >/dev/null
 
 # F6 during a followed game: the library switches to the next file that is
 # on, and the page's highlighted row and texts follow.
-link_place_tempora
-link_start_game <<'SCENARIO'
+tempora_place
+game_start <<'SCENARIO'
 speed 0
 frame 9000
 wait 3
@@ -140,9 +137,9 @@ tag TENB
 frame 0
 speed 1
 SCENARIO
-e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+e2e_check "the game is followed" tempora_wait_log "Game started (Multiplayer)" 30000
 e2e_check "the game coaches the selected file" [ "$(page selected 1036)" = 1 ]
-ui post 2280 0x75 >/dev/null
+drive post 2280 0x75 >/dev/null
 for _ in $(seq 50); do [ "$(page selected 1036)" = 2 ] && break; sleep 0.1; done
 e2e_check "F6 moves the highlighted row to the next file" [ "$(page selected 1036)" = 2 ]
 e2e_check "the name follows" [ "$(page text 1027)" = "Zerg pools and hatcheries" ]
@@ -152,7 +149,7 @@ e2e_check "the matchups follow" [ "$(page text 1026)" = "ZvT, ZvP, ZvZ" ]
 # nothing that needs a file can be used.
 page select 1062 1 >/dev/null
 e2e_check "an empty folder hides the list" [ "$(page visible 1036) $(page visible 1093)" = "0 1" ]
-app_windows=$(winepath -w "$LINK_APP" | tr -d '\r')
+app_windows=$(winepath -w "$E2E_APP" | tr -d '\r')
 e2e_check "it says where training files go" grep -qF "Put training files (*.trn) into
 $app_windows\\training\\empty\\
 and click Refresh, or make one from a replay with \"Import...\"." <<<"$(page text 1093)"
@@ -160,36 +157,35 @@ for id in 1038 1041 1035 1052 1060 1031 1034; do
   [ "$(page enabled $id)" = 0 ] || e2e_fail "control $id stays enabled without a training file"
 done
 echo "ok: without a training file Edit, Simulate, On/Off, BOs, Strategy and the move buttons are disabled"
-shot coaching-page-empty-folder
+screenshot coaching-page-empty-folder
 
 # Another folder: "FOLDER" is written, its file listed, its strategy with "100%".
 page select 1062 2 >/dev/null
-e2e_check "\"FOLDER\" is written when a folder is chosen" [ "$(reg_main FOLDER)" = guide ]
+e2e_check "\"FOLDER\" is written when a folder is chosen" [ "$(setting MAIN FOLDER)" = guide ]
 e2e_check "the folder's file is listed" [ "$(page list 1036 | cut -f1)" = Guide ]
 page click --no-wait 1060 >/dev/null
-ui --popup wait-window >/dev/null || e2e_fail "the strategy guide did not open"
-e2e_check "\"100%\" survives in dossier.html" grep -q 'width="100%"' "$LINK_APP/dossier.html"
+drive --popup wait-window >/dev/null || e2e_fail "the strategy guide did not open"
+e2e_check "\"100%\" survives in dossier.html" grep -q 'width="100%"' "$E2E_APP/dossier.html"
 e2e_check "the text view shows the table's text, entities decoded, scripts left out" \
   [ "$(popup_text 1061)" = "Pool & drones" ]
-ui --popup click 2 >/dev/null
-ui --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
+drive --popup click 2 >/dev/null
+drive --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
 # A program folder that takes no dossier.html (a folder of that name stands
 # in for a write-protected one): the page goes to the temporary folder.
-rm -f "$LINK_APP/dossier.html" && mkdir "$LINK_APP/dossier.html"
+rm -f "$E2E_APP/dossier.html" && mkdir "$E2E_APP/dossier.html"
 page click --no-wait 1060 >/dev/null
-ui --popup wait-window >/dev/null || e2e_fail "the strategy guide did not open"
+drive --popup wait-window >/dev/null || e2e_fail "the strategy guide did not open"
 e2e_check "the guide still shows the page" [ "$(popup_text 1061)" = "Pool & drones" ]
 temp_dossier=$(find "$WINEPREFIX/drive_c/users" -name dossier.html -path '*Temp*' | head -1)
 e2e_check "dossier.html went to the temporary folder" grep -q 'width="100%"' "$temp_dossier"
-ui --popup click 2 >/dev/null
+drive --popup click 2 >/dev/null
 
 # The announce-ahead field counts at every change; a field without a number
 # (while it is retyped) keeps the last number. The options are kept on exit.
 page set-text 1058 12 >/dev/null
 page set-text 1058 "" >/dev/null
 page click 1057 >/dev/null
-ui click 1002 >/dev/null || true
-ui --timeout 10000 wait-gone >/dev/null || e2e_fail "Exit did not close the window"
-e2e_check "ADVANCE and WAITKEY are kept" [ "$(reg_main ADVANCE) $(reg_main WAITKEY)" = "0xc 0x0" ]
+tempora_exit
+e2e_check "ADVANCE and WAITKEY are kept" [ "$(setting MAIN ADVANCE WAITKEY)" = "0xc 0x0" ]
 
 echo "coaching_page: all checks passed"

@@ -9,25 +9,24 @@
 # when chosen. Then the same for Hangul names (files and a subfolder) in the
 # double-byte code page 949, with Wine started in a Korean locale.
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/link_support/common.bash"
+. "$(dirname "$0")/tempora.bash"
 
-LINK_APP="$E2E_WORK/Prøgram€ — folder"
 cli=$E2E_BUILD/tools/cli/tempora-cli.exe
 [ -f "$cli" ] || e2e_fail "tempora-cli.exe is missing"
-link_setup
-cp "$cli" "$LINK_APP/"
-rm -f "$LINK_APP"/training/*
+tempora_setup "$E2E_WORK/Prøgram€ — folder"
+cp "$cli" "$E2E_APP/"
+rm -f "$E2E_APP"/training/*
 # Each with a title of its own, in the ANSI code page as training files are written.
-sed 's/^title=.*/title=Zerg € test/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$LINK_APP/training/Zerg€ test.trn"
-sed 's/^title=.*/title=Ærø — plan/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$LINK_APP/training/Ærø—plan.trn"
+sed 's/^title=.*/title=Zerg € test/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$E2E_APP/training/Zerg€ test.trn"
+sed 's/^title=.*/title=Ærø — plan/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$E2E_APP/training/Ærø—plan.trn"
 
 # Two training subfolders of such names, each with a file of its own.
-mkdir -p "$LINK_APP/training/Zerg €" "$LINK_APP/training/Ærø"
-sed 's/^title=.*/title=In Zerg €/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$LINK_APP/training/Zerg €/zerg.trn"
-sed 's/^title=.*/title=In Ærø/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$LINK_APP/training/Ærø/Ærø.trn"
+mkdir -p "$E2E_APP/training/Zerg €" "$E2E_APP/training/Ærø"
+sed 's/^title=.*/title=In Zerg €/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$E2E_APP/training/Zerg €/zerg.trn"
+sed 's/^title=.*/title=In Ærø/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP1252 >"$E2E_APP/training/Ærø/Ærø.trn"
 
 # The tool prints names as the program holds them: in the ANSI code page.
-(cd "$LINK_APP" && wine ./tempora-cli.exe check training) | tr -d '\r' | iconv -f CP1252 -t UTF-8 |
+wine_in_app ./tempora-cli.exe check training | tr -d '\r' | iconv -f CP1252 -t UTF-8 |
   tr '\\' '/' >"$E2E_WORK/check.out" || e2e_fail "check failed: $(cat "$E2E_WORK/check.out")"
 e2e_check "the tool lists and reads both training files" \
   diff -u <(printf 'training/Zerg€ test.trn: ok\ntraining/Ærø—plan.trn: ok\n') "$E2E_WORK/check.out"
@@ -35,9 +34,9 @@ e2e_check "the tool lists and reads both training files" \
 # A short coached game of a player named "Ærø" (the game's memory holds ANSI
 # text): Tempora's training library coaches it from the first training file,
 # "Zerg€ test.trn", and the results go to the results folder of that program folder.
-link_start_tempora
-ui click 1020 >/dev/null
-ui list 1036 | cut -f1 >"$E2E_WORK/coaching.out"
+tempora_start
+drive click 1020 >/dev/null
+drive list 1036 | cut -f1 >"$E2E_WORK/coaching.out"
 e2e_check "the Coaching page lists both training files by their titles" \
   diff -u <(printf 'Zerg € test\nÆrø — plan\n') "$E2E_WORK/coaching.out"
 # The folder list holds the subfolders by their names, and choosing one loads its file.
@@ -46,25 +45,25 @@ e2e_check "the Coaching page lists both training files by their titles" \
 folder_row() {
   local row
   for _ in $(seq 20); do
-    row=$(ui list 1062 | grep -nx -- "$1" | cut -d: -f1) || true
+    row=$(drive list 1062 | grep -nx -- "$1" | cut -d: -f1) || true
     [ -z "$row" ] || { echo $((row - 1)); return; }
     sleep 0.25
   done
 }
 e2e_check "the folder list holds both subfolders" \
-  diff -u <(printf '.\nZerg €\nÆrø\n' | sort) <(ui list 1062 | sort)
+  diff -u <(printf '.\nZerg €\nÆrø\n' | sort) <(drive list 1062 | sort)
 for pair in "Zerg €|In Zerg €" "Ærø|In Ærø"; do
   row=$(folder_row "${pair%%|*}")
-  [ -n "$row" ] || e2e_fail "no row for ${pair%%|*} in: $(ui list 1062 | tr '\n' '|')"
-  ui select 1062 "$row" >/dev/null
-  e2e_check "the file of subfolder ${pair%%|*} is listed" [ "$(ui list 1036 | cut -f1)" = "${pair#*|}" ]
+  [ -n "$row" ] || e2e_fail "no row for ${pair%%|*} in: $(drive list 1062 | tr '\n' '|')"
+  drive select 1062 "$row" >/dev/null
+  e2e_check "the file of subfolder ${pair%%|*} is listed" [ "$(drive list 1036 | cut -f1)" = "${pair#*|}" ]
 done
 row=$(folder_row .)
-[ -n "$row" ] || e2e_fail "no row for the training folder in: $(ui list 1062 | tr '\n' '|')"
-ui select 1062 "$row" >/dev/null
-e2e_check "back in the training folder" diff -u <(printf 'Zerg € test\nÆrø — plan\n') <(ui list 1036 | cut -f1)
+[ -n "$row" ] || e2e_fail "no row for the training folder in: $(drive list 1062 | tr '\n' '|')"
+drive select 1062 "$row" >/dev/null
+e2e_check "back in the training folder" diff -u <(printf 'Zerg € test\nÆrø — plan\n') <(drive list 1036 | cut -f1)
 player=$(printf '\xc6r\xf8')
-link_start_game <<SCENARIO
+game_start <<SCENARIO
 speed 0
 frame 9000
 wait 4
@@ -78,54 +77,52 @@ at 0:40 endwatch change
 wait 8
 exit 0
 SCENARIO
-e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+e2e_check "the game is followed" tempora_wait_log "Game started (Multiplayer)" 30000
 deadline=$((SECONDS + 60))
-until ui log | grep -q "Game finished"; do
-  [ $SECONDS -lt $deadline ] || e2e_fail "the game did not finish: $(ui log)"
-  ui post 2280 0x78 >/dev/null  # F9
+until drive log | grep -q "Game finished"; do
+  [ $SECONDS -lt $deadline ] || e2e_fail "the game did not finish: $(drive log)"
+  drive post 2280 0x78 >/dev/null  # F9
   sleep 1
 done
-link_wait_log "BW Closed" 20000 || e2e_fail "the game did not end"
-mapfile -t results < <(cd "$LINK_APP/results" 2>/dev/null && ls Ærø-*.res)
-[ "${#results[@]}" -eq 1 ] || e2e_fail "expected one results file of Ærø, found: $(ls -R "$LINK_APP/results" 2>&1)"
+tempora_wait_log "BW Closed" 20000 || e2e_fail "the game did not end"
+mapfile -t results < <(cd "$E2E_APP/results" 2>/dev/null && ls Ærø-*.res)
+[ "${#results[@]}" -eq 1 ] || e2e_fail "expected one results file of Ærø, found: $(ls -R "$E2E_APP/results" 2>&1)"
 echo "ok: results file results/${results[0]}"
 # Wine hands the program its arguments in the ANSI code page.
-(cd "$LINK_APP" && wine ./tempora-cli.exe check "results\\${results[0]}") | tr -d '\r' >"$E2E_WORK/results.out" ||
+wine_in_app ./tempora-cli.exe check "results\\${results[0]}" | tr -d '\r' >"$E2E_WORK/results.out" ||
   e2e_fail "the results file does not read back: $(cat "$E2E_WORK/results.out")"
 echo "ok: the results file reads back"
-iconv -f CP1252 -t UTF-8 "$LINK_APP/results/${results[0]}" >"$E2E_WORK/results.txt"
+iconv -f CP1252 -t UTF-8 "$E2E_APP/results/${results[0]}" >"$E2E_WORK/results.txt"
 e2e_check "it names the player and the training file the library coached from" \
   grep -qzP 'player=Ærø\r\ntrfile=Zerg€ test.trn\r\n' "$E2E_WORK/results.txt"
-ui click 1002 >/dev/null
-ui wait-gone --timeout 10000 >/dev/null || true
-wineserver -k >/dev/null 2>&1 || true
+tempora_exit
+e2e_stop_wine
 
 # Korean Windows: Hangul names in the double-byte code page 949, in a program
 # folder of a Hangul name (the names above have no place in that code page).
 korean="$E2E_WORK/코치 폴더"
+tempora_folder "$korean"
 mkdir -p "$korean/training"
-cp "$cli" "$E2E_BUILD"/{tempora.exe,hkl.dll,uidriver.exe} "$korean/"
+cp "$cli" "$korean/"
 sed 's/^title=.*/title=저그 연습/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP949 >"$korean/training/저그 연습.trn"
 sed 's/^title=.*/title=프로토스/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP949 >"$korean/training/프로토스.trn"
 mkdir -p "$korean/training/테란 폴더"
 sed 's/^title=.*/title=테란 빌드/' "$E2E_SOURCE/training/protoss.trn" | iconv -f UTF-8 -t CP949 >"$korean/training/테란 폴더/테란.trn"
-korean_wine() { (cd "$korean" && LC_ALL=ko_KR.UTF-8 wine "$@"); }
-korean_wine ./tempora-cli.exe check training | tr -d '\r' | iconv -f CP949 -t UTF-8 | tr '\\' '/' >"$E2E_WORK/hangul.out" ||
+E2E_LOCALE=ko_KR.UTF-8
+wine_in_app ./tempora-cli.exe check training | tr -d '\r' | iconv -f CP949 -t UTF-8 | tr '\\' '/' >"$E2E_WORK/hangul.out" ||
   e2e_fail "check failed: $(cat "$E2E_WORK/hangul.out")"
 e2e_check "code page 949: the tool lists and reads Hangul names" \
   diff -u <(printf 'training/저그 연습.trn: ok\ntraining/프로토스.trn: ok\n' | sort) <(sort "$E2E_WORK/hangul.out")
-korean_wine ./tempora.exe >/dev/null 2>&1 &
-e2e_pids+=($!)
-korean_wine ./uidriver.exe wait-window --timeout 30000 >/dev/null || e2e_fail "tempora.exe did not come up in the Korean locale"
-korean_wine ./uidriver.exe click 1020 >/dev/null
-korean_wine ./uidriver.exe list 1036 | tr -d '\r' | cut -f1 | sort >"$E2E_WORK/hangul-page.out"
+tempora_start
+drive click 1020 >/dev/null
+drive list 1036 | cut -f1 | sort >"$E2E_WORK/hangul-page.out"
 e2e_check "code page 949: the Coaching page lists both training files" \
   diff -u <(printf '저그 연습\n프로토스\n' | sort) "$E2E_WORK/hangul-page.out"
-korean_wine ./uidriver.exe list 1062 | tr -d '\r' >"$E2E_WORK/hangul-folders.out"
+drive list 1062 >"$E2E_WORK/hangul-folders.out"
 e2e_check "code page 949: the folder list holds the Hangul subfolder" \
   diff -u <(printf '.\n테란 폴더\n' | sort) <(sort "$E2E_WORK/hangul-folders.out")
 row=$(grep -nx '테란 폴더' "$E2E_WORK/hangul-folders.out" | cut -d: -f1)
-korean_wine ./uidriver.exe select 1062 $((row - 1)) >/dev/null
+drive select 1062 $((row - 1)) >/dev/null
 e2e_check "code page 949: the subfolder's file is listed" \
-  [ "$(korean_wine ./uidriver.exe list 1036 | tr -d '\r' | cut -f1)" = "테란 빌드" ]
+  [ "$(drive list 1036 | cut -f1)" = "테란 빌드" ]
 echo "codepage_names: all checks passed"

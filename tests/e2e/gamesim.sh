@@ -4,13 +4,11 @@
 # writes chat lines that the simulator shows until they expire and reports in
 # its dump file, and the scenario ends the process with its exit code.
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/tempora.bash"
 e2e_start_wine
 
-scenario=$E2E_WORK/small.txt
-dump=$E2E_WORK/dump.txt
-shots=$E2E_BUILD/e2e-shots
-mkdir -p "$shots"
-cat >"$scenario" <<'SCENARIO'
+dump=$GAME/dump.txt
+cat >"$E2E_WORK/small.txt" <<'SCENARIO'
 # A multiplayer game at four times real speed, ended by the scenario.
 speed 4
 name Probe
@@ -29,30 +27,28 @@ probe() { (cd "$E2E_BUILD" && wine ./gamesim_probe.exe "$@"); }
 field() { grep -m1 "^$1 " "$dump" | cut -d' ' -f2-; }  # field NAME: a scalar of the dump
 # The share of the chat area's pixels in the chat lines' green.
 chat_ink() { # chat_ink SHOT: takes a screenshot of the game window into SHOT
-  import -window root -crop 640x480+0+0 +repage "$1"
+  grab_screen "$1"
+  mogrify -crop 640x480+0+0 +repage "$1"
   convert "$1" -crop 620x104+10+190 +repage -fx '(g>0.8 && r<0.6) ? 1 : 0' -format '%[fx:mean]' info:
 }
 
 # A faulty scenario stops the simulator with the line at fault.
 printf 'speed 2\nfly 3\n' >"$E2E_WORK/bad.txt"
 set +e
-(cd "$E2E_BUILD" && wine ./gamesim.exe "$(winepath -w "$E2E_WORK/bad.txt")") 2>"$E2E_WORK/bad.err"
+wine "$E2E_BUILD/gamesim.exe" "$(winepath -w "$E2E_WORK/bad.txt")" 2>"$E2E_WORK/bad.err"
 rc=$?
 set -e
 e2e_check "a faulty scenario ends the simulator with code 2" test "$rc" -eq 2
 e2e_check "and names the line at fault" grep -q 'line 2: unknown command "fly"' "$E2E_WORK/bad.err"
 
-(cd "$E2E_BUILD" && rc=0 &&
- wine ./gamesim.exe --dump "$(winepath -w "$dump")" "$(winepath -w "$scenario")" 2>"$E2E_WORK/sim.err" ||
- rc=$?; echo "$rc" >"$E2E_WORK/sim.rc") &
-sim_pid=$!
 # On failure, what the simulator and the last probe said.
-trap 'for f in sim.err sim.rc probe.err; do [ -s "$E2E_WORK/$f" ] && echo "$f: $(cat "$E2E_WORK/$f")"; done;
-      e2e_cleanup' EXIT
+trap 'for f in "$GAME/stderr.txt" "$GAME/exit-code.txt" "$E2E_WORK/probe.err"; do
+        [ -s "$f" ] && echo "$(basename "$f"): $(cat "$f")"; done; e2e_cleanup' EXIT
+game_start <"$E2E_WORK/small.txt"
 
 deadline=$((SECONDS + 90))
 until probe read >"$E2E_WORK/read.txt" 2>"$E2E_WORK/probe.err"; do
-  [ $SECONDS -lt $deadline ] && [ ! -s "$E2E_WORK/sim.rc" ] || break
+  [ $SECONDS -lt $deadline ] && [ ! -s "$GAME/exit-code.txt" ] || break
   sleep 0.3
 done
 cat "$E2E_WORK/read.txt"
@@ -76,7 +72,8 @@ e2e_check "the line was seen at once, its expiry about 8 s ahead ($ahead ms)" te
 
 probe chat "Tempora: Build Pylon" 3 >/dev/null
 sleep 0.5
-ink=$(chat_ink "$shots/gamesim.png")
+mkdir -p "$E2E_SHOTS"
+ink=$(chat_ink "$E2E_SHOTS/gamesim.png")
 e2e_check "the chat lines are drawn (ink $ink)" awk "BEGIN { exit !($ink > 0.002) }"
 sleep 8.5
 ink=$(chat_ink "$E2E_WORK/expired.png")
@@ -92,9 +89,9 @@ e2e_check "a dump is written on request" test "$(field tick)" -gt "$tick"
 e2e_check "the process can be waited on while it runs" test "$(probe waitexit 100)" = running
 
 e2e_check "the scenario ends the process" test "$(probe waitexit 60000)" = ended
-wait "$sim_pid" || true
-e2e_check "with the scenario's exit code" test "$(cat "$E2E_WORK/sim.rc")" = 7
+for _ in $(seq 50); do [ -s "$GAME/exit-code.txt" ] && break; sleep 0.1; done
+e2e_check "with the scenario's exit code" test "$(cat "$GAME/exit-code.txt")" = 7
 e2e_check "and a last dump of the game at 3:00" test "$(field time)" = "03:00"
 test "$(field supply)" = 9/17 || e2e_fail "supply $(field supply)"
 test "$(grep -c '^chat ' "$dump")" -eq 2 || e2e_fail "chat history: $(grep '^chat ' "$dump")"
-echo "screenshot: $shots/gamesim.png"
+echo "screenshot: $E2E_SHOTS/gamesim.png"

@@ -5,13 +5,13 @@
 # results file is written, reads back with both build orders, and the Charts
 # page is shown with the game's chart.
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/link_support/common.bash"
+. "$(dirname "$0")/tempora.bash"
 
-link_setup
+tempora_setup
 [ -f "$E2E_BUILD/tools/cli/tempora-cli.exe" ] || e2e_fail "tempora-cli.exe is missing"
-link_start_tempora
-link_place_tempora
-link_start_game <<'SCENARIO'
+tempora_start
+tempora_place
+game_start <<'SCENARIO'
 speed 0
 frame 9000
 wait 4
@@ -28,17 +28,17 @@ at 2:10 endwatch change
 wait 8
 exit 0
 SCENARIO
-e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+e2e_check "the game is followed" tempora_wait_log "Game started (Multiplayer)" 30000
 
 # The player confirms each goal soon after it is announced.
-while ! ui log | grep -q "Game finished"; do
-  ui post 2280 0x78 >/dev/null  # F9
+while ! drive log | grep -q "Game finished"; do
+  drive post 2280 0x78 >/dev/null  # F9
   sleep 1.5
 done
-e2e_check "the results are handed over when the game ends" link_wait_log "BW Closed" 20000
+e2e_check "the results are handed over when the game ends" tempora_wait_log "BW Closed" 20000
 
 planned=("Build Pylon @8 18" "Build Gateway @10 50" "Build Gateway @12 65" "Build Pylon @14 90" "Train Zealot 110" "Check the minimap 120")
-mapfile -t announced < <(link_dump | grep -E '^chat .*text=Tempora: ' |
+mapfile -t announced < <(game_dump | grep -E '^chat .*text=Tempora: ' |
   sed -E 's/.* time=([0-9]+):([0-9]+) text=Tempora: (.*)/\3 \1 \2/')
 [ "${#announced[@]}" -eq "${#planned[@]}" ] || e2e_fail "announced ${#announced[@]} goals, planned ${#planned[@]}: ${announced[*]}"
 for i in "${!planned[@]}"; do
@@ -52,11 +52,11 @@ for i in "${!planned[@]}"; do
   echo "ok: \"Tempora: $goal\" announced at ${at} s, planned at ${due} s"
 done
 
-mapfile -t results < <(ls "$LINK_APP"/results/Demo-*.res 2>/dev/null)
+mapfile -t results < <(ls "$E2E_APP"/results/Demo-*.res 2>/dev/null)
 [ "${#results[@]}" -eq 1 ] || e2e_fail "expected one results file, found: ${results[*]:-none}"
 echo "ok: results file $(basename "${results[0]}")"
-cp "$E2E_BUILD/tools/cli/tempora-cli.exe" "$LINK_APP/"
-(cd "$LINK_APP" && wine ./tempora-cli.exe dump "results\\$(basename "${results[0]}")") | tr -d '\r' >"$E2E_WORK/results.json" ||
+cp "$E2E_BUILD/tools/cli/tempora-cli.exe" "$E2E_APP/"
+wine_in_app ./tempora-cli.exe dump "results\\$(basename "${results[0]}")" | tr -d '\r' >"$E2E_WORK/results.json" ||
   e2e_fail "the results file does not read back: $(cat "$E2E_WORK/results.json")"
 python3 - "$E2E_WORK/results.json" <<'PY' || e2e_fail "the results file does not hold both build orders"
 import json, sys
@@ -71,8 +71,8 @@ print("ok: confirmed goals " + ", ".join(confirmed))
 PY
 echo "ok: the results file reads back with the player's and the planned build order"
 
-[ "$(ui visible 1054)" = 1 ] || e2e_fail "the Charts page is not shown"
-selpage=$(wine reg query 'HKCU\Software\Velmark\tempora\MAIN' /v selpage 2>/dev/null | tr -d '\r' | awk '/selpage/ {print $3}')
+[ "$(drive visible 1054)" = 1 ] || e2e_fail "the Charts page is not shown"
+selpage=$(setting MAIN selpage)
 [ "$((selpage))" -eq 1021 ] || e2e_fail "selpage is $selpage"
 echo "ok: the Charts page is selected"
 # The game's chart is drawn at once: the coach's and the player's goal boxes

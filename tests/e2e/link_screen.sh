@@ -2,22 +2,21 @@
 # The texts drawn over the game: with the simulator in front, the timer, the
 # APM line and the to-do line stand white on black in their rectangles; with
 # another window in front nothing is drawn. The screenshots are kept in the
-# build folder (screenshots/link_screen-*.png) to be looked at.
+# screenshots folder ($E2E_SHOTS, link_screen-*.png) to be looked at.
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/link_support/common.bash"
+. "$(dirname "$0")/tempora.bash"
 
-link_setup
-shots=$(link_screenshots_folder)
-link_follow_screen_game
+tempora_setup
+follow_screen_game
 
 areas=("timer 77 324 132 336" "APM 520 337 615 350" "to-do 155 372 485 385")
 
-ui --class SWarClass activate >/dev/null
+drive --class SWarClass activate >/dev/null
 sleep 2
-import -window root "$shots/link_screen-game-in-front.png"
+screenshot link_screen-game-in-front
 for area in "${areas[@]}"; do
   read -r name left top right bottom <<<"$area"
-  read -r black light < <(link_text_shares "$shots/link_screen-game-in-front.png" "$left" "$top" "$right" "$bottom")
+  read -r black light < <(text_shares "$E2E_SHOTS/link_screen-game-in-front.png" "$left" "$top" "$right" "$bottom")
   echo "game in front: $name area $black % black, $light % light"
   [ "$black" -ge 40 ] && [ "$light" -ge 3 ] || e2e_fail "no white-on-black $name line at ($left, $top, $right, $bottom)"
 done
@@ -31,22 +30,22 @@ differing() { # differing FILE1 FILE2 LEFT TOP RIGHT BOTTOM: pixels that differ
   convert "$2" -crop "$crop" +repage "$E2E_WORK/crop2.png"
   compare -metric AE "$E2E_WORK/crop1.png" "$E2E_WORK/crop2.png" null: 2>&1 | cut -d' ' -f1 || true
 }
-ui activate >/dev/null
+drive activate >/dev/null
 sleep 1.5
-import -window root "$shots/link_screen-other-in-front.png"
+screenshot link_screen-other-in-front
 sleep 3
-import -window root "$E2E_WORK/later.png"
-[ "$(differing "$shots/link_screen-other-in-front.png" "$E2E_WORK/later.png" 360 20 636 110)" -gt 0 ] ||
+grab_screen "$E2E_WORK/later.png"
+[ "$(differing "$E2E_SHOTS/link_screen-other-in-front.png" "$E2E_WORK/later.png" 360 20 636 110)" -gt 0 ] ||
   e2e_fail "the simulator's clock did not move on the screen"
 for area in "${areas[@]}"; do
   read -r name left top right bottom <<<"$area"
-  [ "$(differing "$shots/link_screen-other-in-front.png" "$E2E_WORK/later.png" "$left" "$top" "$right" "$bottom")" -eq 0 ] ||
+  [ "$(differing "$E2E_SHOTS/link_screen-other-in-front.png" "$E2E_WORK/later.png" "$left" "$top" "$right" "$bottom")" -eq 0 ] ||
     e2e_fail "the $name line was drawn while another window was in front"
 done
 echo "ok: nothing drawn over the game while Tempora is in front"
-ui --class SWarClass activate >/dev/null
+drive --class SWarClass activate >/dev/null
 sleep 2
-import -window root "$E2E_WORK/again.png"
+grab_screen "$E2E_WORK/again.png"
 [ "$(differing "$E2E_WORK/later.png" "$E2E_WORK/again.png" 77 324 132 336)" -gt 0 ] ||
   e2e_fail "the timer was not drawn again with the game in front"
 echo "ok: the timer is drawn again once the game is back in front"

@@ -6,29 +6,27 @@
 # pylon and faster for the gateway: each chat line comes when the supply
 # reaches N - 1, not at the planned time, and the next-goals line stands white
 # on black under the to-do line. The options the page shows are saved with the
-# coaching settings. The screenshot is kept in the build folder
-# (screenshots/link_supply-next-goals.png).
+# coaching settings. The screenshot is kept in the screenshots folder
+# ($E2E_SHOTS/link_supply-next-goals.png).
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/link_support/common.bash"
+. "$(dirname "$0")/tempora.bash"
 
-link_setup
+tempora_setup
 # A new profile: the two options as Tempora starts without them.
 for key in SUPPLYPACE SHOWNEXT; do
   wine reg delete 'HKCU\Software\Velmark\tempora\MAIN' /v $key /f >/dev/null 2>&1 || e2e_fail "$key was not stored"
 done
-shots=$(link_screenshots_folder)
-link_start_tempora
-link_place_tempora
-page() { ui --page "$@"; }
-reg_main() { wine reg query 'HKCU\Software\Velmark\tempora\MAIN' /v "$1" 2>/dev/null | tr -d '\r' | awk -v k="$1" '$1 == k {print $3}'; }
+tempora_start
+tempora_place
+page() { drive --page "$@"; }
 
-ui click 1020 >/dev/null
+drive click 1020 >/dev/null
 e2e_check "a new profile paces by supply, one ahead, and shows the next goals" \
   [ "$(page check 1090) $(page text 1091) $(page check 1092)" = "1 1 1" ]
 
 # The pylon (planned 00:18, by the clock at 00:13) comes at supply 7, at 00:26;
 # the first gateway (planned 00:50, by the clock at 00:45) at supply 9, at 00:38.
-link_start_game <<'SCENARIO'
+game_start <<'SCENARIO'
 speed 0
 frame 9000
 wait 4
@@ -50,28 +48,28 @@ at 1:00 endwatch change
 wait 6
 exit 0
 SCENARIO
-e2e_check "the game is followed" link_wait_log "Game started (Multiplayer)" 30000
+e2e_check "the game is followed" tempora_wait_log "Game started (Multiplayer)" 30000
 
 # Around 00:20 of game time the next goals are the pylon and the gateway.
-ui --class SWarClass activate >/dev/null
+drive --class SWarClass activate >/dev/null
 sleep 6
-import -window root "$shots/link_supply-next-goals.png"
+screenshot link_supply-next-goals
 for area in "to-do 155 372 485 385" "next-goals 155 385 485 398"; do
   read -r name left top right bottom <<<"$area"
-  read -r black light < <(link_text_shares "$shots/link_supply-next-goals.png" "$left" "$top" "$right" "$bottom")
+  read -r black light < <(text_shares "$E2E_SHOTS/link_supply-next-goals.png" "$left" "$top" "$right" "$bottom")
   echo "$name area: $black % black, $light % light"
   [ "$black" -ge 40 ] && [ "$light" -ge 3 ] || e2e_fail "no white-on-black $name line at ($left, $top, $right, $bottom)"
 done
 
-e2e_check "the game ends" link_wait_log "Game finished" 60000
+e2e_check "the game ends" tempora_wait_log "Game finished" 60000
 announced_at() { # the game second at which the simulator saw "Tempora: TEXT"
-  link_dump | grep -E "^chat .*text=Tempora: $1\$" | head -1 | sed -E 's/.* time=([0-9]+):([0-9]+) .*/\1 \2/' |
+  game_dump | grep -E "^chat .*text=Tempora: $1\$" | head -1 | sed -E 's/.* time=([0-9]+):([0-9]+) .*/\1 \2/' |
     { read -r m s && echo $((10#$m * 60 + 10#$s)); }
 }
 for goal in "Build Pylon @8 26" "Build Gateway @10 38"; do
   text=${goal% *} supplied=${goal##* }
   at=$(announced_at "$text")
-  [ -n "$at" ] || e2e_fail "\"$text\" was not announced: $(link_dump | grep '^chat')"
+  [ -n "$at" ] || e2e_fail "\"$text\" was not announced: $(game_dump | grep '^chat')"
   # One coaching check a second of real time is two seconds of this game.
   [ "$at" -ge "$supplied" ] && [ "$at" -le $((supplied + 3)) ] ||
     e2e_fail "\"$text\" was announced at $at s; its supply came at $supplied s"
@@ -81,8 +79,7 @@ done
 # What the page shows is what is saved.
 page click 1090 >/dev/null
 page set-text 1091 3 >/dev/null
-ui click 1002 >/dev/null
-ui wait-gone --timeout 10000 >/dev/null || e2e_fail "the main window did not close"
+tempora_exit
 e2e_check "the options are saved with the coaching settings" \
-  [ "$(reg_main SUPPLYPACE) $(reg_main SUPPLYADVANCE) $(reg_main SHOWNEXT)" = "0x0 0x3 0x1" ]
+  [ "$(setting MAIN SUPPLYPACE SUPPLYADVANCE SHOWNEXT)" = "0x0 0x3 0x1" ]
 echo "link_supply: all checks passed"

@@ -5,6 +5,7 @@
 # started in a fresh Wine prefix, Tempora lists the examples on its Coaching
 # page and finds every sound of its Sounds Package.
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/tempora.bash"
 
 [ "$(ls "$E2E_BUILD"/sounds/*.wav 2>/dev/null | wc -l)" -eq 174 ] || e2e_fail "the build has not spoken its 174 sounds"
 TEMPORA_NO_BUILD=1 TEMPORA_BUILD=$E2E_BUILD TEMPORA_DIST=$E2E_WORK/dist "$E2E_SOURCE/scripts/package.sh" >/dev/null ||
@@ -38,9 +39,8 @@ print("ok: 174 clips of 22.05 kHz mono 16-bit PCM, 0.2 to 5 s, normalised")
 PY
 
 e2e_start_wine
-drive() { (cd "$app" && wine "$E2E_BUILD/uidriver.exe" "$@") | tr -d '\r'; }
-(cd "$app" && exec wine ./tempora.exe) >/dev/null 2>&1 &
-drive --timeout 30000 wait-window >/dev/null || e2e_fail "Tempora did not start from the unpacked folder"
+tempora_runs_from "$app"
+tempora_start
 drive click 1020 >/dev/null
 files=$(drive --page list 1036 | cut -f1 | tr '\n' '|')
 [ "$files" = "Protoss openings|Terran basics|Zerg pools and hatcheries|" ] || e2e_fail "the Coaching page lists: $files"

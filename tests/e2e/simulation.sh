@@ -6,40 +6,39 @@
 # opponent; the races chosen are kept. Then a Protoss file of long sounds
 # with no races chosen before: the dialog opens on its first build order's
 # races, announces as far ahead as the page's field says now, and "Stop" acts
-# at once while a goal's sound plays. Set E2E_SHOTS to a folder to keep
-# screenshots of the field without a number and of the dialog.
+# at once while a goal's sound plays. Screenshots of the field without a
+# number and of the dialog are kept in the screenshots folder ($E2E_SHOTS).
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/link_support/common.bash"
+. "$(dirname "$0")/tempora.bash"
 
 # Sounds play (on a null device) for their length, as on a sound card.
 e2e_null_sound_device
-link_setup
-shot() { [ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS"; import -window root "$E2E_SHOTS/$1.png"; }; }
-mkdir -p "$LINK_APP/training/slow" "$LINK_APP/sounds"
+tempora_setup
+mkdir -p "$E2E_APP/training/slow" "$E2E_APP/sounds"
 printf '[main]\r\ntitle=Slow\r\n[PvT]\r\nmatchup=PvT\r\nat=00:06,First long,long.wav\r\nat=00:07,Second long,long.wav\r\nat=00:08,Third long,long.wav\r\nat=00:09,Fourth long,long.wav\r\n[ZvZ]\r\nmatchup=ZvZ\r\nat=00:10,Never\r\n' \
-  >"$LINK_APP/training/slow/slow.trn"
+  >"$E2E_APP/training/slow/slow.trn"
 # Four seconds of silence, 22.05 kHz mono 16-bit, as the sound package's files.
-python3 - "$LINK_APP/sounds/long.wav" <<'PY'
+python3 - "$E2E_APP/sounds/long.wav" <<'PY'
 import sys, wave
 with wave.open(sys.argv[1], "wb") as out:
     out.setnchannels(1); out.setsampwidth(2); out.setframerate(22050)
     out.writeframes(b"\0\0" * 22050 * 4)
 PY
-mkdir -p "$LINK_APP/training/sim"
+mkdir -p "$E2E_APP/training/sim"
 printf '[main]\r\ntitle=Pools\r\n[ZvZ]\r\nmatchup=ZvZ\r\nat=01:00,Build Spawning Pool\r\n[ZvT]\r\nmatchup=ZvT\r\nat=00:20,Build Hatchery\r\n' \
-  >"$LINK_APP/training/sim/pools.trn"
-wine reg add 'HKCU\Software\Velmark\tempora\MAIN' /v FOLDER /t REG_SZ /d sim /f >/dev/null 2>&1
-sim() { ui --popup "$@"; }
+  >"$E2E_APP/training/sim/pools.trn"
+echo 'MAIN FOLDER "sim"' | tempora_settings
+sim() { drive --popup "$@"; }
 seconds_of() { echo $((10#${1%%:*} * 60 + 10#${1##*:})); }
 
 open_simulation() {
-  ui --page click --no-wait 1041 >/dev/null
-  ui --popup wait-window >/dev/null || e2e_fail "the simulation did not open"
+  drive --page click --no-wait 1041 >/dev/null
+  drive --popup wait-window >/dev/null || e2e_fail "the simulation did not open"
 }
 close_simulation() {
   sim close >/dev/null
-  ui --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
-  for _ in $(seq 50); do [ "$(ui --popup caption 2>/dev/null)" != Simulation ] && return; sleep 0.1; done
+  drive --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
+  for _ in $(seq 50); do [ "$(drive --popup caption 2>/dev/null)" != Simulation ] && return; sleep 0.1; done
   e2e_fail "the simulation did not close"
 }
 # Waits until the list holds a line; prints the list and the time shown then.
@@ -56,8 +55,8 @@ wait_for_line() {
   e2e_fail "no goal was listed"
 }
 
-link_start_tempora
-ui click 1020 >/dev/null
+tempora_start
+drive click 1020 >/dev/null
 open_simulation
 e2e_check "caption" [ "$(sim caption)" = Simulation ]
 e2e_check "the training file" [ "$(sim text 1042)" = "Pools (pools.trn)" ]
@@ -98,11 +97,10 @@ e2e_check "F7 turns the opponent to Terran" [ "$(sim check 1052)$(sim text 1043)
 sim click 1046 >/dev/null
 e2e_check "a player race chosen" [ "$(sim check 1046)" = 1 ]
 close_simulation
-opprace() { wine reg query 'HKCU\Software\Velmark\tempora\SIMULATION' /v "$1" 2>/dev/null | tr -d '\r' | awk -v k="$1" '$1 == k {print $3}'; }
-e2e_check "RACE and OPPRACE are kept" [ "$(opprace RACE) $(opprace OPPRACE)" = "0x2 0x1" ]
+e2e_check "RACE and OPPRACE are kept" [ "$(setting SIMULATION RACE OPPRACE)" = "0x2 0x1" ]
 
 # No player race: F7 changes nothing.
-wine reg add 'HKCU\Software\Velmark\tempora\SIMULATION' /v RACE /t REG_DWORD /d 0xffffffff /f >/dev/null 2>&1
+echo 'SIMULATION RACE 0xffffffff' | tempora_settings
 open_simulation
 e2e_check "no player button checked" [ "$(sim check 1044)$(sim check 1045)$(sim check 1046)" = 000 ]
 before="$(sim check 1051)$(sim check 1052)$(sim check 1053) $(sim text 1043)"
@@ -113,20 +111,20 @@ e2e_check "F7 without a player race changes nothing" \
 close_simulation
 
 # The slow file, no races ever chosen, the field at 3 seconds ahead.
-wine reg delete 'HKCU\Software\Velmark\tempora\SIMULATION' /f >/dev/null 2>&1
-row=$(ui --page list 1062 | grep -nx slow | cut -d: -f1)
-ui --page select 1062 $((row - 1)) >/dev/null
-e2e_check "the slow file is listed" [ "$(ui --page list 1036 | cut -f1)" = Slow ]
-ui --page set-text 1058 ab7 >/dev/null
-shot coaching-field-without-number
-ui --page set-text 1058 3 >/dev/null
+reg_delete "$PROFILE_KEY\\SIMULATION"
+row=$(drive --page list 1062 | grep -nx slow | cut -d: -f1)
+drive --page select 1062 $((row - 1)) >/dev/null
+e2e_check "the slow file is listed" [ "$(drive --page list 1036 | cut -f1)" = Slow ]
+drive --page set-text 1058 ab7 >/dev/null
+screenshot coaching-field-without-number
+drive --page set-text 1058 3 >/dev/null
 open_simulation
 e2e_check "no races chosen before: those of the first build order" \
   [ "$(sim check 1046)$(sim check 1052) $(sim text 1043)" = "11 1/1 PvT" ]
 sim click 1000 >/dev/null
 IFS='|' read -r line shown < <(wait_for_line)
 e2e_check "the field's 3 seconds count at once (no game needed)" [ "$line" = "00:03 First long long.wav" ]
-shot simulation-dialog
+screenshot simulation-dialog
 # The four sounds of 4 seconds play one after another; meanwhile the dialog answers.
 sleep 1
 sim click --no-wait 1000 >/dev/null

@@ -7,20 +7,18 @@
 # turn up on two windows. A screenshot of the Live Alerts page with a tip
 # showing is kept (screenshots/tool_tips-alerts.png).
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/window_common.bash"
+. "$(dirname "$0")/tempora.bash"
 e2e_start_wine
-shots=$E2E_BUILD/screenshots
-mkdir -p "$shots"
 tips=$E2E_WORK/tips
 mkdir -p "$tips"
 
-start_tempora
+tempora_start
 drive wait-log "Please start BW" >/dev/null || e2e_fail "the link never started"
 
 # Reads the tips of one window into $tips/NAME: "ID<TAB>kind<TAB>tip" per control.
 read_tips() { # read_tips NAME uidriver-options...
   local name=$1; shift
-  drive "$@" tips | tr -d '\r' >"$tips/$name" || e2e_fail "$name: the tips could not be read"
+  drive "$@" tips >"$tips/$name" || e2e_fail "$name: the tips could not be read"
   [ -s "$tips/$name" ] || e2e_fail "$name: no controls seen"
 }
 wait_popup() { [ "$(popup_captioned "$1")" = "$1" ] || e2e_fail "no popup \"$1\""; }
@@ -77,14 +75,13 @@ expect_tip alert-options 1016 "beyond which"
 # The Live Alerts page with a tip showing: the mouse rests on the APM threshold.
 drive click 1019 >/dev/null
 drive activate >/dev/null
-read -r cx cy _ < <(drive screen-rect | tr -d '\r')
-read -r x y w h < <(drive --page rect 1009 | tr -d '\r')
+read -r cx cy _ < <(drive screen-rect)
+read -r x y w h < <(drive --page rect 1009)
 xdotool mousemove $((cx + x + w / 2)) $((cy + y + h / 2))
 sleep 0.3
 xdotool mousemove $((cx + x + w / 2 + 2)) $((cy + y + h / 2))
 sleep 1.5
-import -window root "$shots/tool_tips-alerts.png"
+screenshot tool_tips-alerts
 
-drive click 1002 >/dev/null || true
-drive --timeout 10000 wait-gone || e2e_fail "Exit did not close the window"
+tempora_exit
 echo "tool_tips: all checks passed"

@@ -4,34 +4,15 @@
 # cross-process drivers before (list texts, list views, popups, busy windows).
 . "$(dirname "$0")/lib.sh"
 
-DRIVER=$E2E_BUILD/uidriver.exe
 TESTWIN=$E2E_BUILD/uidriver_testwin.exe
-[ -f "$DRIVER" ] && [ -f "$TESTWIN" ] || e2e_fail "build uidriver and uidriver_testwin first"
+[ -f "$E2E_BUILD/uidriver.exe" ] && [ -f "$TESTWIN" ] || e2e_fail "build uidriver and uidriver_testwin first"
 
-drive() { wine "$DRIVER" --title "UI driver" "$@"; }
+drive() { uidriver --title "UI driver" "$@"; }
 last_log_line() { drive log | tail -n 1; }
-
-# expect WHAT WANTED COMMAND...: the command succeeds and prints exactly WANTED.
-expect() {
-  local what=$1 want=$2 got rc=0
-  shift 2
-  got=$("$@" 2>"$E2E_WORK/stderr") || rc=$?
-  [ "$rc" -eq 0 ] || e2e_fail "$what: exit $rc: $(cat "$E2E_WORK/stderr")"
-  [ "$got" = "$want" ] || e2e_fail "$what: got [$got], want [$want]"
-  echo "ok: $what"
-}
-
-# expect_exit WHAT CODE COMMAND...: the command ends with that exit code.
-expect_exit() {
-  local what=$1 want=$2 rc=0
-  shift 2
-  "$@" >"$E2E_WORK/stdout" 2>"$E2E_WORK/stderr" || rc=$?
-  [ "$rc" -eq "$want" ] || e2e_fail "$what: exit $rc, want $want: $(cat "$E2E_WORK/stderr")"
-  echo "ok: $what"
-}
 
 start_testwin() {
   wine "$TESTWIN" >/dev/null 2>&1 &
+  e2e_pids+=($!)
   expect "the test window appears" "UI driver test window" drive wait-window
 }
 
@@ -51,7 +32,7 @@ expect_exit "no window: exit 2" 2 drive find
 expect_exit "waiting in vain for a window: exit 1" 1 drive --timeout 300 wait-window
 start_testwin
 expect "the class names the window too" "UI driver test window" drive --class "#32770" caption
-expect_exit "a caption that is not there: exit 2" 2 wine "$DRIVER" --title "No such" caption
+expect_exit "a caption that is not there: exit 2" 2 uidriver --title "No such" caption
 
 # --- usage errors all end with exit 2
 while IFS='|' read -r what args; do
@@ -151,7 +132,7 @@ drive post 2281 0 0x00140010
 expect "and with its lParam" "hook click 16,20" drive wait-log "hook click"
 expect "a sent message returns the window's answer" "0" drive send 2280 5
 expect "and was handled before send returned" "hook key 5" last_log_line
-played=$(drive play-keys 600 1000 | tr -d '\r')
+played=$(drive play-keys 600 1000)
 [ "$played" -ge 6 ] && [ "$played" -le 14 ] || e2e_fail "play-keys 600 for 1 s posted $played keys"
 expect "a player's keys arrive as hook keys, the first a control group" "hook key 49" \
   drive --count 1 wait-log "hook key 49"
@@ -171,8 +152,8 @@ expect "Enter answers the box" "answer 1" drive wait-log "answer 1"
 drive click --no-wait 107
 expect "answer reads caption, icon and text, then presses the button" $'Question\nnone\nGo on?' drive --popup answer 2
 expect "and the program saw that answer" "answer 2" drive --count 2 wait-log "answer 2"
-expect_exit "answer with a button the box does not have: exit 2" 2 bash -c \
-  "wine '$DRIVER' --title 'UI driver' click --no-wait 107 >/dev/null; wine '$DRIVER' --title 'UI driver' --popup answer 4242"
+drive click --no-wait 107 >/dev/null
+expect_exit "answer with a button the box does not have: exit 2" 2 drive --popup answer 4242
 drive --popup click 1
 drive --popup wait-gone
 

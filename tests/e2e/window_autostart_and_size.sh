@@ -2,10 +2,10 @@
 # "Auto start" and the Run value, the minimised start with -auto, the
 # smallest window size and the layout of a larger one, and how it looks.
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/window_common.bash"
+. "$(dirname "$0")/tempora.bash"
 e2e_start_wine
 
-start_tempora
+tempora_start
 exe=$(windows_path_of_tempora)
 [ -n "$exe" ] || e2e_fail "no Windows path for tempora.exe"
 case $exe in *" "*) command="\"$exe\" -auto" ;; *) command="$exe -auto" ;; esac
@@ -14,24 +14,23 @@ case $exe in *" "*) command="\"$exe\" -auto" ;; *) command="$exe -auto" ;; esac
 drive click 1008 >/dev/null
 expect "checked" "1" drive check 1008
 expect "the Run value holds the path and -auto" "REG_SZ $command" reg_entry "$RUN_KEY" Tempora
-expect "AUTOSTART is 1" "0x1" reg_value "$PROFILE_KEY\\MAIN" AUTOSTART
+expect "AUTOSTART is 1" "0x1" setting MAIN AUTOSTART
 drive click 1008 >/dev/null
 expect "unchecked" "0" drive check 1008
 reg_entry "$RUN_KEY" Tempora >/dev/null && e2e_fail "unchecking left the Run value"
 echo "ok: unchecking deletes the Run value"
-expect "AUTOSTART is 0" "0x0" reg_value "$PROFILE_KEY\\MAIN" AUTOSTART
+expect "AUTOSTART is 0" "0x0" setting MAIN AUTOSTART
 
 # --- closing leaves the Run value as it is, even when it disagrees
 drive click 1008 >/dev/null
-wine reg delete "$RUN_KEY" /v Tempora /f >/dev/null 2>&1
-drive click 1002 >/dev/null || true
-drive --timeout 5000 wait-gone || e2e_fail "Exit did not close the window"
+reg_delete "$RUN_KEY" Tempora
+tempora_exit 5000
 reg_entry "$RUN_KEY" Tempora >/dev/null && e2e_fail "closing wrote the Run value"
 echo "ok: closing does not touch the Run value"
-expect "closing keeps AUTOSTART" "0x1" reg_value "$PROFILE_KEY\\MAIN" AUTOSTART
+expect "closing keeps AUTOSTART" "0x1" setting MAIN AUTOSTART
 
 # --- started with -auto the window comes up minimised, the box still checked
-start_tempora -auto
+tempora_start -auto
 expect "-auto: minimised" "minimized" drive state
 expect "-auto: Auto start is checked from the settings" "1" drive check 1008
 drive restore >/dev/null
@@ -39,9 +38,9 @@ expect "restored" "normal" drive state
 
 # --- sizes: never below 580 x 660; a larger window keeps log and buttons at the bottom
 expect "the smallest size" "580 660" drive resize 300 200
-read -r width height <<<"$(drive resize 900 820 | tr -d '\r')"
+read -r width height <<<"$(drive resize 900 820)"
 [ "$width" = 900 ] && [ "$height" = 820 ] || e2e_fail "resize to 900 x 820 gave $width x $height"
-read -r cw ch <<<"$(drive client | tr -d '\r')"
+read -r cw ch <<<"$(drive client)"
 expect "log at the bottom" "6 $((ch - 130)) $((cw - 12)) 92" drive rect 1001
 read -r x y _ <<<"$(control_rect 1002)"
 [ "$x $y" = "$((cw - 90)) $((ch - 30))" ] || e2e_fail "Exit at $x,$y"
@@ -62,11 +61,10 @@ echo "ok: the page stands under the header band"
 drive resize 580 660 >/dev/null
 drive activate >/dev/null
 sleep 1
-shot=$E2E_BUILD/screenshots/window_main.png
-mkdir -p "$(dirname "$shot")"
-import -window root "$shot"
+screenshot window_main
+shot=$E2E_SHOTS/window_main.png
 echo "screenshot: $shot"
-read -r cw ch <<<"$(drive client | tr -d '\r')"
+read -r cw ch <<<"$(drive client)"
 wid=$(xdotool search --name '^Tempora' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 pixel() { convert "$shot" -crop "1x1+$(($X + $1))+$(($Y + $2))" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }

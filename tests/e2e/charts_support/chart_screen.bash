@@ -1,9 +1,7 @@
 # Reading charts back from the screen, for the end-to-end tests: source it
-# after link_support/common.bash (it uses `ui`).
-
-# Where screenshots of charts go: $CHARTS_SHOTS when it is set, to keep them.
-shots=${CHARTS_SHOTS:-$E2E_WORK/shots}
-mkdir -p "$shots"
+# after tempora.bash (it uses `drive`). Screenshots of charts are kept in the
+# screenshots folder ($E2E_SHOTS).
+mkdir -p "$E2E_SHOTS"
 
 chart_pixels() { python3 "$E2E_SOURCE/tests/e2e/charts_support/chart_pixels.py" "$@"; }
 
@@ -13,9 +11,9 @@ chart_pixels() { python3 "$E2E_SOURCE/tests/e2e/charts_support/chart_pixels.py" 
 # the last screenshot stays in $E2E_WORK/shot.png.
 chart_now() {
   local page previous="" now deadline=$((SECONDS + 10))
-  read -r -a page <<<"$(ui screen-rect 1054)"
+  read -r -a page <<<"$(drive screen-rect 1054)"
   while :; do
-    import -window root "$E2E_WORK/shot.png"
+    grab_screen "$E2E_WORK/shot.png"
     # The chart area: the page's client area above its 32-pixel strip of buttons.
     now=$(chart_pixels "$E2E_WORK/shot.png" "${page[0]}" "${page[1]}" "${page[2]}" $((page[3] - 32)) 354)
     [ "$now" = "$previous" ] && break
