@@ -25,8 +25,6 @@ public:
     // of an episode and then at the monitor's rhythm while `soundsOn`.
     bool Evaluate(const AlertMonitor& monitor, int value, std::uint32_t gameSeconds, TimedMessage& message,
                   bool soundsOn);
-    // Ends every episode; the next one starts with its sound at once.
-    void Reset() { countdowns_.fill(kIdle); }
 
     // kIdle while no episode is under way; otherwise a positive value counts
     // the evaluations left before the sound comes again.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,9 @@ protected:
     void TearDown() override { SetSoundsFolder(""); }
 
     AlertMonitor& Monitor(AlertKind kind) { return monitors[static_cast<int>(kind)]; }
-    int Countdown(const AlertMonitor& monitor) const { return watch.Countdown(monitor.Kind()); }
+    int Countdown(const AlertMonitor& monitor) const { return watch->Countdown(monitor.Kind()); }
     bool Evaluate(const AlertMonitor& monitor, int value, std::uint32_t second, bool soundsOn = true) {
-        return watch.Evaluate(monitor, value, second, message, soundsOn);
+        return watch->Evaluate(monitor, value, second, message, soundsOn);
     }
     std::string SoundPath(const std::string& name) const {
         return std::string("snd") + kPathSeparator + name;
@@ -46,7 +47,9 @@ protected:
     MemoryProfile profile;
     RecordingSoundPlayer sounds;
     TimedMessage message;
-    AlertWatch watch{sounds};
+    // What the game so far has seen of the alerts; a new game has a new one.
+    std::unique_ptr<AlertWatch> watch = std::make_unique<AlertWatch>(sounds);
+    void NewGame() { watch = std::make_unique<AlertWatch>(sounds); }
     std::vector<AlertMonitor> monitors;
 };
 
@@ -207,7 +210,7 @@ TEST_F(AlertMonitorTest, SoundRepeatsEveryFourTimesBeepFreqPlusOneEvaluations) {
     };
     for (const auto& c : cases) {
         AlertMonitor& m = Monitor(AlertKind::ApmLow);
-        watch.Reset();
+        NewGame();
         m.options.beepFreq = c.beepFreq;
         sounds.played.clear();
         const int count = c.beepFreq == 0 ? 10 : 50;
@@ -222,7 +225,7 @@ TEST_F(AlertMonitorTest, AHugeRepeatWaitsInsteadOfOverflowing) {
     // an int from 2^29 on, and the countdown must stay a count of evaluations.
     for (int beepFreq : {1 << 29, (1 << 29) + 3, 0x7fffffff, -(1 << 29), -0x7fffffff - 1}) {
         AlertMonitor& m = Monitor(AlertKind::ApmLow);
-        watch.Reset();
+        NewGame();
         m.options.beepFreq = beepFreq;
         sounds.played.clear();
         EXPECT_EQ(SoundsOver(m, 10, 200, 3), std::vector<int>{1}) << "beepFreq " << beepFreq;
@@ -248,7 +251,7 @@ TEST_F(AlertMonitorTest, EpisodeEndsWhenTheAlertStopsHolding) {
 
     m.enable = true;
     SoundsOver(m, 10, 207, 3);
-    watch.Reset();
+    NewGame();
     EXPECT_EQ(Countdown(m), -1);
     EXPECT_EQ(SoundsOver(m, 10, 210, 1), std::vector<int>{1});
 }
