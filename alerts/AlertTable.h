@@ -4,8 +4,7 @@
 
 namespace tempora {
 
-// The game value an alert watches. Kinds of one measure follow each other in
-// kind order, so the game loop reads each measure once per evaluation.
+// The game value an alert watches; the game loop reads each once per evaluation.
 enum class AlertMeasure { Apm, Minerals, Gas, FreeSupply };
 
 // Which side of the limit fires: strictly below it, or strictly above it.

@@ -1,36 +1,28 @@
 #include "ui/win32/DataExchange.h"
 
-#include "base/IntegerField.h"
 #include "base/ProgramName.h"
 #include "ui/win32/WindowQueries.h"
 
 namespace tempora {
 
 void DataExchange::Int(int id, int& value) {
-    if (failed_) return;
-    HWND field = GetDlgItem(dialog_, id);
-    if (!field) return;
-    if (!saving_) {
-        SetWindowTextA(field, std::to_string(value).c_str());
-        return;
-    }
-    int parsed = 0;
-    if (ParseIntegerField(WindowText(field), parsed))
-        value = parsed;
-    else
-        Fail(id, "Please enter an integer.");
+    if (!Number(id, value, ParseIntegerField)) Fail(id, "Please enter an integer.");
 }
 
-void DataExchange::IntAsTyped(int id, int& value, FieldReader read) {
-    if (failed_) return;
+void DataExchange::IntAsTyped(int id, int& value, FieldReader read) { Number(id, value, read); }
+
+bool DataExchange::Number(int id, int& value, FieldReader read) {
+    if (failed_) return true;
     HWND field = GetDlgItem(dialog_, id);
-    if (!field) return;
+    if (!field) return true;
     if (!saving_) {
         SetWindowTextA(field, std::to_string(value).c_str());
-        return;
+        return true;
     }
     int taken = value;
-    if (read(WindowText(field), taken)) value = taken;
+    if (!read(WindowText(field), taken)) return false;
+    value = taken;
+    return true;
 }
 
 void DataExchange::Text(int id, std::string& value) {

@@ -28,6 +28,9 @@ public:
     void Check(int id, bool& value);              // check box: checked or not
 
 private:
+    // Loads the value into the field, or saves the field's text into it when
+    // `read` accepts the text; false only for a text `read` refuses.
+    bool Number(int id, int& value, FieldReader read);
     void Fail(int id, const char* message);
 
     HWND dialog_;
