@@ -10,7 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   espeak-ng sox zip unzip
   python3-lxml librsvg2-bin locales
-  zlib1g-dev libz-mingw-w64-dev libdynamite-dev fonts-wine fonts-dejavu-core
+  ccache zlib1g-dev libz-mingw-w64-dev libdynamite-dev fonts-wine fonts-dejavu-core
 )
 
 missing=()
