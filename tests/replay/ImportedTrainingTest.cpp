@@ -114,7 +114,7 @@ TEST(ImportedTrainingTest, SeveralReplaysIntoOneFile) {
     testing::ReplayContent threePlayers;
     threePlayers.players = {{0, 0, 2, 1, 1, "Tee"}, {1, 1, 2, 0, 2, "Zed"}, {2, 2, 2, 2, 2, "Pea"}};
     threePlayers.commands = CommandBytes().At(1300).Build(0, 0x1E, 20, 20, kSupplyDepot)
-                                .At(1400).Build(1, 0x19, 40, 40, kSpawningPool).At(1500).Build(2, 0x1F, 9, 9, kPylon)
+                                .At(1400).Build(1, 0x19, 40, 40, kSpawningPool).At(1420).Build(2, 0x1F, 9, 9, kPylon)
                                 .bytes();
     const ImportedGame first = ImportReplay(ReadBack(TwoPlayerGame()), "first.rep", {1}, kDefaultUntilFrames);
     const ImportedGame second = ImportReplay(ReadBack(threePlayers), "second.rep", {0}, kDefaultUntilFrames);
