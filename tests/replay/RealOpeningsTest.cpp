@@ -78,5 +78,30 @@ TEST(RealOpeningsTest, TheModelKeepsTheStructuresEachPlayerReallyBuilt) {
     }
 }
 
+// Research at an add-on: the Spider Mines ordered at 3:44 at a Machine Shop
+// finished at about 3:41.
+TEST(RealOpeningsTest, ResearchAtAnAddOnIsKept) {
+    if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
+    std::string content;
+    ASSERT_TRUE(ReadWholeFile(SharedReplays() + "classic-pvt-cp949-2010.rep", content));
+    Replay replay;
+    std::string error;
+    ASSERT_TRUE(ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error))
+        << error;
+    const Player* player = nullptr;
+    for (const Player& candidate : replay.header.players) {
+        if (candidate.name == "Light[aLive]") player = &candidate;
+    }
+    ASSERT_NE(player, nullptr);
+    const Opening opening = ModelOpening(GameRace::Terran, OrdersOf(replay, player->id, kDefaultUntilFrames),
+                                         kDefaultUntilFrames);
+    std::vector<std::string> research;
+    for (const OpeningStep& step : opening.steps) {
+        if (step.kind == StepKind::Research) research.push_back(std::string(step.name) + " " + Clock(step.frame));
+    }
+    ASSERT_FALSE(research.empty());
+    EXPECT_EQ(research.front(), "Spider Mines 3:44");
+}
+
 }  // namespace
 }  // namespace tempora::replay
