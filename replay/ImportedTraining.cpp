@@ -6,6 +6,7 @@
 #include "coaching/BuildOrderWriter.h"
 #include "coaching/GoalKind.h"
 #include "coaching/Race.h"
+#include "coaching/TrainingFile.h"
 #include "replay/CivilDate.h"
 #include "replay/GameText.h"
 #include "replay/PlayerActivity.h"
@@ -36,12 +37,22 @@ Race OpponentRace(const ImportedGame& game, int player) {
     return race;
 }
 
-// "Upgrade Melee Attacks 2": an upgrade of several levels says which.
+// "Upgrade Melee Attacks 2": an upgrade of several levels says which. The
+// extractor trick says what it is; its action gives only the sound.
 std::string StepText(const OpeningStep& step) {
+    if (step.kind == StepKind::Trick) return step.name;
     std::string text = ActionText(step.action) ? ActionText(step.action) : step.name;
     if (step.kind == StepKind::Upgrade && FindUpgrade(step.id) && FindUpgrade(step.id)->maxLevel > 1)
         text += " " + std::to_string(step.level);
     return text;
+}
+
+// "key=value" and its line end, the value cut so that the reader takes the
+// line in one piece: a longer line would be read as a second line of an
+// unknown key. (The program's code page has one byte a character.)
+std::string MainLine(const std::string& key, const std::string& value) {
+    const size_t room = kLinePieceLength - key.size() - 1;
+    return key + "=" + value.substr(0, room) + "\r\n";
 }
 
 }  // namespace
@@ -106,8 +117,8 @@ std::string ImportedTrainingText(const std::vector<ImportedGame>& games, const I
         description += std::string(description.empty() ? "From the replay " : "; ") + ToProgramCodePage(game.fileName) +
                        ", " + GameTime(static_cast<uint32_t>(game.frames), static_cast<uint8_t>(game.speed));
     }
-    std::string text = "[main]\r\ntitle=" + title + "\r\nauthor=" + authors + "\r\ndescription=" + description +
-                       "\r\ndate=" + date + "\r\n";
+    std::string text = "[main]\r\n" + MainLine("title", title) + MainLine("author", authors) +
+                       MainLine("description", description) + MainLine("date", date);
     for (const ImportedGame& game : games) {
         for (const auto& imported : game.imported)
             text += BuildOrderSectionText(ImportedBuildOrder(game, imported, options));

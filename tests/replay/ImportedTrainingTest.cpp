@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/FileSystem.h"
 #include "coaching/TrainingFile.h"
+#include "fakes/SharedReplays.h"
 #include "replay/GameText.h"
 #include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
@@ -129,6 +131,90 @@ TEST(ImportedTrainingTest, SeveralReplaysIntoOneFile) {
     EXPECT_EQ(file.buildOrders[0].title, "Z\xE9rg; X ZvP 4 Spawning Pool");
     EXPECT_EQ(file.buildOrders[1].title, "Tee Tv* 4 Supply Depot");
     EXPECT_EQ(file.buildOrders[1].goals.at(0).text.str(), "Build Supply Depot @4");
+}
+
+// Every file an import writes reads back whole, with the goals it was
+// written with: the shared replays alone and together under long file names,
+// a 4v4 of long player names, the small generated games. A line the reader
+// would cut into pieces reads as an unknown key.
+TEST(ImportedTrainingTest, EveryImportReadsBackWithItsGoals) {
+    std::vector<std::vector<ImportedGame>> files;
+    const std::string longName(60, 'n');
+    std::vector<ImportedGame> allShared;
+    const char* const shared[] = {"classic-tvz-2008.rep", "classic-pvt-cp949-2010.rep", "r118-zvt-6pool-2017.rep",
+                                  "r121-zvp-2023.rep", "r121-zvt-rawchunk-2025.rep"};
+    for (const char* name : shared) {
+        if (!PathExists(SharedReplays())) break;  // CI without the real replays: the generated ones only
+        const std::string content = SharedReplaySample(name);
+        Replay replay;
+        std::string error;
+        ASSERT_TRUE(
+            ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error))
+            << name << ": " << error;
+        std::vector<uint8_t> ids;
+        for (const Player& player : PlayersWhoPlayed(replay)) ids.push_back(player.id);
+        files.push_back({ImportReplay(replay, name, ids, kDefaultUntilFrames)});
+        allShared.push_back(ImportReplay(replay, longName + " " + name, ids, kDefaultUntilFrames));
+    }
+    if (!allShared.empty()) files.push_back(allShared);
+
+    testing::ReplayContent fourOnFour;
+    fourOnFour.players.clear();
+    for (uint8_t i = 0; i < 8; ++i) {
+        const uint8_t race = i % 3;
+        fourOnFour.players.push_back({i, i, 2, race, static_cast<uint8_t>(1 + i / 4),
+                                      std::string(23, static_cast<char>('A' + i)) + "x"});
+    }
+    CommandBytes orders;
+    const uint16_t firstStructure[] = {kSpawningPool, kSupplyDepot, kPylon};  // by race
+    for (uint8_t i = 0; i < 8; ++i) orders.At(800 + i).Build(i, 0x1E, 10 * i, 10, firstStructure[i % 3]);
+    fourOnFour.commands = orders.bytes();
+    files.push_back({ImportReplay(ReadBack(fourOnFour), "four on four.rep", {0, 1, 2, 3, 4, 5, 6, 7},
+                                  kDefaultUntilFrames)});
+    files.push_back({ImportReplay(ReadBack(TwoPlayerGame()), "game.rep", {0, 1}, kDefaultUntilFrames)});
+
+    for (const std::vector<ImportedGame>& games : files) {
+        SCOPED_TRACE(games.front().fileName);
+        const std::string text = ImportedTrainingText(games, ImportOptions{});
+        TrainingFile file(false, FileKind::Training);
+        int line = 0;
+        const int code = file.ReadText(text, line);
+        EXPECT_EQ(code, kReadOk) << "line " << line;
+        if (code != kReadOk) continue;
+        size_t section = 0;
+        for (const ImportedGame& game : games) {
+            for (const auto& imported : game.imported) {
+                ASSERT_LT(section, file.buildOrders.size());
+                const BuildOrder written = ImportedBuildOrder(game, imported, ImportOptions{});
+                const BuildOrder& read = file.buildOrders[section++];
+                ASSERT_EQ(read.goals.size(), written.goals.size());
+                for (size_t i = 0; i < read.goals.size(); ++i) {
+                    EXPECT_EQ(read.goals[i].text.str(), written.goals[i].text.str());
+                    EXPECT_EQ(read.goals[i].time, written.goals[i].time);
+                    EXPECT_EQ(read.goals[i].duration, written.goals[i].duration);
+                }
+            }
+        }
+        EXPECT_EQ(section, file.buildOrders.size());
+    }
+}
+
+// The extractor trick is one goal at the gas building's supply, with its sound.
+TEST(ImportedTrainingTest, TheExtractorTrickIsAGoal) {
+    testing::ReplayContent content;
+    content.frames = 5000;
+    content.players = {{0, 0, 2, 0, 1, "Zed"}, {1, 1, 2, 1, 2, "Tee"}};
+    CommandBytes orders;
+    for (uint32_t frame : {10u, 300u, 500u, 700u, 900u}) orders.At(frame).UnitMorph(0, 41);
+    orders.At(1500).Select(0, {41}, true).Build(0, 0x19, 60, 60, 149).At(1520).Select(0, {42}, true)
+        .UnitMorph(0, 41).At(1560).Select(0, {41}, true).Add(0, 0x19);
+    content.commands = orders.bytes();
+    const ImportedGame game = ImportReplay(ReadBack(content), "trick.rep", {0}, kDefaultUntilFrames);
+    const BuildOrder order = ImportedBuildOrder(game, game.imported[0], ImportOptions{});
+    ASSERT_EQ(order.goals.size(), 1u);
+    EXPECT_EQ(order.goals[0].text.str(), "Extractor trick @9");
+    EXPECT_EQ(order.goals[0].time, 63);
+    EXPECT_EQ(order.goals[0].sound.str(), "142");
 }
 
 TEST(ImportedTrainingTest, DatesAndFileNames) {
