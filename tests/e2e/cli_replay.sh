@@ -56,6 +56,11 @@ assert files["replays/classic-pvt-cp949-2010.rep"]["map"] == "\x07\ud22c\ud63c \
 print("ok: forms, frames, durations, players and races of all five")
 PY
 
+# A path is the system's text and goes out as UTF-8, unconverted.
+cp replays/r118-zvt-6pool-2017.rep café.rep
+e2e_check "a file name beyond ASCII" same_both_ways 0 replay info café.rep
+grep -q '"file": "caf\\u00e9.rep"' native.out || e2e_fail "the file name: $(grep '"file"' native.out)"
+
 e2e_check "replay info --commands of a 1.21 replay" same_both_ways 0 replay info --commands replays/r121-zvp-2023.rep
 grep -q '"type": "Building Morph"' native.out || e2e_fail "no Building Morph (the Lair) among the commands"
 
