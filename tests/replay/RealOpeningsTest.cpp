@@ -26,6 +26,24 @@ std::string Clock(int frame) {
     return std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
 }
 
+// The opening the model makes of one player of a real replay.
+Opening OpeningOf(const char* file, const std::string& name) {
+    std::string content;
+    EXPECT_TRUE(ReadWholeFile(SharedReplays() + file, content));
+    Replay replay;
+    std::string error;
+    EXPECT_TRUE(ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error))
+        << error;
+    for (const Player& player : replay.header.players) {
+        if (player.name == name) {
+            return ModelOpening(static_cast<GameRace>(player.race), OrdersOf(replay, player.id, kDefaultUntilFrames),
+                                kDefaultUntilFrames);
+        }
+    }
+    ADD_FAILURE() << name << " is not a player of " << file;
+    return {};
+}
+
 TEST(RealOpeningsTest, TheModelKeepsTheStructuresEachPlayerReallyBuilt) {
     if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
     const RealOpening openings[] = {
@@ -54,19 +72,7 @@ TEST(RealOpeningsTest, TheModelKeepsTheStructuresEachPlayerReallyBuilt) {
     };
     for (const RealOpening& expected : openings) {
         SCOPED_TRACE(std::string(expected.file) + ", " + expected.player);
-        std::string content;
-        ASSERT_TRUE(ReadWholeFile(SharedReplays() + expected.file, content));
-        Replay replay;
-        std::string error;
-        ASSERT_TRUE(ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error))
-            << error;
-        const Player* player = nullptr;
-        for (const Player& candidate : replay.header.players) {
-            if (candidate.name == expected.player) player = &candidate;
-        }
-        ASSERT_NE(player, nullptr);
-        const Opening opening = ModelOpening(static_cast<GameRace>(player->race),
-                                             OrdersOf(replay, player->id, kDefaultUntilFrames), kDefaultUntilFrames);
+        const Opening opening = OpeningOf(expected.file, expected.player);
         std::vector<std::string> structures;
         for (const OpeningStep& step : opening.steps) {
             if (step.kind != StepKind::Structure || structures.size() == expected.structures.size()) continue;
@@ -82,21 +88,8 @@ TEST(RealOpeningsTest, TheModelKeepsTheStructuresEachPlayerReallyBuilt) {
 // finished at about 3:41.
 TEST(RealOpeningsTest, ResearchAtAnAddOnIsKept) {
     if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
-    std::string content;
-    ASSERT_TRUE(ReadWholeFile(SharedReplays() + "classic-pvt-cp949-2010.rep", content));
-    Replay replay;
-    std::string error;
-    ASSERT_TRUE(ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error))
-        << error;
-    const Player* player = nullptr;
-    for (const Player& candidate : replay.header.players) {
-        if (candidate.name == "Light[aLive]") player = &candidate;
-    }
-    ASSERT_NE(player, nullptr);
-    const Opening opening = ModelOpening(GameRace::Terran, OrdersOf(replay, player->id, kDefaultUntilFrames),
-                                         kDefaultUntilFrames);
     std::vector<std::string> research;
-    for (const OpeningStep& step : opening.steps) {
+    for (const OpeningStep& step : OpeningOf("classic-pvt-cp949-2010.rep", "Light[aLive]").steps) {
         if (step.kind == StepKind::Research) research.push_back(std::string(step.name) + " " + Clock(step.frame));
     }
     ASSERT_FALSE(research.empty());
