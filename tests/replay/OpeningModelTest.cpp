@@ -18,7 +18,7 @@ constexpr uint16_t kSupplyDepot = 109, kBarracks = 111, kFactory = 113, kMachine
                    kRefinery = 110;
 constexpr uint16_t kDrone = 41, kZergling = 37, kOverlord = 42, kSpawningPool = 142, kExtractor = 149,
                    kEvolutionChamber = 139, kLair = 132;
-constexpr uint16_t kMarine = 0, kHydralisk = 38, kLurker = 103, kHydraliskDen = 135;
+constexpr uint16_t kMarine = 0, kVulture = 2, kSCV = 7, kHydralisk = 38, kLurker = 103, kHydraliskDen = 135;
 constexpr uint8_t kZergCarapace = 3, kCharonBoosters = 54;
 constexpr uint8_t kSpiderMines = 3, kTankSiegeMode = 5, kLurkerAspect = 32;
 constexpr uint8_t kCancelBuild = 0x18, kCancelMorph = 0x19;
@@ -197,6 +197,18 @@ std::vector<ModelCase> Cases() {
                      {"0:54 @4 Barracks", "1:19 @4 Barracks", "1:45 @4 Supply Depot", "3:30 @4 Marine", "3:30 @5 Marine", "3:30 @6 Marine",
                       "3:30 @7 Marine", "3:30 @8 Marine", "3:30 @9 Marine"},
                      {"3:30 Marine: the queue is full", "3:30 Marine: the queue is full"}});
+    // An add-on follows the same rule: with one Factory selected, the one
+    // training a Vulture, it is refused there, though the other is free.
+    cases.push_back({"AnAddOnGoesToTheSelectedBuilding", 1,
+                     CommandBytes().At(8).Train(0, kSCV).At(400).Train(0, kSCV).At(700).Train(0, kSCV)
+                         .At(1300).Build(0, 0x1E, 20, 20, kBarracks)
+                         .At(2000).Build(0, 0x1E, 30, 20, kRefinery).At(3200).Build(0, 0x1E, 40, 20, kFactory)
+                         .At(4800).Build(0, 0x1E, 60, 20, kFactory).At(7000).Select(0, {601}, true).Train(0, kVulture)
+                         .At(7010).Build(0, 0x24, 44, 20, kMachineShop).At(7100).Select(0, {602}, true)
+                         .Build(0, 0x24, 64, 20, kMachineShop),
+                     {"0:00 @4 SCV", "0:16 @5 SCV", "0:29 @6 SCV", "0:54 @7 Barracks", "1:24 @7 Refinery",
+                      "2:14 @7 Factory", "3:21 @7 Factory", "4:54 @7 Vulture", "4:58 @9 Machine Shop"},
+                     {"4:54 Machine Shop: no idle Factory without an add-on"}});
     // A Lurker takes one supply more than its Hydralisk; its cocoon
     // cancelled gives the Hydralisk back and only that supply, so that the
     // next Lurker finds it.
