@@ -62,7 +62,8 @@ for target in "${targets[@]}"; do
   # The replay reader's inputs must be able to reach its bounds: the most
   # commands (a million Keep Alives) fit in about 18 KB of zlib chunks, the
   # most command bytes (16 MiB) in about 72 KB, so 128 KiB (the real replays
-  # are 84 to 190 KB). A chunk of the classic compression stands for 8 KiB,
+  # are 84 to 190 KB); its seeds dense.rep, stated.rep and late-frame.rep
+  # start at the bounds. A chunk of the classic compression stands for 8 KiB,
   # written in at most about 9 KiB of plain literals: 16 KiB for explode.
   max_len=()
   case $target in
