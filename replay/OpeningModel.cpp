@@ -253,7 +253,8 @@ private:
             return Drop(order, "Train", "not a unit trained in a building of this race");
         if (!Requirements(order, *data)) return;
         // One unit trains at a time; four more may wait.
-        const int best = ChooseBuilding(order, data->producedBy, [](const Thing& t) { return t.queued < kQueueLength; });
+        const int best =
+            ChooseBuilding(order, data->producedBy, [](const Thing& t) { return t.queued < kQueueLength; });
         if (best < 0) {
             return Drop(order, data->name,
                         HasDone(data->producedBy) ? std::string("the queue is full")
@@ -453,7 +454,8 @@ private:
         }
         if (selected) {
             latest = selected;
-        } else if (race_ == GameRace::Zerg && (!latest || (order.newestSelectedAt >= 0 && MaySelectAStructure(order)))) {
+        } else if (race_ == GameRace::Zerg &&
+                   (!latest || (order.newestSelectedAt >= 0 && MaySelectAStructure(order)))) {
             return CancelStructure(order, "Cancel morph");
         }
         if (!latest) return Drop(order, "Cancel morph", "nothing morphing to cancel");

@@ -194,7 +194,8 @@ std::vector<ModelCase> Cases() {
                          .Train(0, kMarine).Train(0, kMarine).Train(0, kMarine).Train(0, kMarine)
                          .Train(0, kMarine).Train(0, kMarine).Train(0, kMarine)
                          .At(5010).Select(0, {502}, true).Train(0, kMarine),
-                     {"0:54 @4 Barracks", "1:19 @4 Barracks", "1:45 @4 Supply Depot", "3:30 @4 Marine", "3:30 @5 Marine", "3:30 @6 Marine",
+                     {"0:54 @4 Barracks", "1:19 @4 Barracks", "1:45 @4 Supply Depot", "3:30 @4 Marine", "3:30 @5 Marine",
+                      "3:30 @6 Marine",
                       "3:30 @7 Marine", "3:30 @8 Marine", "3:30 @9 Marine"},
                      {"3:30 Marine: the queue is full", "3:30 Marine: the queue is full"}});
     // An add-on follows the same rule: with one Factory selected, the one
