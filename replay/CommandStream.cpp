@@ -128,9 +128,16 @@ bool WalkCommands(const uint8_t* data, size_t size, bool newForm, uint32_t lastF
 bool ReadCommands(const uint8_t* data, size_t size, bool newForm, uint32_t lastFrame, std::vector<Command>& commands,
                   std::string& error) {
     commands.clear();
-    // Room for the usual density (a command in about 12 bytes) at once, so
-    // that a long list is rarely moved; a denser section grows it as it must.
-    commands.reserve(size / 10 < kMaxReplayCommands ? size / 10 : kMaxReplayCommands);
+    // The section is walked once to check it and count its commands, then
+    // again to make them: a damaged file, or one of more commands than a
+    // replay may have, is refused before anything is made for it, and a good
+    // one gets a list of exactly its size.
+    size_t count = 0;
+    if (!WalkCommands(data, size, newForm, lastFrame, error,
+                      [&count](uint32_t, uint8_t, const CommandLayout&, const uint8_t*) { ++count; })) {
+        return false;
+    }
+    commands.reserve(count);
     return WalkCommands(data, size, newForm, lastFrame, error,
                         [&commands](uint32_t frame, uint8_t player, const CommandLayout& layout, const uint8_t* payload) {
                             Command& command = commands.emplace_back();
