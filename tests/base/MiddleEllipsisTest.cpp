@@ -12,8 +12,8 @@ TEST(MiddleEllipsis, KeepsAsMuchOfTheStartAndTheEndAsFits) {
         const char* shortened;
     } cases[] = {
         {"LC_Tyson PvZ 8 Pylon", 20, "LC_Tyson PvZ 8 Pylon"},  // fits as it is
-        {"LC_Tyson PvZ 8 Pylon", 19, "LC_Tyson \x85" "8 Pylon"},
-        {"LC_Tyson PvZ 8 Pylon", 12, "LC_Ty\x85Pylon"},
+        {"LC_Tyson PvZ 8 Pylon", 19, "LC_Tyson \x85Z 8 Pylon"},
+        {"LC_Tyson PvZ 8 Pylon", 12, "LC_Tys\x85Pylon"},  // one more from the start
         {"LC_Tyson PvZ 8 Pylon", 2, "L\x85"},
         {"LC_Tyson PvZ 8 Pylon", 1, "\x85"},
         {"LC_Tyson PvZ 8 Pylon", 0, "\x85"},  // nothing fits: the ellipsis alone

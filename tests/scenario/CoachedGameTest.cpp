@@ -137,7 +137,7 @@ TEST_F(CoachedGame, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays) {
 TEST_F(CoachedGame, TheBuildOrderKeysDoNothingBetweenGames) {
     Load({{"gate.trn", kGatewayFile + std::string("[PvZ second]\r\nmatchup=PvZ\r\nat=01:00,Build Pylon\r\n")}});
     game.At(AtSecond(100), [this] { game.ChangeEndWatch(); });
-    for (int key : {kF7, kF8, kF9}) game.Key(AtSecond(103), key);
+    for (int key : {kF9, kF8, kF7}) game.Key(AtSecond(103), key);
     Probe(AtSecond(104), [this] {
         EXPECT_EQ(CoachingEngine::StatusLine(world.pages.library),
                   "PvZ (F7) 1/2 PvZ gate (F8) To do :Build Gateway (F9)");
@@ -156,16 +156,17 @@ TEST_F(CoachedGame, TheBuildOrderKeysDoNothingBetweenGames) {
 }
 
 // An imported build order's long name gives way to the goals: the line fits
-// the to-do area (the simulated font is 7 pixels a character, the area 330
-// wide) with the whole to-do list and its key, the label cut in its middle.
+// the to-do area (the simulated font is 5 pixels a character, the area 330
+// wide) with the whole to-do list and its key, the label cut in its middle
+// only while the list needs the room.
 TEST_F(CoachedGame, ALongBuildOrderNameGivesWayToTheToDoList) {
     Load({{"imported.trn", "[main]\r\ntitle=Imported\r\n[LC_Tyson PvZ 8 Pylon, 9 Gateway]\r\nmatchup=PvZ\r\n"
                            "at=01:00,Build Gateway @9[51],78\r\nat=01:30,Build Pylon @12[26],75\r\n"}});
     const int width = InGameText::kTodoArea.right - InGameText::kTodoArea.left;
     struct Seen { std::uint32_t second; const char* line; } seen[] = {
-        {30, "PvZ (F7) 1/1 LC_Tyson PvZ\x85ylon, 9 Gateway (F8) "},
-        {70, "PvZ (F7) 1/\x85y (F8) To do :Build Gateway @9 (F9)"},
-        {80, "PvZ (F7) 1/1 LC_Tyson PvZ\x85ylon, 9 Gateway (F8) "},  // confirmed: the label has room again
+        {30, "PvZ (F7) 1/1 LC_Tyson PvZ 8 Pylon, 9 Gateway (F8) "},
+        {70, "PvZ (F7) 1/1 LC_Tyso\x85, 9 Gateway (F8) To do :Build Gateway @9 (F9)"},
+        {80, "PvZ (F7) 1/1 LC_Tyson PvZ 8 Pylon, 9 Gateway (F8) "},  // confirmed: the label has room again
     };
     for (const Seen& s : seen) {
         Probe(AtSecond(s.second), [this, s, width] {
