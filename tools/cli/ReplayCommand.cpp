@@ -42,7 +42,7 @@ void PrintReplayCommands(std::FILE* out) {
 
 void PrintReplayHelp() {
     PrintReplayCommands(stdout);
-    std::printf("\nreplay info: %s\nreplay order: %s", kReplayInfoHelp, kReplayOrderHelp);
+    std::printf("\nreplay info\n\n%s\nreplay order\n\n%s", kReplayInfoHelp, kReplayOrderHelp);
 }
 
 using replay::Command;
