@@ -62,10 +62,10 @@ grep -q '"type": "Building Morph"' native.out || e2e_fail "no Building Morph (th
 e2e_check "a damaged replay exits 1" same_both_ways 1 replay info replays/r118-zvt-6pool-2017.rep cut.rep
 grep -qxF 'cut.rep is damaged or incomplete (section 2 (header), chunk 1: length 187 past the end of the file (offset 24))' native.err ||
   e2e_fail "the damaged file's message: $(cat native.err)"
+grep -q '"file": "replays/r118-zvt-6pool-2017.rep"' native.out || e2e_fail "the good file is not printed beside the damaged one"
 printf 'my notes, not a replay\n' >notes.rep
 e2e_check "a file that is not a replay exits 1" same_both_ways 1 replay info notes.rep
 grep -qxF 'notes.rep is not a replay of the game.' native.err || e2e_fail "the message of a file that is not a replay: $(cat native.err)"
-grep -q '"file": "replays/r118-zvt-6pool-2017.rep"' native.out || e2e_fail "the good file is not printed beside the damaged one"
 e2e_check "a missing file exits 2" same_both_ways 2 replay info cut.rep missing.rep
 grep -qx 'missing.rep: cannot open the file' native.err || e2e_fail "the missing file's message: $(cat native.err)"
 e2e_check "replay --help" same_both_ways 0 replay --help

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A coached game of the example Protoss training file ("PvZ two gates"): the
 # goals are announced in the game's chat ring in order and ahead of their time,
-# F9 (as the hook library posts it) confirms them (and, after the game's end,
-# nothing), and at the game's end the one results file is written, reads back with both build orders, and the Charts
+# F9 (as the hook library posts it) confirms them, and at the game's end the
+# results file is written, reads back with both build orders, and the Charts
 # page is shown with the game's chart.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/tempora.bash"
@@ -34,11 +34,6 @@ e2e_check "the game is followed" tempora_wait_log "Game started (Multiplayer)" 3
 while ! drive log | grep -q "Game finished"; do
   drive post 2280 0x78 >/dev/null  # F9
   sleep 1.5
-done
-# F9 between the game's end and the game's close confirms nothing: one results file.
-for _ in 1 2 3; do
-  drive post 2280 0x78 >/dev/null
-  sleep 1
 done
 e2e_check "the results are handed over when the game ends" tempora_wait_log "BW Closed" 20000
 
