@@ -99,7 +99,7 @@ TEST(MalformedReplayTest, DamagedFilesNameWhatAndWhere) {
          }},
         {"command length of 4 GiB", ReplayForm::V121,
          [](Bytes& file, const Layout& at) { PutU32(file, at.commandLength + 12, 0xFFFFFFFF); },
-         [](const Bytes&, const Layout& at) {
+         [](const Bytes&, const Layout&) {
              return std::string("section 3 (commands): 4294967295 bytes, more than the 16777216 a replay may have");
          }},
         {"damaged zlib data", ReplayForm::V121,
