@@ -4,13 +4,18 @@
 namespace tempora {
 
 // The blocks of the build-order view: one build order each, no row labels,
-// and a title line with the build order's title, matchup, author and
-// description.
+// a title line with the build order's title, matchup, author and
+// description, and as many rows of goals as they need (BuildOrderSheet).
 class BuildOrderChartRenderer : public ChartRenderer {
 public:
+    static constexpr int kUnlimitedRows = 1 << 20;
+
     void DrawGoalBand(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder, bool isCoach) override;
     void DrawTitle(Canvas& canvas, const Rect& title, const BuildOrder& primary,
                    const BuildOrder* other) override;
+
+protected:
+    int GoalRowLimit() const override { return kUnlimitedRows; }
 };
 
 }  // namespace tempora

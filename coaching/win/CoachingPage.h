@@ -49,6 +49,7 @@ private:
     void SetUpLists();
     void FillFolderList();
     void OnFolderSelected();
+    std::string FolderOfRow(int row) const;
     void LoadFolder();
     void FillTrainingList();
     void SelectCurrentRow();
@@ -69,6 +70,7 @@ private:
     void ShowBuildOrders();
     void Import();
     std::string ShownFolderPath() const;
+    void OnNumberFieldLeft(int id);
 
     Profile& profile_;
     CoachingSettings settings_;
@@ -78,6 +80,7 @@ private:
     ListView folders_;
     ListView trainings_;
     HIMAGELIST images_ = nullptr;
+    bool refusing_ = false;  // a number field's refusal is on the screen
 };
 
 }  // namespace tempora

@@ -86,7 +86,7 @@ TEST(ChartRenderer, AxisLabelsAtBothEndsStayInsideTheDrawing) {
         }
         // Scrolled to its end, a window just narrower than the drawing shows the last label.
         const int client = ChartContentWidth(renderer.width()) - 1;
-        EXPECT_GE(BuildOrderScrollRanges(1, renderer.width(), client, 194).horizontal + client,
+        EXPECT_GE(BuildOrderScrollRanges({ChartContentWidth(renderer.width()), 194}, client, 194).horizontal + client,
                   labels.back().right - block.left) << end;
     }
 }
@@ -151,15 +151,27 @@ TEST(ChartRenderer, GoalWithoutDurationIsADarkMarkerWithLightText) {
     EXPECT_EQ(goalTexts[1].colour, Rgb(10, 10, 10));
 }
 
-TEST(ChartRenderer, GoalsTakeFiveRowsInTurn) {
+// Goals that overlap in time take a row each: as many as they need in the
+// build-order view, five a band on the Charts page, whose blocks are all as
+// high (past them, the row that frees first).
+TEST(ChartRenderer, GoalsTakeARowEachWhileTheyOverlapInTime) {
     std::vector<Goal> goals;
     for (int i = 0; i < 7; ++i) goals.push_back(MakeGoal(i, "Train Probe", 20));
-    BuildOrderChartRenderer renderer;
-    RecordingCanvas canvas;
-    renderer.DrawBlock(canvas, kBlock, MakeBuildOrder("B", goals), nullptr);
+    BuildOrderChartRenderer view;
+    RecordingCanvas viewCanvas;
+    view.DrawBlock(viewCanvas, {0, 0, 600, 194 + 2 * 32}, MakeBuildOrder("B", goals), nullptr);
     std::vector<int> tops;
-    for (const auto& op : canvas.Of(Kind::Gradient)) tops.push_back(op.rect.top);
-    EXPECT_EQ(tops, (std::vector<int>{20, 52, 84, 116, 148, 20, 52}));
+    for (const auto& op : viewCanvas.Of(Kind::Gradient)) tops.push_back(op.rect.top);
+    EXPECT_EQ(tops, (std::vector<int>{20, 52, 84, 116, 148, 180, 212}));
+
+    ResultsChartRenderer charts;
+    RecordingCanvas chartsCanvas;
+    const BuildOrder coach = MakeBuildOrder("B", goals);
+    charts.DrawBlock(chartsCanvas, {0, 0, 600, 354}, coach, &coach);
+    tops.clear();
+    for (const auto& op : chartsCanvas.Of(Kind::Gradient)) tops.push_back(op.rect.top);
+    ASSERT_EQ(tops.size(), 14u);
+    EXPECT_EQ(std::vector<int>(tops.begin(), tops.begin() + 7), (std::vector<int>{20, 52, 84, 116, 148, 20, 52}));
 }
 
 TEST(ChartRenderer, KindPicksTheBoxColour) {
@@ -197,7 +209,7 @@ TEST(ChartRenderer, DelaySuffixOnlyInThePlayersBand) {
 TEST(ChartRenderer, BuildOrderViewNeverShowsASuffix) {
     BuildOrderChartRenderer renderer;
     RecordingCanvas canvas;
-    renderer.DrawBlock(canvas, kBlock, MakeBuildOrder("B", {MakeGoal(0, "Build Pylon", 10, 60)}), nullptr);
+    renderer.DrawBlock(canvas, kBlock, MakeBuildOrder("B", {MakeGoal(0, "Build Pylon", 60, 60)}), nullptr);
     const auto texts = canvas.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Build Pylon"), texts.end());
 }

@@ -37,7 +37,7 @@ e2e_check "the message is in the event log too" grep -q "Syntax error -8 in file
 
 drive click 1020 >/dev/null
 e2e_check "the Coaching page is shown" [ "$(drive visible 1036)" = 1 ]
-e2e_check "the folder list: the training folder, then its subfolders" [ "$(page list 1062)" = $'.\nempty\nguide' ]
+e2e_check "the folder list: the training folder, then its subfolders" [ "$(page list 1062)" = $'(training folder)\nempty\nguide' ]
 e2e_check "the folder rows show the folder icon" [ "$(page images 1062)" = $'2\n2\n2' ]
 rows=$(page list 1036 | cut -f1 | head -3 | tr '\n' '|')
 e2e_check "the files in tempora.cfg order" [ "$rows" = "Protoss openings|Terran basics|Zerg pools and hatcheries|" ]

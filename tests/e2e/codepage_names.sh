@@ -51,14 +51,14 @@ folder_row() {
   done
 }
 e2e_check "the folder list holds both subfolders" \
-  diff -u <(printf '.\nZerg €\nÆrø\n' | sort) <(drive list 1062 | sort)
+  diff -u <(printf '(training folder)\nZerg €\nÆrø\n' | sort) <(drive list 1062 | sort)
 for pair in "Zerg €|In Zerg €" "Ærø|In Ærø"; do
   row=$(folder_row "${pair%%|*}")
   [ -n "$row" ] || e2e_fail "no row for ${pair%%|*} in: $(drive list 1062 | tr '\n' '|')"
   drive select 1062 "$row" >/dev/null
   e2e_check "the file of subfolder ${pair%%|*} is listed" [ "$(drive list 1036 | cut -f1)" = "${pair#*|}" ]
 done
-row=$(folder_row .)
+row=$(folder_row "(training folder)")
 [ -n "$row" ] || e2e_fail "no row for the training folder in: $(drive list 1062 | tr '\n' '|')"
 drive select 1062 "$row" >/dev/null
 e2e_check "back in the training folder" diff -u <(printf 'Zerg € test\nÆrø — plan\n') <(drive list 1036 | cut -f1)
