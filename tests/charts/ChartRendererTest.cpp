@@ -7,6 +7,7 @@
 #include "charts/ChartLayout.h"
 #include "charts/ChartSheets.h"
 #include "charts/ResultsChartRenderer.h"
+#include "fakes/ChartGoals.h"
 #include "fakes/RecordingCanvas.h"
 #include "skin/ScaleBrightness.h"
 #include "skin/SkinStyle.h"
@@ -15,17 +16,6 @@ namespace tempora {
 namespace {
 
 using Kind = RecordingCanvas::Kind;
-
-Goal MakeGoal(int time, const std::string& text, int duration = 0, int repeat = 0) {
-    Goal goal;
-    goal.time = time;
-    goal.text = text;
-    goal.kind = GoalKindOf(text);
-    goal.duration = duration;
-    goal.hasDuration = duration > 0;
-    goal.repeat = repeat;
-    return goal;
-}
 
 BuildOrder MakeBuildOrder(const std::string& title, std::vector<Goal> goals) {
     BuildOrder buildOrder;
@@ -266,7 +256,8 @@ TEST_F(ResultsFixture, TitleAndRowLabels) {
     // Labels go over the boxes of their band.
     EXPECT_EQ(canvas.ops.back().text, "Player1");
     const auto goalTexts = canvas.Texts();
-    EXPECT_NE(std::find(goalTexts.begin(), goalTexts.end(), "Build Pylon (+3)"), goalTexts.end());
+    // The player's pylon with its delay does not fit its box whole: without its verb.
+    EXPECT_NE(std::find(goalTexts.begin(), goalTexts.end(), "Pylon (+3)"), goalTexts.end());
 }
 
 TEST(ChartRenderer, BuildOrderTitle) {

@@ -8,7 +8,7 @@
 #include "charts/GoalLabels.h"
 #include "charts/SvgCanvas.h"
 #include "charts/TextWrap.h"
-#include "coaching/GoalKind.h"
+#include "fakes/ChartGoals.h"
 #include "fakes/SharedReplays.h"
 #include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
@@ -68,17 +68,6 @@ void ExpectReadable(const BuildOrder& buildOrder, bool isCoach) {
                 << "over " << placed[j].label << " (row " << goal.row << ")";
         }
     }
-}
-
-Goal MakeGoal(int time, const std::string& text, int duration, int delay = 0) {
-    Goal goal;
-    goal.time = time;
-    goal.text = text;
-    goal.kind = GoalKindOf(text);
-    goal.duration = duration;
-    goal.hasDuration = duration > 0;
-    goal.repeat = delay;
-    return goal;
 }
 
 TEST(GoalLabels, ShortLabelDropsOnlyTheVerb) {

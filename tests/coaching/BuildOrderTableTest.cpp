@@ -2,18 +2,10 @@
 
 #include "coaching/BuildOrderTable.h"
 #include "coaching/GoalSupply.h"
+#include "fakes/ChartGoals.h"
 
 namespace tempora {
 namespace {
-
-Goal MakeGoal(int time, const char* text, int duration) {
-    Goal goal;
-    goal.time = time;
-    goal.text = text;
-    goal.duration = duration;
-    goal.hasDuration = duration > 0;
-    return goal;
-}
 
 TEST(BuildOrderTable, ColumnsAsTheReplaysBuildOrderIsPrinted) {
     BuildOrder zerg;

@@ -30,16 +30,8 @@ drive wait-visible 1036 >/dev/null || e2e_fail "the Coaching page is not shown"
 e2e_check "the training folder is named in words" \
   grep -qx "(training folder)" <<<"$(drive list 1062)"
 
-drive click --no-wait 1077 >/dev/null || e2e_fail "the Import button cannot be clicked"
-caption=$(drive --popup wait-window) || e2e_fail "no open-file dialog"
-e2e_check "the open-file dialog: [$caption]" test "$caption" = "Import a replay or results file"
-drive --popup set-text 1148 "$replay_win" >/dev/null || e2e_fail "the file name field"
-deadline=$((SECONDS + 10))
-while [ "$(drive --popup caption 2>/dev/null)" = "$caption" ]; do
-  [ $SECONDS -lt $deadline ] || e2e_fail "the open-file dialog stayed open"
-  drive --popup post 0x111 1 >/dev/null 2>&1 || true
-  sleep 0.5
-done
+choose_in_open_dialog 1077 "$replay_win"
+e2e_check "the open-file dialog: [$open_dialog_caption]" test "$open_dialog_caption" = "Import a replay or results file"
 
 caption=$(drive --popup wait-window) || e2e_fail "the players dialog did not open"
 e2e_check "the players dialog: [$caption]" test "$caption" = "Import build orders"
