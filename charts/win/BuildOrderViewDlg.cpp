@@ -55,6 +55,8 @@ void CBuildOrderViewDlg::FillTable() {
     tableFont_ = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
     SendMessageA(Item(IDC_BOVIEW_TEXT), WM_SETFONT, reinterpret_cast<WPARAM>(tableFont_), FALSE);
+    constexpr int kTableMargin = 8;  // pixels left of the table, as the chart's blocks are inset
+    SendMessageA(Item(IDC_BOVIEW_TEXT), EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(kTableMargin, 0));
     SetItemText(IDC_BOVIEW_TEXT, WithWindowsLineEnds(BuildOrderTable(file_.buildOrders)));
 }
 
