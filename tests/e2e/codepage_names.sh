@@ -120,7 +120,7 @@ e2e_check "code page 949: the Coaching page lists both training files" \
   diff -u <(printf '저그 연습\n프로토스\n' | sort) "$E2E_WORK/hangul-page.out"
 drive list 1062 >"$E2E_WORK/hangul-folders.out"
 e2e_check "code page 949: the folder list holds the Hangul subfolder" \
-  diff -u <(printf '.\n테란 폴더\n' | sort) <(sort "$E2E_WORK/hangul-folders.out")
+  diff -u <(printf '(training folder)\n테란 폴더\n' | sort) <(sort "$E2E_WORK/hangul-folders.out")
 row=$(grep -nx '테란 폴더' "$E2E_WORK/hangul-folders.out" | cut -d: -f1)
 drive select 1062 $((row - 1)) >/dev/null
 e2e_check "code page 949: the subfolder's file is listed" \
