@@ -45,7 +45,7 @@ BuildOrderSheet LayOutBuildOrderSheet(const std::vector<BuildOrder>& buildOrders
     const Rect band = LayOutBlock({0, 0, sheet.size.width, kBuildOrderBlockHeight}, false).primaryBand;
     for (const BuildOrder& buildOrder : buildOrders) {
         const std::vector<PlacedGoal> placed =
-            LayOutGoals(band, buildOrder, true, measure, BuildOrderChartRenderer::kUnlimitedRows);
+            LayOutGoals(band, buildOrder, true, measure, BuildOrderChartRenderer::kMostRows);
         const int height = kBuildOrderBlockHeight + std::max(0, RowsTaken(placed) - kGoalRows) * kGoalRowHeight;
         sheet.blockHeights.push_back(height);
         sheet.size.height += height;

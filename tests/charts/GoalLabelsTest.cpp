@@ -24,8 +24,8 @@ int Measure(const std::string& text) {
 }
 
 const Rect kBand{16, 14, 2000, 174};
-// As many rows as the goals need: the build-order view's blocks grow.
-constexpr int kRows = BuildOrderChartRenderer::kUnlimitedRows;
+// As many rows as the goals need (up to 200): the build-order view's blocks grow.
+constexpr int kRows = BuildOrderChartRenderer::kMostRows;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
