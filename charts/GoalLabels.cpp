@@ -20,6 +20,23 @@ bool FitsInside(const std::string& label, int width, const TextMeasure& measure)
     return std::all_of(lines.begin(), lines.end(), [&](const std::string& line) { return measure(line) <= width; });
 }
 
+// The label of a box laid out in a row at the top: inside the box, whole or
+// without its verb, or beside it.
+void PlaceLabel(const std::string& whole, const TextMeasure& measure, PlacedGoal& layout) {
+    const std::string shortened = ShortGoalLabel(whole);
+    const Rect inside = Shrunk(Shrunk(layout.box, 2, 2), 2, 1);
+    layout.textRect = inside;
+    if (FitsInside(whole, inside.Width(), measure)) {
+        layout.label = whole;
+        return;
+    }
+    layout.label = shortened;
+    if (FitsInside(shortened, inside.Width(), measure)) return;
+    layout.beside = true;
+    layout.textRect.left = layout.box.right + kBesideGap - 2;  // the drawn box ends 2 pixels inside
+    layout.textRect.right = layout.textRect.left + measure(layout.label);
+}
+
 }  // namespace
 
 TextMeasure GoalTextMeasure(Canvas& canvas) {
@@ -60,22 +77,7 @@ std::vector<PlacedGoal> LayOutGoals(const Rect& band, const BuildOrder& buildOrd
             layout.marker = true;
         }
         layout.box = {x1, 0, x2, kGoalRowHeight};
-        const std::string whole = GoalLabel(goal, isCoach);
-        const std::string shortened = ShortGoalLabel(whole);
-        const Rect inside = Shrunk(Shrunk(layout.box, 2, 2), 2, 1);
-        if (FitsInside(whole, inside.Width(), measure)) {
-            layout.label = whole;
-        } else if (FitsInside(shortened, inside.Width(), measure)) {
-            layout.label = shortened;
-        } else {
-            layout.label = shortened;
-            layout.beside = true;
-        }
-        layout.textRect = inside;
-        if (layout.beside) {
-            layout.textRect.left = x2 + kBesideGap - 2;  // the drawn box ends 2 pixels inside x2
-            layout.textRect.right = layout.textRect.left + measure(layout.label);
-        }
+        PlaceLabel(GoalLabel(goal, isCoach), measure, layout);
         // The first row free from the box's left edge, else a new one; when
         // the band has no more, the row that frees first.
         const int right = layout.Extent().right;
