@@ -153,7 +153,7 @@ void CCoachingPage::FillFolderList() {
     // The list sorts its rows itself; the choice is found by its folder there.
     std::vector<std::string> rows;
     for (int row = 0; row < folders_.RowCount(); ++row) rows.push_back(FolderOfRow(row));
-    folders_.Select(FolderRowToSelect(rows, settings_.folder));
+    folders_.Select(FolderRowToSelect(rows, settings_.LibraryFolder()));
 }
 
 std::string CCoachingPage::FolderOfRow(int row) const {
