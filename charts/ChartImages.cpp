@@ -30,8 +30,10 @@ std::string ResultsChartSvg(const std::vector<std::unique_ptr<GameResults>>& res
 }
 
 std::string BuildOrderChartSvg(const std::vector<BuildOrder>& buildOrders, int width, const std::string& idPrefix) {
-    if (width <= 0) width = ChartImageWidth(BuildOrdersTimeSpan(buildOrders));
-    const int height = static_cast<int>(buildOrders.size()) * kBuildOrderBlockHeight;
+    SvgCanvas measuring(0, 0);
+    const ContentSize content = LayOutBuildOrderSheet(buildOrders, GoalTextMeasure(measuring)).size;
+    if (width <= 0) width = std::max(ChartImageWidth(BuildOrdersTimeSpan(buildOrders)), content.width);
+    const int height = content.height;
     SvgCanvas canvas(width, height, idPrefix);
     BuildOrderChartRenderer renderer;
     DrawBuildOrderBlocks(canvas, renderer, buildOrders, {0, 0, width, height}, {0, 0, width, INT_MAX});

@@ -53,20 +53,6 @@ ColorRef GoalColour(GoalKind kind) {
     return Rgb(215, 0, 0);
 }
 
-GoalBox LayOutGoal(const Rect& band, const Goal& goal, int index) {
-    GoalBox layout;
-    const int x1 = TimeToX(band.left, goal.time);
-    int x2 = TimeToX(band.left, goal.End());
-    if (x1 == x2) {
-        x2 = x1 + kMarkerWidth;
-        layout.marker = true;
-    }
-    const int y = band.top + 4 + (index % kGoalRows) * kGoalRowHeight;
-    layout.box = {x1, y, x2, y + kGoalRowHeight};
-    layout.textRect = Shrunk(Shrunk(layout.box, 2, 2), 2, 1);
-    return layout;
-}
-
 std::string GoalLabel(const Goal& goal, bool isCoach) {
     std::string label = goal.text.substr(0, goal.text.find('['));
     if (!isCoach && goal.repeat != 0) {

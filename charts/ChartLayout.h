@@ -15,7 +15,7 @@ constexpr int kTitleHeight = 14;
 constexpr int kAxisHeight = 18;    // the axis takes the block's bottom 18 pixels
 constexpr int kBandBottomGap = 20;  // bands end 20 pixels above the block's bottom
 constexpr int kGoalRowHeight = 32;
-constexpr int kGoalRows = 5;
+constexpr int kGoalRows = 5;         // a band's rows on the Charts page; the least elsewhere
 constexpr int kMarkerWidth = 70;   // a goal without a visible duration
 constexpr int kTimeMargin = 10;    // seconds added after the longer build order
 // A file may hold any time or duration; a chart's axis stops after a day of
@@ -61,15 +61,6 @@ BlockLayout LayOutBlock(const Rect& block, bool hasOther);
 
 // The box colour of a goal kind at the left edge of its gradient.
 ColorRef GoalColour(GoalKind kind);
-
-// Goal `index` of a band: its box (before the 2-pixel inset), whether it is a
-// marker (no duration wide enough to show) and where its text goes.
-struct GoalBox {
-    Rect box;
-    bool marker = false;
-    Rect textRect;
-};
-GoalBox LayOutGoal(const Rect& band, const Goal& goal, int index);
 
 // The text of a goal box: the goal's text up to its first "[", and in the
 // player's band a delay other than 0 as " (+12)" or " (-5)".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charts/ChartLayout.h"
+#include "charts/GoalLabels.h"
 #include "skin/ScaleBrightness.h"
 #include "skin/SkinStyle.h"
 
@@ -36,15 +37,21 @@ void ChartRenderer::DrawTimeAxis(Canvas& canvas, const Rect& axis, const Rect& b
 
 void ChartRenderer::DrawGoalBoxes(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder,
                                   bool isCoach) {
-    int index = 0;
-    for (const Goal& goal : buildOrder.goals) {
-        const GoalBox layout = LayOutGoal(band, goal, index++);
-        const ColorRef colour = GoalColour(goal.kind);
+    const std::vector<PlacedGoal> placed =
+        LayOutGoals(band, buildOrder, isCoach, GoalTextMeasure(canvas), GoalRowLimit());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const PlacedGoal& layout = placed[i];
+        const ColorRef colour = GoalColour(buildOrder.goals[i].kind);
         const Rect box = Shrunk(layout.box, 2, 2);
         canvas.FillGradient(box, colour, ScaleBrightness(colour, 0.2));
         if (layout.marker) canvas.Fill(Shrunk(box, 2, 2), kMarkerInside);
-        DrawChartText(canvas, layout.textRect, GoalLabel(goal, isCoach),
-                      layout.marker ? kMarkerTextColour : kBoxTextColour, kFontGoalText, TextFlow::WordBreak);
+        if (layout.beside) {
+            DrawChartText(canvas, layout.textRect, layout.label, kMarkerTextColour, kFontGoalText,
+                          TextFlow::SingleLineCentred);
+        } else {
+            DrawChartText(canvas, layout.textRect, layout.label, layout.marker ? kMarkerTextColour : kBoxTextColour,
+                          kFontGoalText, TextFlow::WordBreak);
+        }
     }
     if (!isCoach) {
         canvas.Line(band.left, band.top + 2, TimeToX(band.left, width_), band.top + 2, kAxisColour,

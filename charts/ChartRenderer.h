@@ -2,6 +2,7 @@
 #include <string>
 
 #include "charts/Canvas.h"
+#include "charts/ChartLayout.h"
 #include "coaching/BuildOrder.h"
 
 namespace tempora {
@@ -29,6 +30,10 @@ public:
     int width() const { return width_; }
 
 protected:
+    // How many rows of goals a band may have: five on the Charts page, whose
+    // blocks are all as high; the build-order view grows its blocks instead.
+    virtual int GoalRowLimit() const { return kGoalRows; }
+
     // The part of DrawGoalBand both variants share: the goal boxes, and in
     // the player's band the line that separates it from the coach's.
     void DrawGoalBoxes(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder, bool isCoach);

@@ -39,8 +39,23 @@ ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int c
             RangeOf(count * kResultsScrollPitch + kButtonStripHeight, clientHeight)};
 }
 
-ScrollRanges BuildOrderScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight) {
-    return {RangeOf(ChartContentWidth(timeSpan), clientWidth), RangeOf(count * kBuildOrderBlockHeight, clientHeight)};
+BuildOrderSheet LayOutBuildOrderSheet(const std::vector<BuildOrder>& buildOrders, const TextMeasure& measure) {
+    BuildOrderSheet sheet;
+    sheet.size.width = ChartContentWidth(BuildOrdersTimeSpan(buildOrders));
+    const Rect band = LayOutBlock({0, 0, sheet.size.width, kBuildOrderBlockHeight}, false).primaryBand;
+    for (const BuildOrder& buildOrder : buildOrders) {
+        const std::vector<PlacedGoal> placed =
+            LayOutGoals(band, buildOrder, true, measure, BuildOrderChartRenderer::kMostRows);
+        const int height = kBuildOrderBlockHeight + std::max(0, RowsTaken(placed) - kGoalRows) * kGoalRowHeight;
+        sheet.blockHeights.push_back(height);
+        sheet.size.height += height;
+        sheet.size.width = std::max(sheet.size.width, RightmostExtent(placed) + kBlockInsetRight);
+    }
+    return sheet;
+}
+
+ScrollRanges BuildOrderScrollRanges(const ContentSize& content, int clientWidth, int clientHeight) {
+    return {RangeOf(content.width, clientWidth), RangeOf(content.height, clientHeight)};
 }
 
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
@@ -62,12 +77,13 @@ void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,
                           const std::vector<BuildOrder>& buildOrders, const Rect& area,
                           const Rect& visible) {
-    Rect block{area.left, area.top, area.right, area.top + kBuildOrderBlockHeight};
-    for (const BuildOrder& buildOrder : buildOrders) {
+    const BuildOrderSheet sheet = LayOutBuildOrderSheet(buildOrders, GoalTextMeasure(canvas));
+    Rect block{area.left, area.top, area.right, area.top};
+    for (size_t i = 0; i < buildOrders.size(); ++i) {
+        block.top = block.bottom;
+        block.bottom = block.top + sheet.blockHeights[i];
         if (block.top >= visible.bottom) break;
-        if (ReachesInto(block, visible)) renderer.DrawBlock(canvas, block, buildOrder, nullptr);
-        block.top += kBuildOrderBlockHeight;
-        block.bottom += kBuildOrderBlockHeight;
+        if (ReachesInto(block, visible)) renderer.DrawBlock(canvas, block, buildOrders[i], nullptr);
     }
 }
 

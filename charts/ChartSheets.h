@@ -4,6 +4,7 @@
 
 #include "charts/BuildOrderChartRenderer.h"
 #include "charts/Canvas.h"
+#include "charts/GoalLabels.h"
 #include "charts/ResultsChartRenderer.h"
 #include "coaching/GameResults.h"
 
@@ -33,8 +34,24 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders);
 // Vertical: count x 388 + 32 less the client height; horizontal: the time span
 // at 2.5 pixels per second less the client width.
 ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight);
-// Vertical: count x 194 less the client height; horizontal as above.
-ScrollRanges BuildOrderScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight);
+// How the build-order blocks stack: each 194 pixels high with five rows of
+// goals, higher by a row's 32 pixels for each row more that its goals need;
+// and the size of their drawing, as wide as the time line or the labels
+// beside the last boxes, whichever reaches further. The window that shows
+// them opens at this size (within the screen), so that nothing is cut off and
+// no empty half is shown.
+struct ContentSize {
+    int width = 0;
+    int height = 0;
+};
+struct BuildOrderSheet {
+    std::vector<int> blockHeights;
+    ContentSize size;
+};
+BuildOrderSheet LayOutBuildOrderSheet(const std::vector<BuildOrder>& buildOrders, const TextMeasure& measure);
+
+// Each: the content's size less the client's.
+ScrollRanges BuildOrderScrollRanges(const ContentSize& content, int clientWidth, int clientHeight);
 
 // One block per results, newest (index 0) first, from the top of `chart`
 // down, each 354 pixels high: the coach's build order above the player's.
@@ -44,7 +61,8 @@ ScrollRanges BuildOrderScrollRanges(int count, int timeSpan, int clientWidth, in
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
                        const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
                        const Rect& visible);
-// One 194-pixel block per build order, in file order, from the top of `area`.
+// One block per build order, in file order, from the top of `area`, as high
+// as LayOutBuildOrderSheet says.
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,
                           const std::vector<BuildOrder>& buildOrders, const Rect& area,
                           const Rect& visible);

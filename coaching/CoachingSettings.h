@@ -9,8 +9,9 @@ class Profile;
 // coach runs, whether goals with a duration wait for F9, how many seconds
 // ahead a goal is announced, whether goals that name a supply are paced by it
 // and how much supply ahead they are announced, whether the next goals are
-// shown under the to-do line, and the training folder in use (a subfolder of
-// the training folder by name; empty for the training folder itself).
+// shown under the to-do line, the training folder in use (a subfolder of
+// the training folder by name; empty for the training folder itself) and the
+// file in use there when the program closed (its file name).
 struct CoachingSettings {
     static constexpr int kMaxSupplyAhead = 199;  // a goal names 1 to 200
 
@@ -21,6 +22,7 @@ struct CoachingSettings {
     int supplyAhead = 1;           // "SUPPLYADVANCE", 0 to kMaxSupplyAhead
     bool showNextGoals = true;     // "SHOWNEXT"
     std::string folder;            // "FOLDER"
+    std::string file;              // "FILE"
 
     // Missing keys take the defaults above; a supply ahead out of its range
     // takes the nearer end of it.

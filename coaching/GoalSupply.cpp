@@ -16,4 +16,8 @@ int GoalSupplyOf(std::string_view text) {
     return supply >= kMinGoalSupply && supply <= kMaxGoalSupply ? supply : 0;
 }
 
+std::string_view WithoutGoalSupply(std::string_view text) {
+    return GoalSupplyOf(text) != 0 ? text.substr(0, text.rfind(" @")) : text;
+}
+
 }  // namespace tempora

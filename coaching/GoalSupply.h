@@ -13,4 +13,8 @@ constexpr int kMaxGoalSupply = 200;
 // "@N", so that every reader and writer, old or new, keeps it as written.
 int GoalSupplyOf(std::string_view text);
 
+// The text without the " @N" it ends in, when it names a supply: the action
+// itself ("Build Spawning Pool"), for lists that show the supply apart.
+std::string_view WithoutGoalSupply(std::string_view text);
+
 }  // namespace tempora

@@ -67,7 +67,7 @@ std::vector<Simulation::Announcement> Simulation::Tick() {
         TrainingFile* file = library_.CurrentFile();
         if (file == nullptr) continue;
         if (const Goal* goal = CoachingEngine::FindDueGoal(*file, time_, library_.matchup.player, announceAhead_))
-            found.push_back({SimulationLine(time_, *goal), goal});
+            found.push_back({SimulationListLine(time_, *goal), goal});
     }
     return found;
 }

@@ -18,6 +18,8 @@ std::vector<std::string> TrainingFolderRows() {
     return rows;
 }
 
+std::string TrainingFolderLabel(const std::string& row) { return row == "." ? "(training folder)" : row; }
+
 std::string TrainingFolderPath(const std::string& row) {
     std::string path = DataFolder("training", false);
     if (row != ".") path += row + kPathSeparator;

@@ -9,6 +9,11 @@ namespace tempora {
 // letter case as the list sorts them. Only "." when there is no training folder.
 std::vector<std::string> TrainingFolderRows();
 
+// What the folder list shows for a row: "(training folder)" for ".", which
+// a player would not read as the training folder itself; a subfolder by its
+// name.
+std::string TrainingFolderLabel(const std::string& row);
+
 // The full path of a training folder row ("." or a subfolder's name), with a
 // separator at its end.
 std::string TrainingFolderPath(const std::string& row);

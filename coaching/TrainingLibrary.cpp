@@ -114,6 +114,13 @@ void TrainingLibrary::SelectFile(int index) {
     if (TrainingFile* file = CurrentFile()) file->SelectBuildOrder(matchup, 0);
 }
 
+int TrainingLibrary::IndexOfFile(const std::string& fileName) const {
+    for (size_t index = 0; index < files.size(); ++index) {
+        if (EqualsIgnoringCase(files[index]->fileName, fileName)) return static_cast<int>(index);
+    }
+    return 0;
+}
+
 bool TrainingLibrary::PickFile(int index) {
     if (index == currentFile || files.empty()) return false;
     SelectFile(index);

@@ -27,6 +27,9 @@ public:
     TrainingFile* CurrentFile();
     const TrainingFile* CurrentFile() const;
     void SelectFile(int index);
+    // The index of the file named `fileName` (letter case ignored, as the
+    // file system does), or 0, the first, when there is none.
+    int IndexOfFile(const std::string& fileName) const;
     // The user picked the file at `index` (a row of the Coaching page's list):
     // it becomes the file in use unless it already is, so that the list
     // reporting the row of the file in use, which the page selected itself,

@@ -72,7 +72,7 @@ bool ImportRequest::Load(const std::string& path, std::string& error) {
 }
 
 bool ImportRequest::Write(const std::vector<int>& chosen, int untilFrame, std::string& text, std::string& fileName,
-                          std::string& error) const {
+                          std::string& error, const ImportOptions& options) const {
     std::vector<std::uint8_t> ids;
     for (int index : chosen) {
         if (index >= 0 && index < static_cast<int>(players_.size())) ids.push_back(players_[index].id);
@@ -87,7 +87,7 @@ bool ImportRequest::Write(const std::vector<int>& chosen, int untilFrame, std::s
         return true;
     }
     const ImportedGame game = ImportReplay(replay_, fileName_, ids, untilFrame);
-    text = ImportedTrainingText({game}, ImportOptions{});
+    text = ImportedTrainingText({game}, options);
     fileName = ImportFileName(game);
     return true;
 }
@@ -124,6 +124,12 @@ std::string UnusedFileName(const std::string& folder, const std::string& name) {
 }
 
 bool ParseGameClock(const std::string& text, int& frames) {
+    const bool allDigits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    // A bare number is minutes, as a player says "until 7".
+    if (allDigits && text.size() <= 3) {
+        frames = static_cast<int>(std::atoi(text.c_str()) * 60 * kFramesPerSecond);
+        return true;
+    }
     const size_t colon = text.find(':');
     if (colon == std::string::npos || colon == 0 || colon > 3 || text.size() - colon != 3) return false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -133,6 +139,21 @@ bool ParseGameClock(const std::string& text, int& frames) {
     if (seconds > 59) return false;
     frames = static_cast<int>((std::atoi(text.c_str()) * 60 + seconds) * kFramesPerSecond);
     return true;
+}
+
+std::string ImportRequest::GameSummary() const {
+    if (results_) return std::string();
+    std::string matchup;
+    for (const ImportablePlayer& player : players_) {
+        if (!matchup.empty()) matchup += "v";
+        matchup += player.race.substr(0, 1);
+    }
+    // Map names often carry blanks around them (and colour codes).
+    std::string map = ToProgramCodePage(replay_.header.mapName);
+    map.erase(0, map.find_first_not_of(' '));
+    map.erase(map.find_last_not_of(' ') + 1);
+    return matchup + " on " + map + ", " + UtcTime(replay_.header.startTime).substr(0, 10) + ", " +
+           GameTime(replay_.header.frames, replay_.header.speed) + " long";
 }
 
 }  // namespace tempora::replay

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "replay/ImportedTraining.h"
 #include "replay/Replay.h"
 
 namespace tempora::replay {
@@ -31,12 +32,17 @@ public:
     // results file.
     const std::vector<ImportablePlayer>& Players() const { return players_; }
 
+    // The game as the players dialog shows it above the list: matchup, map,
+    // date and length, "TvZ on | iCCup | Fighting Spirit, 2017-10-01, 18:02
+    // long"; empty for a results file.
+    std::string GameSummary() const;
+
     // The training file of the chosen players (indexes into Players()) up
     // to `untilFrame`, and the name to save it under (player, map and date;
     // the results file's name for a results file). False with `error` when
     // no player is chosen.
     bool Write(const std::vector<int>& chosen, int untilFrame, std::string& text, std::string& fileName,
-               std::string& error) const;
+               std::string& error, const ImportOptions& options = ImportOptions{}) const;
 
 private:
     std::string path_;
@@ -62,8 +68,8 @@ bool IsResultsPath(const std::string& path);
 // The file name of `path`, without its folder (either separator).
 std::string FileNameOf(const std::string& path);
 
-// "MM:SS" of game time as frames at Fastest (minutes up to 999); false for
-// anything else.
+// "MM:SS" of game time, or a bare number of minutes ("7" is 07:00), as
+// frames at Fastest (minutes up to 999); false for anything else.
 bool ParseGameClock(const std::string& text, int& frames);
 
 }  // namespace tempora::replay

@@ -113,9 +113,16 @@
 #define IDC_SHOW_NEXT_GOALS  1092
 #define IDC_IMPORT           1077
 
+// Build-order view (106)
+#define IDC_BOVIEW_CHART     1180
+#define IDC_BOVIEW_TABLE     1181
+#define IDC_BOVIEW_TEXT      1182
+
 // Import players dialog (111)
 #define IDC_IMPORT_PLAYERS   1078
 #define IDC_IMPORT_UNTIL     1079
+#define IDC_IMPORT_GAME      1183
+#define IDC_IMPORT_WORKERS   1184
 #define IDC_NO_TRAINING_FILES 1093
 
 // Simulation (105)

@@ -1,43 +1,143 @@
 #include "charts/win/BuildOrderViewDlg.h"
 
+#include <algorithm>
+
 #include "charts/ChartSheets.h"
 #include "charts/win/ChartPaint.h"
+#include "charts/win/GdiCanvas.h"
+#include "coaching/BuildOrderTable.h"
 #include "res/resource.h"
 
 namespace tempora {
+namespace {
+
+// The window never opens smaller than this client area, so that the view
+// buttons and a short chart still read well.
+constexpr int kMinClientWidth = 420;
+constexpr int kMinClientHeight = 200;
+
+// An edit control breaks lines at "\r\n" only.
+std::string WithWindowsLineEnds(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
 
 CBuildOrderViewDlg::CBuildOrderViewDlg(HWND parent, const TrainingFile& file)
     : Dialog(IDD_BUILD_ORDER_VIEW, parent), file_(file) {}
 
+CBuildOrderViewDlg::~CBuildOrderViewDlg() {
+    if (tableFont_) DeleteObject(tableFont_);
+}
+
 bool CBuildOrderViewDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     bars_.Attach(Handle());
-    SetScrollRanges();
+    const RECT radio = ItemRect(IDC_BOVIEW_CHART);
+    stripHeight_ = radio.bottom + radio.top;  // as much room below the buttons as above
     const std::string caption = file_.title + " by " + file_.author;
     SetWindowTextA(Handle(), caption.c_str());
+    FillTable();
+    content_ = Content();
+    SetChecked(IDC_BOVIEW_CHART, true);
+    SizeToContent();
+    ShowView(false);
     return true;
+}
+
+void CBuildOrderViewDlg::FillTable() {
+    tableFont_ = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
+    SendMessageA(Item(IDC_BOVIEW_TEXT), WM_SETFONT, reinterpret_cast<WPARAM>(tableFont_), FALSE);
+    constexpr int kTableMargin = 8;  // pixels left of the table, as the chart's blocks are inset
+    SendMessageA(Item(IDC_BOVIEW_TEXT), EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(kTableMargin, 0));
+    SetItemText(IDC_BOVIEW_TEXT, WithWindowsLineEnds(BuildOrderTable(file_.buildOrders)));
+}
+
+ContentSize CBuildOrderViewDlg::Content() const {
+    HDC dc = GetDC(Handle());
+    ContentSize size;
+    {
+        GdiCanvas canvas(dc);
+        size = LayOutBuildOrderSheet(file_.buildOrders, GoalTextMeasure(canvas)).size;
+    }
+    ReleaseDC(Handle(), dc);
+    return size;
+}
+
+void CBuildOrderViewDlg::SizeToContent() {
+    const ContentSize content = content_;
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    // The client area the chart needs, with the bars that always stay.
+    RECT frame{0, 0, std::max(content.width, kMinClientWidth) + GetSystemMetrics(SM_CXVSCROLL),
+               std::max(content.height, kMinClientHeight) + stripHeight_ + GetSystemMetrics(SM_CYHSCROLL)};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(Handle(), GWL_EXSTYLE)));
+    const int width = std::min<int>(frame.right - frame.left, work.right - work.left);
+    const int height = std::min<int>(frame.bottom - frame.top, work.bottom - work.top);
+    SetWindowPos(Handle(), nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT CBuildOrderViewDlg::Strip() const {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    client.bottom = stripHeight_;
+    return client;
+}
+
+void CBuildOrderViewDlg::ShowView(bool table) {
+    table_ = table;
+    ShowWindow(Item(IDC_BOVIEW_TEXT), table ? SW_SHOW : SW_HIDE);
+    // The table scrolls itself; the window's bars belong to the chart.
+    ShowScrollBar(Handle(), SB_BOTH, table ? FALSE : TRUE);
+    if (!table) SetScrollRanges();
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    MoveWindow(Item(IDC_BOVIEW_TEXT), 0, stripHeight_, client.right, std::max(0L, client.bottom - stripHeight_),
+               TRUE);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+bool CBuildOrderViewDlg::OnCommand(int id, int code) {
+    if ((id == IDC_BOVIEW_CHART || id == IDC_BOVIEW_TABLE) && code == BN_CLICKED) {
+        ShowView(IsChecked(IDC_BOVIEW_TABLE));
+        return true;
+    }
+    return Dialog::OnCommand(id, code);
 }
 
 void CBuildOrderViewDlg::SetScrollRanges() {
     RECT client{};
     GetClientRect(Handle(), &client);
-    bars_.SetRanges(BuildOrderScrollRanges(static_cast<int>(file_.buildOrders.size()),
-                                           BuildOrdersTimeSpan(file_.buildOrders), client.right, client.bottom),
-                    false);
+    bars_.SetRanges(BuildOrderScrollRanges(content_, client.right, client.bottom - stripHeight_), false);
 }
 
 bool CBuildOrderViewDlg::OnPaint() {
+    if (table_) return false;
     RECT client{};
     GetClientRect(Handle(), &client);
-    PaintChart(Handle(), bars_, nullptr, [&](Canvas& canvas, const Rect& visible) {
-        DrawBuildOrderBlocks(canvas, renderer_, file_.buildOrders, {0, 0, client.right, client.bottom}, visible);
+    const RECT strip = Strip();
+    PaintChart(Handle(), bars_, &strip, [&](Canvas& canvas, const Rect& visible) {
+        DrawBuildOrderBlocks(canvas, renderer_, file_.buildOrders, {0, stripHeight_, client.right, client.bottom},
+                             visible);
     });
     return true;
 }
 
-void CBuildOrderViewDlg::OnSize(int, int) {
+void CBuildOrderViewDlg::OnSize(int width, int height) {
+    // Sizes come before the controls exist; the layout waits for them.
+    if (!Item(IDC_BOVIEW_TEXT) || stripHeight_ == 0) return;
+    MoveWindow(Item(IDC_BOVIEW_TEXT), 0, stripHeight_, width, std::max(0, height - stripHeight_), TRUE);
     // The positions stay where they were, within the new ranges.
-    SetScrollRanges();
+    if (!table_) SetScrollRanges();
     InvalidateRect(Handle(), nullptr, TRUE);
     UpdateWindow(Handle());
 }
@@ -45,12 +145,16 @@ void CBuildOrderViewDlg::OnSize(int, int) {
 void CBuildOrderViewDlg::Erase(HDC dc) {
     RECT client{};
     GetClientRect(Handle(), &client);
+    const RECT strip = Strip();
+    FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));
+    client.top = strip.bottom;
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
 INT_PTR CBuildOrderViewDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR result = FALSE;
-    if (bars_.OnScrollMessage(message, wParam, nullptr, result)) return result;
+    const RECT strip = Strip();
+    if (!table_ && bars_.OnScrollMessage(message, wParam, &strip, result)) return result;
     if (message == WM_ERASEBKGND) {
         Erase(reinterpret_cast<HDC>(wParam));
         return SetResult(TRUE);

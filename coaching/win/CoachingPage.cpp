@@ -16,6 +16,7 @@
 #include "coaching/win/StrategyDlg.h"
 #include "ui/win32/DataExchange.h"
 #include "ui/win32/OpenFileDialog.h"
+#include "ui/win32/WindowQueries.h"
 #include "replay/ImportRequest.h"
 #include "replay/OpeningModel.h"
 #include "res/resource.h"
@@ -30,8 +31,31 @@ enum Image { kImageOn = 0, kImageOff = 1, kImageFolder = 2 };
 
 const int kMoveButtons[] = {IDC_MOVE_TOP, IDC_MOVE_UP, IDC_MOVE_DOWN, IDC_MOVE_BOTTOM};
 
-// The announce-ahead field's text while it holds no number.
+// A number field's text while it holds no number it takes.
 constexpr COLORREF kNoNumberText = RGB(255, 0, 0);
+
+// The page's number fields: what each takes, and what a player is told when
+// it is left holding anything else.
+struct NumberField {
+    int id;
+    DataExchange::FieldReader read;
+    const char* refusal;
+};
+const NumberField kNumberFields[] = {
+    {IDC_ADVANCE, ParseIntegerField,
+     "\"Announce goals in advance\" takes a number of seconds, for example 5."},
+    {IDC_SUPPLY_AHEAD, CoachingSettings::ReadSupplyAhead,
+     "\"or at supply\" takes a supply from 0 to 199, for example 1."},
+};
+
+// Whether `field` holds what it takes; true for any other control.
+bool HoldsItsNumber(HWND field, int id) {
+    for (const NumberField& number : kNumberFields) {
+        int value = 0;
+        if (number.id == id) return number.read(WindowText(field), value);
+    }
+    return true;
+}
 
 HICON SmallIcon(int id) {
     return static_cast<HICON>(
@@ -78,8 +102,8 @@ void CCoachingPage::DoDataExchange(DataExchange& exchange) {
     exchange.Check(IDC_WAIT_KEY, settings_.waitForF9);
     exchange.Check(IDC_PACE_BY_SUPPLY, settings_.paceBySupply);
     exchange.Check(IDC_SHOW_NEXT_GOALS, settings_.showNextGoals);
-    exchange.IntAsTyped(IDC_ADVANCE, settings_.announceAhead);
-    exchange.IntAsTyped(IDC_SUPPLY_AHEAD, settings_.supplyAhead, CoachingSettings::ReadSupplyAhead);
+    exchange.IntAsTyped(IDC_ADVANCE, settings_.announceAhead, kNumberFields[0].read);
+    exchange.IntAsTyped(IDC_SUPPLY_AHEAD, settings_.supplyAhead, kNumberFields[1].read);
 }
 
 bool CCoachingPage::OnInitDialog() {
@@ -121,27 +145,35 @@ void CCoachingPage::SetUpLists() {
     trainings_.SetImageList(images_);
 }
 
+// Each row keeps in its data whether it is the training folder itself, which
+// it shows under a label of its own; the others show their names.
 void CCoachingPage::FillFolderList() {
     folders_.Clear();
-    for (const std::string& name : TrainingFolderRows()) folders_.AddRow(name, kImageFolder);
-    // The list sorts its rows itself; the choice is found by its text there.
+    for (const std::string& name : TrainingFolderRows())
+        folders_.AddRow(TrainingFolderLabel(name), kImageFolder, name == "." ? 1 : 0);
+    // The list sorts its rows itself; the choice is found by its folder there.
     std::vector<std::string> rows;
-    for (int row = 0; row < folders_.RowCount(); ++row) rows.push_back(folders_.Text(row, 0));
-    folders_.Select(FolderRowToSelect(rows, settings_.folder));
+    for (int row = 0; row < folders_.RowCount(); ++row) rows.push_back(FolderOfRow(row));
+    folders_.Select(FolderRowToSelect(rows, settings_.LibraryFolder()));
+}
+
+std::string CCoachingPage::FolderOfRow(int row) const {
+    return folders_.Data(row) != 0 ? std::string(".") : folders_.Text(row, 0);
 }
 
 void CCoachingPage::OnFolderSelected() {
     const int row = folders_.Selected();
     if (row < 0) return;
-    settings_.folder = folders_.Text(row, 0);
+    settings_.folder = FolderOfRow(row);
     settings_.Save(profile_);
     LoadFolder();
 }
 
-// A folder read (chosen, or read again) puts its first file in use.
+// A folder read (chosen, or read again) puts in use the file in use when the
+// program last closed, when it is there, else its first file.
 void CCoachingPage::LoadFolder() {
     library_.LoadFolder(settings_.LibraryFolder());
-    library_.SelectFile(0);
+    library_.SelectFile(library_.IndexOfFile(settings_.file));
     FillTrainingList();
 }
 
@@ -321,20 +353,22 @@ std::string CCoachingPage::ShownFolderPath() const {
 void CCoachingPage::Import() {
     std::string path;
     if (!AskFileToOpen(Handle(), "Replays and results (*.rep;*.res)|*.rep;*.res|All Files (*.*)|*.*||", "rep",
-                       std::string(), path))
+                       std::string(), path, "Import a replay or results file"))
         return;
     replay::ImportRequest request;
     std::string error;
     std::vector<int> chosen{0};
     int untilFrame = replay::kDefaultUntilFrames;
+    replay::ImportOptions options;
     if (request.Load(path, error) && !request.IsResults()) {
-        CImportPlayersDlg players(Handle(), request.Players());
+        CImportPlayersDlg players(Handle(), request.Players(), request.GameSummary());
         if (players.DoModal() != IDOK) return;
         chosen = players.Chosen();
         untilFrame = players.UntilFrame();
+        options.workers = players.Workers();
     }
     std::string text, fileName;
-    if (error.empty() && !request.Write(chosen, untilFrame, text, fileName, error))
+    if (error.empty() && !request.Write(chosen, untilFrame, text, fileName, error, options))
         error = "Cannot import " + request.FileName() + ": " + error + ".";
     if (error.empty()) {
         const std::string folder = ShownFolderPath();
@@ -356,20 +390,32 @@ void CCoachingPage::Import() {
     EnableItem(IDC_SAVE_ORDER, false);
 }
 
-// A number field that holds no number shows it in its text's colour.
+// A number field that holds no number it takes shows it in its text's colour.
 INT_PTR CCoachingPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const INT_PTR answer = CSkinDialog::OnMessage(message, wParam, lParam);
     if (message != WM_CTLCOLOREDIT) return answer;
-    for (int id : {IDC_ADVANCE, IDC_SUPPLY_AHEAD}) {
-        int number = 0;
-        if (reinterpret_cast<HWND>(lParam) == Item(id) && !ParseIntegerField(ItemText(id), number))
-            SetTextColor(reinterpret_cast<HDC>(wParam), kNoNumberText);
-    }
+    const HWND field = reinterpret_cast<HWND>(lParam);
+    if (!HoldsItsNumber(field, GetDlgCtrlID(field))) SetTextColor(reinterpret_cast<HDC>(wParam), kNoNumberText);
     return answer;
+}
+
+// A number field left for another control of the program while it holds no
+// number it takes says so, naming the field, and gets the focus back; leaving
+// for another program, or the program closing, says nothing.
+void CCoachingPage::OnNumberFieldLeft(int id) {
+    const HWND next = GetFocus();
+    if (refusing_ || !next || GetAncestor(next, GA_ROOT) != GetAncestor(Handle(), GA_ROOT)) return;
+    for (const NumberField& number : kNumberFields) {
+        if (number.id != id || HoldsItsNumber(Item(id), id)) continue;
+        refusing_ = true;
+        ReportBadField(Handle(), id, number.refusal);
+        refusing_ = false;
+    }
 }
 
 bool CCoachingPage::OnCommand(int id, int code) {
     if (id == IDC_ADVANCE || id == IDC_SUPPLY_AHEAD) {
+        if (code == EN_KILLFOCUS) OnNumberFieldLeft(id);
         if (code != EN_CHANGE) return false;
         ReadOptions();
         InvalidateRect(Item(id), nullptr, TRUE);  // its colour says whether it holds a number
@@ -415,6 +461,7 @@ bool CCoachingPage::OnNotify(int id, NMHDR& header, LRESULT&) {
 
 void CCoachingPage::OnDestroy() {
     ReadOptions();
+    if (const TrainingFile* file = library_.CurrentFile()) settings_.file = file->fileName;
     settings_.Save(profile_);
 }
 

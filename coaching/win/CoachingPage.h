@@ -50,6 +50,7 @@ private:
     void SetUpLists();
     void FillFolderList();
     void OnFolderSelected();
+    std::string FolderOfRow(int row) const;
     void LoadFolder();
     void FillTrainingList();
     void SelectCurrentRow();
@@ -70,6 +71,7 @@ private:
     void ShowBuildOrders();
     void Import();
     std::string ShownFolderPath() const;
+    void OnNumberFieldLeft(int id);
 
     Profile& profile_;
     EventLog& log_;
@@ -80,6 +82,7 @@ private:
     ListView folders_;
     ListView trainings_;
     HIMAGELIST images_ = nullptr;
+    bool refusing_ = false;  // a number field's refusal is on the screen
 };
 
 }  // namespace tempora

@@ -1,18 +1,22 @@
 #include "coaching/win/ImportPlayersDlg.h"
 
+#include <utility>
+
 #include "replay/OpeningModel.h"
 #include "res/resource.h"
 #include "skin/win/SkinList.h"
 
 namespace tempora {
 
-CImportPlayersDlg::CImportPlayersDlg(HWND parent, const std::vector<replay::ImportablePlayer>& players)
-    : CSkinDialog(IDD_IMPORT, parent), players_(players) {
+CImportPlayersDlg::CImportPlayersDlg(HWND parent, const std::vector<replay::ImportablePlayer>& players,
+                                     std::string game)
+    : CSkinDialog(IDD_IMPORT, parent), players_(players), game_(std::move(game)) {
     SetToolTipOffset(IDS_IMPORT_TIPS);
 }
 
 bool CImportPlayersDlg::OnInitDialog() {
     CSkinDialog::OnInitDialog();
+    SetItemText(IDC_IMPORT_GAME, game_);
     list_.Attach(Item(IDC_IMPORT_PLAYERS));
     StyleSkinList(list_);
     list_.AddColumn("Player", 190);
@@ -29,6 +33,15 @@ bool CImportPlayersDlg::OnInitDialog() {
     return false;  // the focus is set
 }
 
+bool CImportPlayersDlg::OnNotify(int id, NMHDR& header, LRESULT& result) {
+    if (id != IDC_IMPORT_PLAYERS || header.code != LVN_KEYDOWN) return false;
+    const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(header);
+    if (key.wVKey != 'A' || GetKeyState(VK_CONTROL) >= 0) return false;
+    list_.SelectAll();
+    result = 0;
+    return true;
+}
+
 void CImportPlayersDlg::OnOK() {
     chosen_.clear();
     for (int row = -1; (row = static_cast<int>(SendMessageA(list_.Handle(), LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0;)
@@ -39,11 +52,12 @@ void CImportPlayersDlg::OnOK() {
         return;
     }
     if (!replay::ParseGameClock(ItemText(IDC_IMPORT_UNTIL), untilFrame_)) {
-        MessageBoxA(Handle(), "Until takes a game time as MM:SS, for example 07:00.", "Tempora",
-                    MB_OK | MB_ICONWARNING);
+        MessageBoxA(Handle(), "Until takes a game time as MM:SS, for example 07:00, or minutes, for example 7.",
+                    "Tempora", MB_OK | MB_ICONWARNING);
         SetFocus(Item(IDC_IMPORT_UNTIL));
         return;
     }
+    workers_ = IsChecked(IDC_IMPORT_WORKERS);
     EndDialog(IDOK);
 }
 

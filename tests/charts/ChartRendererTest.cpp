@@ -7,6 +7,7 @@
 #include "charts/ChartLayout.h"
 #include "charts/ChartSheets.h"
 #include "charts/ResultsChartRenderer.h"
+#include "fakes/ChartGoals.h"
 #include "fakes/RecordingCanvas.h"
 #include "skin/ScaleBrightness.h"
 #include "skin/SkinStyle.h"
@@ -15,17 +16,6 @@ namespace tempora {
 namespace {
 
 using Kind = RecordingCanvas::Kind;
-
-Goal MakeGoal(int time, const std::string& text, int duration = 0, int repeat = 0) {
-    Goal goal;
-    goal.time = time;
-    goal.text = text;
-    goal.kind = GoalKindOf(text);
-    goal.duration = duration;
-    goal.hasDuration = duration > 0;
-    goal.repeat = repeat;
-    return goal;
-}
 
 BuildOrder MakeBuildOrder(const std::string& title, std::vector<Goal> goals) {
     BuildOrder buildOrder;
@@ -86,7 +76,7 @@ TEST(ChartRenderer, AxisLabelsAtBothEndsStayInsideTheDrawing) {
         }
         // Scrolled to its end, a window just narrower than the drawing shows the last label.
         const int client = ChartContentWidth(renderer.width()) - 1;
-        EXPECT_GE(BuildOrderScrollRanges(1, renderer.width(), client, 194).horizontal + client,
+        EXPECT_GE(BuildOrderScrollRanges({ChartContentWidth(renderer.width()), 194}, client, 194).horizontal + client,
                   labels.back().right - block.left) << end;
     }
 }
@@ -151,15 +141,27 @@ TEST(ChartRenderer, GoalWithoutDurationIsADarkMarkerWithLightText) {
     EXPECT_EQ(goalTexts[1].colour, Rgb(10, 10, 10));
 }
 
-TEST(ChartRenderer, GoalsTakeFiveRowsInTurn) {
+// Goals that overlap in time take a row each: as many as they need in the
+// build-order view, five a band on the Charts page, whose blocks are all as
+// high (past them, the row that frees first).
+TEST(ChartRenderer, GoalsTakeARowEachWhileTheyOverlapInTime) {
     std::vector<Goal> goals;
     for (int i = 0; i < 7; ++i) goals.push_back(MakeGoal(i, "Train Probe", 20));
-    BuildOrderChartRenderer renderer;
-    RecordingCanvas canvas;
-    renderer.DrawBlock(canvas, kBlock, MakeBuildOrder("B", goals), nullptr);
+    BuildOrderChartRenderer view;
+    RecordingCanvas viewCanvas;
+    view.DrawBlock(viewCanvas, {0, 0, 600, 194 + 2 * 32}, MakeBuildOrder("B", goals), nullptr);
     std::vector<int> tops;
-    for (const auto& op : canvas.Of(Kind::Gradient)) tops.push_back(op.rect.top);
-    EXPECT_EQ(tops, (std::vector<int>{20, 52, 84, 116, 148, 20, 52}));
+    for (const auto& op : viewCanvas.Of(Kind::Gradient)) tops.push_back(op.rect.top);
+    EXPECT_EQ(tops, (std::vector<int>{20, 52, 84, 116, 148, 180, 212}));
+
+    ResultsChartRenderer charts;
+    RecordingCanvas chartsCanvas;
+    const BuildOrder coach = MakeBuildOrder("B", goals);
+    charts.DrawBlock(chartsCanvas, {0, 0, 600, 354}, coach, &coach);
+    tops.clear();
+    for (const auto& op : chartsCanvas.Of(Kind::Gradient)) tops.push_back(op.rect.top);
+    ASSERT_EQ(tops.size(), 14u);
+    EXPECT_EQ(std::vector<int>(tops.begin(), tops.begin() + 7), (std::vector<int>{20, 52, 84, 116, 148, 20, 52}));
 }
 
 TEST(ChartRenderer, KindPicksTheBoxColour) {
@@ -197,7 +199,7 @@ TEST(ChartRenderer, DelaySuffixOnlyInThePlayersBand) {
 TEST(ChartRenderer, BuildOrderViewNeverShowsASuffix) {
     BuildOrderChartRenderer renderer;
     RecordingCanvas canvas;
-    renderer.DrawBlock(canvas, kBlock, MakeBuildOrder("B", {MakeGoal(0, "Build Pylon", 10, 60)}), nullptr);
+    renderer.DrawBlock(canvas, kBlock, MakeBuildOrder("B", {MakeGoal(0, "Build Pylon", 60, 60)}), nullptr);
     const auto texts = canvas.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Build Pylon"), texts.end());
 }
@@ -254,7 +256,8 @@ TEST_F(ResultsFixture, TitleAndRowLabels) {
     // Labels go over the boxes of their band.
     EXPECT_EQ(canvas.ops.back().text, "Player1");
     const auto goalTexts = canvas.Texts();
-    EXPECT_NE(std::find(goalTexts.begin(), goalTexts.end(), "Build Pylon (+3)"), goalTexts.end());
+    // The player's pylon with its delay does not fit its box whole: without its verb.
+    EXPECT_NE(std::find(goalTexts.begin(), goalTexts.end(), "Pylon (+3)"), goalTexts.end());
 }
 
 TEST(ChartRenderer, BuildOrderTitle) {

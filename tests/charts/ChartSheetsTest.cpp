@@ -48,7 +48,8 @@ TEST(ChartSheets, ScrollRangesOfBothWindows) {
     };
     for (const Case& c : cases) {
         ScrollRanges ranges = c.results ? ResultsScrollRanges(c.count, c.span, c.width, c.height)
-                                        : BuildOrderScrollRanges(c.count, c.span, c.width, c.height);
+                                        : BuildOrderScrollRanges({ChartContentWidth(c.span), c.count * 194},
+                                                                 c.width, c.height);
         EXPECT_EQ(ranges.horizontal, c.horizontal) << c.count << " " << c.span;
         EXPECT_EQ(ranges.vertical, c.vertical) << c.count << " " << c.span;
     }
@@ -100,6 +101,42 @@ TEST(ChartSheets, BuildOrderBlocksAre194PixelsApart) {
         if (op.font == 2) titleTops.push_back(op.rect.top);
     }
     EXPECT_EQ(titleTops, (std::vector<int>{0, 194, 388}));
+}
+
+// A build order whose goals need more than five rows gets a higher block, and
+// the blocks after it move down; the drawing is as wide as the label beside
+// the last box reaches.
+TEST(ChartSheets, ABuildOrderBlockGrowsByTheRowsItsGoalsNeed) {
+    std::vector<BuildOrder> buildOrders(3);
+    for (int i = 0; i < 3; ++i) buildOrders[i].title = "BO" + std::to_string(i);
+    for (int i = 0; i < 7; ++i) {
+        Goal goal;
+        goal.time = i;
+        goal.duration = 20;
+        goal.hasDuration = true;
+        goal.text = "Train Probe";
+        buildOrders[1].goals.push_back(goal);
+    }
+    Goal late;
+    late.time = 100;
+    late.duration = 1;
+    late.hasDuration = true;
+    late.text = "Build Pylon @8";
+    buildOrders[2].goals.push_back(late);
+    RecordingCanvas canvas;
+    const BuildOrderSheet sheet = LayOutBuildOrderSheet(buildOrders, GoalTextMeasure(canvas));
+    EXPECT_EQ(sheet.blockHeights, (std::vector<int>{194, 194 + 2 * 32, 194}));
+    EXPECT_EQ(sheet.size.height, 3 * 194 + 2 * 32);
+    // The pylon's box ends at 16 + 101 x 2.5; "Pylon @8" (6 pixels a letter here) goes beside it.
+    EXPECT_EQ(sheet.size.width, 268 + 1 + 48 + 3 + 8);
+
+    BuildOrderChartRenderer renderer;
+    DrawBuildOrderBlocks(canvas, renderer, buildOrders, {0, 0, 640, 900}, {0, 0, 640, 900});
+    std::vector<int> titleTops;
+    for (const auto& op : canvas.Of(RecordingCanvas::Kind::Text)) {
+        if (op.font == 2) titleTops.push_back(op.rect.top);
+    }
+    EXPECT_EQ(titleTops, (std::vector<int>{0, 194, 194 + 258}));
 }
 
 TEST(ChartScrolling, TargetPositionOfEachRequest) {

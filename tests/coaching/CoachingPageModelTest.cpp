@@ -70,6 +70,9 @@ TEST(TrainingFolders, ListsTheTrainingFolderThenItsSubfolders) {
     EXPECT_EQ(FolderRowToSelect(rows, "beginner"), 0) << "letter case counts";
     EXPECT_EQ(FolderRowToSelect(rows, "gone"), 0) << "a folder that no longer exists";
     EXPECT_EQ(FolderRowToSelect(rows, ""), 0);
+    // The list shows the training folder itself in words, a subfolder by its name.
+    EXPECT_EQ(TrainingFolderLabel("."), "(training folder)");
+    EXPECT_EQ(TrainingFolderLabel("zvt"), "zvt");
 }
 
 TEST(TrainingFolders, WithoutATrainingFolderOnlyItsOwnRow) {

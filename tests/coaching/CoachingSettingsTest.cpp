@@ -19,6 +19,7 @@ TEST(CoachingSettings, DefaultsWhenNothingIsStored) {
     EXPECT_EQ(settings.supplyAhead, 1);
     EXPECT_TRUE(settings.showNextGoals);
     EXPECT_EQ(settings.folder, "");
+    EXPECT_EQ(settings.file, "");
     EXPECT_EQ(settings.LibraryFolder(), ".");
 }
 
@@ -28,6 +29,7 @@ TEST(CoachingSettings, LoadsAndSavesEachOfItsKeysInMain) {
     profile.WriteInt("MAIN", "WAITKEY", 0);
     profile.WriteInt("MAIN", "ADVANCE", 12);
     profile.WriteString("MAIN", "FOLDER", "pro");
+    profile.WriteString("MAIN", "FILE", "zerg.trn");
     profile.WriteInt("MAIN", "SUPPLYPACE", 0);
     profile.WriteInt("MAIN", "SUPPLYADVANCE", 3);
     profile.WriteInt("MAIN", "SHOWNEXT", 0);
@@ -40,6 +42,7 @@ TEST(CoachingSettings, LoadsAndSavesEachOfItsKeysInMain) {
     EXPECT_FALSE(settings.waitForF9);
     EXPECT_EQ(settings.announceAhead, 12);
     EXPECT_EQ(settings.LibraryFolder(), "pro");
+    EXPECT_EQ(settings.file, "zerg.trn");
 
     settings.coachingEnabled = true;
     settings.announceAhead = 3;
@@ -51,6 +54,7 @@ TEST(CoachingSettings, LoadsAndSavesEachOfItsKeysInMain) {
     EXPECT_EQ(saved.GetInt("MAIN", "ADVANCE", -1), 3);
     EXPECT_TRUE(saved.Has("MAIN", "FOLDER"));
     EXPECT_EQ(saved.GetString("MAIN", "FOLDER", "x"), "");
+    EXPECT_EQ(saved.GetString("MAIN", "FILE", "x"), "zerg.trn");
     EXPECT_EQ(saved.GetInt("MAIN", "SUPPLYPACE", -1), 0);
     EXPECT_EQ(saved.GetInt("MAIN", "SUPPLYADVANCE", -1), 3);
     EXPECT_EQ(saved.GetInt("MAIN", "SHOWNEXT", -1), 0);

@@ -28,6 +28,31 @@ TEST(SimulationListing, ListsEachGoalAsTheSimulationDialogDoes) {
     EXPECT_EQ(SimulationLine(6001, goal), "100:01 Build Gateway ") << "no duration, no sound";
 }
 
+// The dialog's list reads as a player says a build order: the supply apart
+// from the action, the duration in seconds, no "[...]" of the file.
+TEST(SimulationListing, TheDialogListsEachGoalReadably) {
+    const struct {
+        int time;
+        const char* text;
+        int duration;
+        const char* sound;
+        const char* line;
+    } cases[] = {
+        {300, "Build Gateway @9", 51, "78.wav", "05:00  @9  Build Gateway  (51 s)  78.wav"},
+        {55, "Build Gateway", 51, "78.wav", "00:55  Build Gateway  (51 s)  78.wav"},
+        {6001, "Build Pylon @200", 0, "", "100:01  @200  Build Pylon"},
+        {1, "Meet @ the ramp", 0, "1.wav", "00:01  Meet @ the ramp  1.wav"},
+        {2, "Build Pylon @0", 26, "", "00:02  Build Pylon @0  (26 s)"},
+    };
+    for (const auto& c : cases) {
+        Goal goal;
+        goal.text = c.text;
+        goal.duration = c.duration;
+        goal.sound = c.sound;
+        EXPECT_EQ(SimulationListLine(c.time, goal), c.line) << c.text;
+    }
+}
+
 TEST(SimulationListing, RunsTheEngineOverSimulatedSecondsForTheMatchup) {
     auto file = FileOf(
         "[main]\r\ntitle=t\r\n"

@@ -58,7 +58,7 @@ TEST(Simulation, AtSixteenTimesTheGoalAtOneMinuteComesAtTheFourthTick) {
     for (int tick = 1; tick <= 3; ++tick) EXPECT_TRUE(simulation.Tick().empty()) << "tick " << tick;
     auto fourth = simulation.Tick();
     ASSERT_EQ(fourth.size(), 1u);
-    EXPECT_EQ(fourth[0].line, "00:55 Build Gateway[51] ");
+    EXPECT_EQ(fourth[0].line, "00:55  Build Gateway  (51 s)");
     EXPECT_EQ(fourth[0].goal->text, "Build Gateway");
     EXPECT_EQ(simulation.Time(), 64);
 }
@@ -69,14 +69,14 @@ TEST(Simulation, StartingAgainKeepsAnnouncedGoalsUntilARaceIsChosen) {
     simulation.SetSpeed(16);
     simulation.Start();
     EXPECT_EQ(rehearsal.Run(simulation, 10),
-              (std::vector<std::string>{"00:55 Build Gateway[51] ", "01:25 Train Probe ", "02:25 Train Probe "}));
+              (std::vector<std::string>{"00:55  Build Gateway  (51 s)", "01:25  Train Probe", "02:25  Train Probe"}));
 
     simulation.Stop();
     EXPECT_FALSE(simulation.Running());
     EXPECT_EQ(simulation.Time(), 160) << "stopping keeps the time";
     simulation.Start();
     EXPECT_EQ(simulation.Time(), 0);
-    EXPECT_EQ(rehearsal.Run(simulation, 15), (std::vector<std::string>{"03:25 Train Probe "}))
+    EXPECT_EQ(rehearsal.Run(simulation, 15), (std::vector<std::string>{"03:25  Train Probe"}))
         << "only the repeating goal comes again";
 
     // While the clock stands, a race button re-arms every goal: the next
@@ -86,7 +86,7 @@ TEST(Simulation, StartingAgainKeepsAnnouncedGoalsUntilARaceIsChosen) {
     EXPECT_EQ(rehearsal.profile.GetInt("SIMULATION", "RACE", -9), 2);
     EXPECT_EQ(rehearsal.profile.GetInt("SIMULATION", "OPPRACE", -9), 0);
     simulation.Start();
-    EXPECT_EQ(rehearsal.Run(simulation, 4).front(), "00:55 Build Gateway[51] ") << "re-armed";
+    EXPECT_EQ(rehearsal.Run(simulation, 4).front(), "00:55  Build Gateway  (51 s)") << "re-armed";
 
     // Chosen while the clock runs, the goals planned before its time are passed over.
     simulation.ChooseRaces(2, 1);
@@ -203,7 +203,7 @@ TEST(Simulation, GoalsPassedByMovingForwardFallDueOnePerSecond) {
     simulation.Start();
     ASSERT_TRUE(simulation.Scroll(Simulation::ScrollMove::Drag, 300));
     EXPECT_EQ(rehearsal.Run(simulation, 3),
-              (std::vector<std::string>{"05:01 Build Gateway[51] ", "05:02 Train Probe "}))
+              (std::vector<std::string>{"05:01  Build Gateway  (51 s)", "05:02  Train Probe"}))
         << "a repeating goal falls due once, then waits for its next time after the clock";
 }
 

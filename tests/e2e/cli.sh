@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tempora-cli.exe under Wine gives the same answers as the native tool: check
-# and dump on the example training folder, a faulty file, a missing file and a
-# results file, with the same exit codes.
+# and dump (also as a table) on the example training folder, a faulty file, a
+# missing file and a results file, with the same exit codes.
 . "$(dirname "$0")/lib.sh"
 
 native=$E2E_SOURCE/build/native/tools/cli/tempora-cli
@@ -62,6 +62,9 @@ grep -q '"line": 6' native.out || e2e_fail "line of the faulty goal missing from
 e2e_check "dump of a results file" same_both_ways 0 dump --sounds sounds Player1-040605-2107.res
 grep -q '"kindFolder": "results"' native.out || e2e_fail "results file not read as results"
 grep -q '"repeat": 3' native.out || e2e_fail "delay of the recorded goal missing"
+e2e_check "dump --table of a results file" same_both_ways 0 dump --table Player1-040605-2107.res
+grep -qE '^00:21 +- +Build Pylon +26 s$' native.out || e2e_fail "the table's step: $(cat native.out)"
+e2e_check "dump --table of a missing file" same_both_ways 2 dump --table missing.trn
 # A file name with a letter outside ASCII is found and opened under the same
 # ANSI name (the output shows the name in the ANSI code page, not as UTF-8).
 mkdir -p accents

@@ -3,7 +3,8 @@
 # and icons, the move buttons, "&Save", "On/Off" and "Enable coaching"; a
 # faulty file's message once per load; another folder chosen; the strategy
 # guide's dossier.html (in the temporary folder when the program folder
-# cannot take it); an empty folder saying where training files go; and F6
+# cannot take it); a number field left holding no number refused by name;
+# an empty folder saying where training files go; and F6
 # during a followed game moving the highlighted row. Screenshots of the page,
 # full and empty, are kept in the screenshots folder ($E2E_SHOTS).
 . "$(dirname "$0")/lib.sh"
@@ -37,7 +38,7 @@ e2e_check "the message is in the event log too" grep -q "Syntax error -8 in file
 
 drive click 1020 >/dev/null
 e2e_check "the Coaching page is shown" [ "$(drive visible 1036)" = 1 ]
-e2e_check "the folder list: the training folder, then its subfolders" [ "$(page list 1062)" = $'.\nempty\nguide' ]
+e2e_check "the folder list: the training folder, then its subfolders" [ "$(page list 1062)" = $'(training folder)\nempty\nguide' ]
 e2e_check "the folder rows show the folder icon" [ "$(page images 1062)" = $'2\n2\n2' ]
 rows=$(page list 1036 | cut -f1 | head -3 | tr '\n' '|')
 e2e_check "the files in tempora.cfg order" [ "$rows" = "Protoss openings|Terran basics|Zerg pools and hatcheries|" ]
@@ -179,6 +180,18 @@ e2e_check "the guide still shows the page" [ "$(popup_text 1061)" = "Pool & dron
 temp_dossier=$(find "$WINEPREFIX/drive_c/users" -name dossier.html -path '*Temp*' | head -1)
 e2e_check "dossier.html went to the temporary folder" grep -q 'width="100%"' "$temp_dossier"
 drive --popup click 2 >/dev/null
+
+# A number field left holding no number it takes says so, naming the field,
+# and gets the focus back, as "abc250" in "or at supply".
+page click --mouse 1091 >/dev/null
+page set-text 1091 abc250 >/dev/null
+page click --mouse --no-wait 1058 >/dev/null
+answer=$(answer_box) || e2e_fail "no message when the field is left holding abc250"
+e2e_check "the message names the field: [$answer]" \
+  test "$answer" = 'Tempora|"or at supply" takes a supply from 0 to 199, for example 1.'
+for _ in $(seq 20); do [ "$(page focus)" = 1091 ] && break; sleep 0.1; done
+e2e_check "the focus is back in the field" test "$(page focus)" = 1091
+page set-text 1091 1 >/dev/null
 
 # The announce-ahead field counts at every change; a field without a number
 # (while it is retyped) keeps the last number. The options are kept on exit.

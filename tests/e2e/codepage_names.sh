@@ -51,14 +51,14 @@ folder_row() {
   done
 }
 e2e_check "the folder list holds both subfolders" \
-  diff -u <(printf '.\nZerg €\nÆrø\n' | sort) <(drive list 1062 | sort)
+  diff -u <(printf '(training folder)\nZerg €\nÆrø\n' | sort) <(drive list 1062 | sort)
 for pair in "Zerg €|In Zerg €" "Ærø|In Ærø"; do
   row=$(folder_row "${pair%%|*}")
   [ -n "$row" ] || e2e_fail "no row for ${pair%%|*} in: $(drive list 1062 | tr '\n' '|')"
   drive select 1062 "$row" >/dev/null
   e2e_check "the file of subfolder ${pair%%|*} is listed" [ "$(drive list 1036 | cut -f1)" = "${pair#*|}" ]
 done
-row=$(folder_row .)
+row=$(folder_row "(training folder)")
 [ -n "$row" ] || e2e_fail "no row for the training folder in: $(drive list 1062 | tr '\n' '|')"
 drive select 1062 "$row" >/dev/null
 e2e_check "back in the training folder" diff -u <(printf 'Zerg € test\nÆrø — plan\n') <(drive list 1036 | cut -f1)
@@ -120,7 +120,7 @@ e2e_check "code page 949: the Coaching page lists both training files" \
   diff -u <(printf '저그 연습\n프로토스\n' | sort) "$E2E_WORK/hangul-page.out"
 drive list 1062 >"$E2E_WORK/hangul-folders.out"
 e2e_check "code page 949: the folder list holds the Hangul subfolder" \
-  diff -u <(printf '.\n테란 폴더\n' | sort) <(sort "$E2E_WORK/hangul-folders.out")
+  diff -u <(printf '(training folder)\n테란 폴더\n' | sort) <(sort "$E2E_WORK/hangul-folders.out")
 row=$(grep -nx '테란 폴더' "$E2E_WORK/hangul-folders.out" | cut -d: -f1)
 drive select 1062 $((row - 1)) >/dev/null
 e2e_check "code page 949: the subfolder's file is listed" \

@@ -69,7 +69,7 @@ e2e_check "x16" [ "$(sim text 1050)" = x16 ]
 sim click 1000 >/dev/null
 e2e_check "Start reads Stop while the clock runs" [ "$(sim text 1000)" = "&Stop" ]
 IFS='|' read -r line shown < <(wait_for_line)
-e2e_check "the goal planned at 01:00 is listed at 00:55" [ "$line" = "00:55 Build Spawning Pool " ]
+e2e_check "the goal planned at 01:00 is listed at 00:55" [ "$line" = "00:55  Build Spawning Pool" ]
 at=$(seconds_of "$shown")
 [ "$at" -ge 64 ] && [ $(((at - 64) % 16)) -eq 0 ] ||
   e2e_fail "the clock showed $shown when the goal was listed: not 16 seconds a tick from the fourth tick"
@@ -87,7 +87,7 @@ sim click 1000 >/dev/null
 sim click 1044 >/dev/null
 sim click 1000 >/dev/null
 IFS='|' read -r line shown < <(wait_for_line)
-e2e_check "a race button re-arms the goals" [ "$line" = "00:55 Build Spawning Pool " ]
+e2e_check "a race button re-arms the goals" [ "$line" = "00:55  Build Spawning Pool" ]
 sim click 1000 >/dev/null
 
 # F7 turns the opponent; the buttons follow; the choice of a button is kept.
@@ -123,7 +123,7 @@ e2e_check "no races chosen before: those of the first build order" \
   [ "$(sim check 1046)$(sim check 1052) $(sim text 1043)" = "11 1/1 PvT" ]
 sim click 1000 >/dev/null
 IFS='|' read -r line shown < <(wait_for_line)
-e2e_check "the field's 3 seconds count at once (no game needed)" [ "$line" = "00:03 First long long.wav" ]
+e2e_check "the field's 3 seconds count at once (no game needed)" [ "$line" = "00:03  First long  long.wav" ]
 screenshot simulation-dialog
 # The four sounds of 4 seconds play one after another; meanwhile the dialog answers.
 sleep 1

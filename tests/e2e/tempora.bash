@@ -23,7 +23,8 @@
 #   drive_each [--page|--popup] COMMAND ID...   one answer per control, on one line
 #   popup_captioned CAPTION  waits for the front popup to bear CAPTION; prints its caption
 #   answer_box               presses OK on the front message box; prints "CAPTION|TEXT"
-#   choose_in_open_dialog ID PATH   the button opens the open-file dialog, PATH is chosen
+#   choose_in_open_dialog ID PATH   the button opens the open-file dialog, PATH is chosen;
+#                            the dialog's caption is left in $open_dialog_caption
 #   control_rect ID          "X Y WIDTH HEIGHT" of a control in the client area
 #   tempora_place            the main window out of the simulator's way
 #   tempora_wait_log TEXT [MS], tempora_log_count TEXT, tempora_story   the event log
@@ -147,6 +148,7 @@ choose_in_open_dialog() { # choose_in_open_dialog BUTTON-ID WINDOWS-PATH
   drive click --no-wait "$1" >/dev/null || e2e_fail "the button $1 cannot be clicked"
   local caption name=${2##*\\}
   caption=$(drive --popup wait-window) || e2e_fail "no open-file dialog"
+  open_dialog_caption=$caption
   drive --popup set-text 1148 "$2" >/dev/null || e2e_fail "the file name field: $(drive --popup controls)"
   drive --popup wait-text 1148 "$name" >/dev/null || e2e_fail "the file name was not taken"
   # IDOK, as the Open button sends it, until the open-file dialog goes (it

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/FileSystem.h"
+#include "fakes/SharedReplays.h"
 #include "fakes/TempProgramFolder.h"
 #include "replay/ImportRequest.h"
 #include "replay/OpeningModel.h"
@@ -124,8 +125,10 @@ TEST(ImportRequestTest, GameClock) {
         int frames;
     };
     const Case cases[] = {{"07:00", true, 10000}, {"0:30", true, 714},  {"120:00", true, 171428},
-                          {"7:60", false, 0},     {"7", false, 0},      {"7:5", false, 0},
-                          {"a7:00", false, 0},    {"1234:00", false, 0}, {"", false, 0}};
+                          {"7:60", false, 0},     {"7", true, 10000},   {"7:5", false, 0},
+                          {"a7:00", false, 0},    {"1234:00", false, 0}, {"", false, 0},
+                          {"0", true, 0},         {"999", true, 1427142}, {"1000", false, 0},
+                          {"-7", false, 0},       {"7 ", false, 0}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text);
         int frames = 0;
@@ -156,6 +159,29 @@ TEST(ImportRequestTest, PathsOfTheFilesChosen) {
         EXPECT_EQ(IsResultsPath(test.path), test.results);
         EXPECT_EQ(FileNameOf(test.path), test.name);
     }
+}
+
+}  // namespace
+}  // namespace tempora::replay
+
+namespace tempora::replay {
+namespace {
+
+// What the players dialog shows above the list, and its "Include workers",
+// on a real game: a 6 Pool against Terran.
+TEST(ImportRequestTest, TheGameAboveThePlayersAndTheWorkersOnRequest) {
+    if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
+    ImportRequest request;
+    std::string error;
+    ASSERT_TRUE(request.Load(SharedReplays() + "r118-zvt-6pool-2017.rep", error)) << error;
+    EXPECT_EQ(request.GameSummary(), "TvZ on | iCCup | Fighting Spirit, 2017-10-01, 18:02 long");
+
+    std::string without, with, name;
+    ASSERT_TRUE(request.Write({1}, kDefaultUntilFrames, without, name, error)) << error;
+    ASSERT_TRUE(request.Write({1}, kDefaultUntilFrames, with, name, error, ImportOptions{true})) << error;
+    EXPECT_EQ(without.find("Drone"), std::string::npos) << without;
+    EXPECT_NE(with.find(",Hatch Drone @"), std::string::npos) << with;
+    EXPECT_NE(with.find(",Build Spawning Pool @6"), std::string::npos) << with;
 }
 
 }  // namespace

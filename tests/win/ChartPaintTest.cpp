@@ -68,8 +68,9 @@ TEST(ChartPaint, GdiCanvasDrawsTheBoxesAndRestoresTheContext) {
     // The coach's first goal: a structure box from 13 s (x = 16 + 32 = 48),
     // its left edge in the structure colour, 2 pixels inside the box.
     EXPECT_EQ(bitmap.At(50, 14 + 4 + 2), RGB(130, 230, 230));
-    // The marker of the fourth goal (72 s, x = 16 + 180): a near-black inside.
-    EXPECT_EQ(bitmap.At(196 + 20, 14 + 4 + 3 * 32 + 16), RGB(20, 20, 20));
+    // The marker of the fourth goal (73 s, x = 16 + 182): a near-black inside,
+    // in the second row, the first free then (the second goal ends at 63 s).
+    EXPECT_EQ(bitmap.At(198 + 20, 14 + 4 + 1 * 32 + 16), RGB(20, 20, 20));
     // The axis base line.
     EXPECT_EQ(bitmap.At(100, 354 - 18 + 1), RGB(215, 215, 215));
 }

@@ -1,14 +1,18 @@
-// tempora-cli dump [--sounds DIR] [--codepage N] FILE
+// tempora-cli dump [--sounds DIR] [--codepage N] [--table] FILE
 // The loaded record as JSON (UTF-8, the texts converted from code page N,
 // 1252 by default), under the record's own field names, including
-// everything read before a syntax error. A ".res" file is read as results,
+// everything read before a syntax error; with --table, its build orders as
+// the plain table the build-order view shows (time, supply, action,
+// duration), in UTF-8 as well. A ".res" file is read as results,
 // anything else as a training file. Exit codes as for check.
+#include <algorithm>
 #include <cstdio>
 
 #include "CommandTable.h"
 #include "JsonWriter.h"
 #include "RecordFile.h"
 #include "base/CodePageText.h"
+#include "coaching/BuildOrderTable.h"
 
 namespace tempora::cli {
 namespace {
@@ -44,17 +48,33 @@ void WriteBuildOrders(JsonWriter& json, const char* key, const std::vector<Build
     json.EndArray();
 }
 
+// Takes "--table" out of the arguments; true when it was there.
+bool TakeTableOption(std::vector<std::string>& args) {
+    const auto found = std::find(args.begin(), args.end(), "--table");
+    if (found == args.end()) return false;
+    args.erase(found);
+    return true;
+}
+
 int RunDump(const std::vector<std::string>& args) {
     std::vector<std::string> options;
     std::vector<std::string> paths;
     unsigned codePage = kDefaultCodePage;
-    if (!TakeCodePageOption(args, options, codePage) || !TakeSoundsOption(options, paths)) return kExitUsage;
+    if (!TakeCodePageOption(args, options, codePage)) return kExitUsage;
+    const bool table = TakeTableOption(options);
+    if (!TakeSoundsOption(options, paths)) return kExitUsage;
     if (paths.size() != 1) {
-        std::fprintf(stderr, "usage: tempora-cli dump [--sounds DIR] [--codepage N] FILE\n");
+        std::fprintf(stderr, "usage: tempora-cli dump [--sounds DIR] [--codepage N] [--table] FILE\n");
         return kExitUsage;
     }
     RecordFile file = ReadRecordFile(paths[0]);
     const TrainingFile& record = *file.record;
+    if (table) {
+        std::fputs(CodePageToUtf8(BuildOrderTable(record.buildOrders), codePage).c_str(), stdout);
+        if (file.code == kCannotOpen)
+            std::fprintf(stderr, "%s: %s\n", paths[0].c_str(), ReadCodeExplanation(file.code));
+        return ExitCodeOf(file.code);
+    }
     JsonWriter json(codePage);
     json.BeginObject();
     json.Field("kindFolder", record.kindFolder);
@@ -76,7 +96,7 @@ int RunDump(const std::vector<std::string>& args) {
     return ExitCodeOf(file.code);
 }
 
-const CommandRegistration registerDump{{"dump", "dump [--sounds DIR] [--codepage N] FILE", RunDump}};
+const CommandRegistration registerDump{{"dump", "dump [--sounds DIR] [--codepage N] [--table] FILE", RunDump}};
 
 }  // namespace
 }  // namespace tempora::cli

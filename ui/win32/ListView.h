@@ -30,6 +30,7 @@ public:
     int Selected() const;                         // -1 when no row is selected
     void Select(int row);                         // selects, focuses and shows the row
     void Deselect(int row);                       // takes the selection and the focus off the row
+    void SelectAll();                             // selects every row (a list that allows several)
 
 private:
     HWND hwnd_ = nullptr;

@@ -7,7 +7,7 @@
 namespace tempora {
 
 bool AskFileToOpen(HWND owner, const std::string& filter, const std::string& defaultExtension,
-                   const std::string& folder, std::string& path) {
+                   const std::string& folder, std::string& path, const std::string& title) {
     // The system wants the filter's parts ended by NUL characters.
     std::string filters = filter;
     for (char& c : filters) {
@@ -23,6 +23,7 @@ bool AskFileToOpen(HWND owner, const std::string& filter, const std::string& def
     request.nMaxFile = static_cast<DWORD>(chosen.size());
     request.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     request.lpstrDefExt = defaultExtension.c_str();
+    request.lpstrTitle = title.empty() ? nullptr : title.c_str();
     request.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameA(&request)) return false;
     path = chosen.data();
