@@ -47,9 +47,15 @@ int BlockStart(const replay::Opening& opening, int refused, int notBefore) {
 
 }  // namespace
 
-int SecondsOf(int frame) { return static_cast<int>(frame / replay::kFramesPerSecond); }
+// 42 ms a frame at Fastest; the first frame of a second, so that a second
+// comes back from its frame as it went in.
+constexpr long long kFrameMilliseconds = 42;
 
-int FrameOf(int seconds) { return static_cast<int>(seconds * replay::kFramesPerSecond + 0.5); }
+int SecondsOf(int frame) { return static_cast<int>(frame * kFrameMilliseconds / 1000); }
+
+int FrameOf(int seconds) {
+    return static_cast<int>((seconds * 1000LL + kFrameMilliseconds - 1) / kFrameMilliseconds);
+}
 
 std::vector<SupplyBlock> SupplyBlocksOf(const replay::Opening& opening, int untilFrame) {
     std::vector<int> refusals;

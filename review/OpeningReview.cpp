@@ -1,6 +1,7 @@
 #include "review/OpeningReview.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "coaching/ActionCatalogue.h"
 #include "review/Alignment.h"
@@ -19,6 +20,32 @@ int LastGoalTime(const BuildOrder& plan) {
 
 // A goal that repeats is a reminder, not one step of the opening.
 int ActionOfPlannedGoal(const Goal& goal) { return goal.repeat > 0 ? 0 : ActionOfGoal(goal.text); }
+
+// Two steps played in each other's place cannot both keep the order: the
+// alignment matches one. The other was still played, so each goal left gives
+// the step of its action left nearest its time.
+void MatchSwappedSteps(const std::vector<TimedAction>& planned, const std::vector<TimedAction>& played,
+                       std::vector<int>& match) {
+    std::vector<bool> taken(played.size(), false);
+    for (int j : match) {
+        if (j >= 0) taken[j] = true;
+    }
+    for (size_t p = 0; p < planned.size(); ++p) {
+        if (match[p] >= 0) continue;
+        int nearest = -1;
+        for (size_t j = 0; j < played.size(); ++j) {
+            if (taken[j] || played[j].action != planned[p].action) continue;
+            if (nearest < 0 || std::abs(played[j].time - planned[p].time) <
+                                   std::abs(played[nearest].time - planned[p].time)) {
+                nearest = static_cast<int>(j);
+            }
+        }
+        if (nearest >= 0) {
+            match[p] = nearest;
+            taken[nearest] = true;
+        }
+    }
+}
 
 }  // namespace
 
@@ -46,7 +73,8 @@ Review ReviewOpening(const BuildOrder& plan, const replay::Opening& opening, rep
             playedStep.push_back(&step);
         }
     }
-    const std::vector<int> match = AlignByAction(planned, played);
+    std::vector<int> match = AlignByAction(planned, played);
+    MatchSwappedSteps(planned, played, match);
 
     Review review;
     for (const Goal* goal : goals) {

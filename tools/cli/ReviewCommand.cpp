@@ -163,7 +163,7 @@ void PrintTable(const replay::Player& player, const BuildOrder& plan, const revi
                     step.realSupply, step.deltaSeconds, step.goal.c_str());
     }
     for (const review::ExtraStep& extra : review.extra) {
-        std::printf("  -      %s  %6d      +  %s (not in the plan)\n", Clock(extra.real).c_str(), extra.realSupply,
+        std::printf("  -      %s  %6d         %s (not in the plan)\n", Clock(extra.real).c_str(), extra.realSupply,
                     extra.action.c_str());
     }
     for (const review::SupplyBlock& block : review.supplyBlocks) {
