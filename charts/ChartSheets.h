@@ -6,6 +6,7 @@
 #include "charts/Canvas.h"
 #include "charts/ResultsChartRenderer.h"
 #include "coaching/GameResults.h"
+#include "review/Review.h"
 
 namespace tempora {
 
@@ -32,7 +33,8 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders);
 
 // Vertical: count x 388 + 32 less the client height; horizontal: the time span
 // at 2.5 pixels per second less the client width.
-ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight);
+// Each reviewed game's block is a played row higher (`reviewed` of them).
+ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight, int reviewed = 0);
 // Vertical: count x 194 less the client height; horizontal as above.
 ScrollRanges BuildOrderScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight);
 
@@ -41,9 +43,14 @@ ScrollRanges BuildOrderScrollRanges(int count, int timeSpan, int clientWidth, in
 // Only blocks that reach into `visible` (same coordinates as `chart`) are
 // drawn, so a long list costs what a screenful costs. Results with fewer than
 // two build orders keep their place and draw nothing.
+// A game with a review (`reviews`, by the same index; null or missing for
+// none) has its played row under its block, which is that much higher.
+using ChartedReviews = std::vector<std::shared_ptr<const review::Review>>;
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
                        const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
-                       const Rect& visible);
+                       const Rect& visible, const ChartedReviews& reviews = {});
+// The height of the blocks of these results, their played rows included.
+int ResultsBlocksHeight(size_t count, const ChartedReviews& reviews);
 // One 194-pixel block per build order, in file order, from the top of `area`.
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,
                           const std::vector<BuildOrder>& buildOrders, const Rect& area,

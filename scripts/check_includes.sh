@@ -11,7 +11,8 @@
 #   a module         base/, platform/, itself and the modules below it:
 #                    skin, coaching, alerts stand alone; about uses coaching
 #                    (the Sounds Package lists its actions); charts uses
-#                    coaching and skin; gamelink uses alerts, coaching and charts;
+#                    coaching, skin and review (a game's played row); gamelink
+#                    uses alerts, coaching and charts;
 #                    replay uses coaching (an import writes training files);
 #                    review uses coaching and replay (a game's replay against
 #                    the build order coached)
@@ -37,7 +38,7 @@ allowed_for() {
     about) echo "base platform coaching about" ;;
     replay) echo "base platform coaching replay" ;;
     review) echo "base platform coaching replay review" ;;
-    charts) echo "base platform coaching skin charts" ;;
+    charts) echo "base platform coaching skin review replay charts" ;;
     gamelink) echo "base platform alerts coaching charts gamelink" ;;
     app) echo "base platform $modules app" ;;
     app/win) echo "base platform platform/win32 ui/win32 $modules app res $(printf "%s/win " $modules app)" ;;

@@ -95,7 +95,7 @@ void CChartsPage::LayOut(int width, int height) {
 bool CChartsPage::OnPaint() {
     PaintChart(Handle(), bars_, &strip_, [&](Canvas& canvas, const Rect& visible) {
         DrawResultsBlocks(canvas, renderer_, results_.All(),
-                          {chart_.left, chart_.top, chart_.right, chart_.bottom}, visible);
+                          {chart_.left, chart_.top, chart_.right, chart_.bottom}, visible, results_.Reviews());
     });
     return true;
 }
