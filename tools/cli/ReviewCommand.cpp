@@ -57,12 +57,7 @@ bool ParseReviewArguments(const std::vector<std::string>& args, ReviewArguments&
         if (arg == "--player") {
             parsed.player = args[++i];
         } else if (arg == "--slot") {
-            const std::string& value = args[++i];
-            if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) {
-                std::fprintf(stderr, "tempora-cli: --slot takes a slot number, not \"%s\"\n", value.c_str());
-                return false;
-            }
-            parsed.slot = std::stoi(value);
+            if (!ParseSlot(args[++i], parsed.slot)) return false;
         } else if (arg == "--bo") {
             parsed.buildOrder = args[++i];
         } else if (arg == "--json") {
