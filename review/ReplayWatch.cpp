@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/FileSystem.h"
+#include "base/Folders.h"
 #include "base/NativeFiles.h"
 #include "base/TextCompare.h"
 #include "replay/ImportRequest.h"
@@ -92,6 +93,12 @@ ReplayWatch::Outcome ReplayWatch::Look(std::uint32_t nowTick) {
         outcome.log.push_back("No replay of the game in " + folder_ + " after 3 minutes: the game is not reviewed");
     }
     return outcome;
+}
+
+std::string DefaultReplayFolder(const std::string& gameExecutable) {
+    const size_t slash = gameExecutable.find_last_of("\\/");
+    if (slash == std::string::npos) return "";
+    return gameExecutable.substr(0, slash + 1) + "maps" + kPathSeparator + "replays";
 }
 
 std::string ReplayBeside(const std::string& resultsPath) {

@@ -11,6 +11,14 @@
 
 namespace tempora::review {
 
+// What a watch needs of a coached game whose results were written.
+struct ReplayWatchRequest {
+    CoachedGame game;
+    std::string folder;  // the replay folder
+    std::filesystem::file_time_type gameStart;
+    std::string resultsPath;
+};
+
 // Looks for a coached game's replay after the game: once a second (the
 // caller's timer, outside the game loop), for up to three minutes, in the
 // replay folder and its subfolders, among the *.rep files written since the
@@ -24,6 +32,8 @@ public:
 
     ReplayWatch(const CoachedGame& game, const std::string& folder, std::filesystem::file_time_type gameStart,
                 std::uint32_t startTick);
+    ReplayWatch(const ReplayWatchRequest& request, std::uint32_t startTick)
+        : ReplayWatch(request.game, request.folder, request.gameStart, startTick) {}
 
     struct Outcome {
         bool finished = false;   // nothing more to look for
@@ -48,6 +58,10 @@ private:
 // beside a file of that name: never over a file, and the game's own file
 // stays. The copy's path, or empty with `error` saying why.
 std::string KeepReplayBeside(const std::string& replayPath, const std::string& resultsPath, std::string& error);
+
+// The game's replay folder when the player has chosen none: "maps\replays"
+// in the folder of the game's executable; empty when that is not known.
+std::string DefaultReplayFolder(const std::string& gameExecutable);
 
 // The replay kept beside a results file, when there is one (its name with ".rep").
 std::string ReplayBeside(const std::string& resultsPath);

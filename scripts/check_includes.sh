@@ -12,7 +12,8 @@
 #                    skin, coaching, alerts stand alone; about uses coaching
 #                    (the Sounds Package lists its actions); charts uses
 #                    coaching, skin and review (a game's played row); gamelink
-#                    uses alerts, coaching and charts;
+#                    uses alerts, coaching, charts and review (it asks for a
+#                    coached game's replay to be looked for);
 #                    replay uses coaching (an import writes training files);
 #                    review uses coaching and replay (a game's replay against
 #                    the build order coached)
@@ -39,7 +40,7 @@ allowed_for() {
     replay) echo "base platform coaching replay" ;;
     review) echo "base platform coaching replay review" ;;
     charts) echo "base platform coaching skin review replay charts" ;;
-    gamelink) echo "base platform alerts coaching charts gamelink" ;;
+    gamelink) echo "base platform alerts coaching charts review gamelink" ;;
     app) echo "base platform $modules app" ;;
     app/win) echo "base platform platform/win32 ui/win32 $modules app res $(printf "%s/win " $modules app)" ;;
     coaching/win) echo "base platform platform/win32 ui/win32 $modules app res skin/win charts/win $1" ;;

@@ -102,6 +102,27 @@ TEST_F(CoachedGame, TheRoadOfOneCoachedGoal) {
     EXPECT_EQ(back.player, "Demo");
     EXPECT_EQ(back.trfile, "gate.trn");
     EXPECT_EQ(FileContent(DataFolder("results", false) + files[0]).find("PLAYERBO") != std::string::npos, true);
+
+    // Its replay is looked for, in the game's replay folder, with what tells
+    // it from another game's; the game's start had ended an earlier watch.
+    ASSERT_EQ(world.pages.replayWatches.size(), 1u);
+    const review::ReplayWatchRequest& watch = world.pages.replayWatches[0];
+    EXPECT_EQ(watch.folder, std::string("C:\\Games\\BW\\maps") + kPathSeparator + "replays");
+    EXPECT_EQ(watch.resultsPath, DataFolder("results", false) + files[0]);
+    EXPECT_EQ(watch.game.player, "Demo");
+    EXPECT_EQ(watch.game.race, Race::Protoss);
+    EXPECT_NEAR(static_cast<double>(watch.game.frames), 100 * 24, 24);
+    EXPECT_GT(watch.game.startTime, 0);
+    EXPECT_EQ(world.pages.replayWatchesEnded, 1);
+}
+
+TEST_F(CoachedGame, TheReplayIsLookedForInTheFolderThePlayerChose) {
+    Load({{"gate.trn", kGatewayFile}});
+    world.pages.replayFolder = "D:\\My replays";
+    game.Key(AtSecond(70), kF9);
+    EndAtSecond(90);
+    ASSERT_EQ(world.pages.replayWatches.size(), 1u);
+    EXPECT_EQ(world.pages.replayWatches[0].folder, "D:\\My replays");
 }
 
 TEST_F(CoachedGame, ConfirmationsAreKeptWhenTheMatchupEndsWithoutABuildOrder) {
