@@ -34,6 +34,12 @@ bool ChartedResults::AddFile(const std::string& fullPath, std::string* whyNot) {
     return true;
 }
 
+void ChartedResults::ReviewAgain(const std::string& fullPath) {
+    for (size_t i = 0; i < results_.size(); ++i) {
+        if (RecordPath(*results_[i], false) == fullPath) reviews_[i] = ReviewBesideResults(*results_[i], fullPath);
+    }
+}
+
 void ChartedResults::Clear() {
     results_.clear();
     reviews_.clear();

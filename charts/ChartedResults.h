@@ -29,6 +29,9 @@ public:
     std::size_t Count() const { return results_.size(); }
     const GameResults& At(std::size_t index) const { return *results_.at(index); }
     const std::vector<std::unique_ptr<GameResults>>& All() const { return results_; }
+    // Works out again the review of the results charted from `fullPath` (their
+    // replay was just put beside them).
+    void ReviewAgain(const std::string& fullPath);
     // The reviews, by the same index: null for a game without its replay.
     const ChartedReviews& Reviews() const { return reviews_; }
 

@@ -23,6 +23,7 @@ void ForEachKey(Settings& settings, Visit&& visit) {
     visit("SUPPLYADVANCE", settings.supplyAhead, defaults.supplyAhead);
     visit("SHOWNEXT", settings.showNextGoals, defaults.showNextGoals);
     visit("FOLDER", settings.folder, defaults.folder);
+    visit("REPLAYFOLDER", settings.replayFolder, defaults.replayFolder);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ struct CoachingSettings {
     int supplyAhead = 1;           // "SUPPLYADVANCE", 0 to kMaxSupplyAhead
     bool showNextGoals = true;     // "SHOWNEXT"
     std::string folder;            // "FOLDER"
+    // Where the game saves its replays; empty: "maps\replays" below the
+    // game's executable, found when Tempora attaches to it.
+    std::string replayFolder;      // "REPLAYFOLDER"
 
     // Missing keys take the defaults above; a supply ahead out of its range
     // takes the nearer end of it.

@@ -5,12 +5,16 @@
 #include "base/ProgramName.h"
 #include "charts/ChartSheets.h"
 #include "charts/win/ChartPaint.h"
+#include "platform/EventLog.h"
 #include "platform/Profile.h"
 #include "ui/win32/OpenFileDialog.h"
 #include "res/resource.h"
 
 namespace tempora {
 namespace {
+
+// Once a second after a coached game, until its replay is found.
+constexpr UINT_PTR kReplayWatchTimer = 1;
 
 const char* const kResultsFilter = "Results (*.res)|*.res|All Files (*.*)|*.*||";
 
@@ -34,6 +38,37 @@ bool CChartsPage::OnInitDialog() {
 void CChartsPage::AddResults(std::unique_ptr<GameResults> results) {
     results_.AddFirst(std::move(results));
     ShowChartAnew();
+}
+
+void CChartsPage::WatchForReplay(const review::ReplayWatchRequest& request, EventLog& log) {
+    EndReplayWatch();
+    log_ = &log;
+    watchedResults_ = request.resultsPath;
+    watch_ = std::make_unique<review::ReplayWatch>(request, GetTickCount());
+    SetTimer(Handle(), kReplayWatchTimer, review::ReplayWatch::kLookMs, nullptr);
+}
+
+void CChartsPage::EndReplayWatch() {
+    if (!watch_) return;
+    KillTimer(Handle(), kReplayWatchTimer);
+    watch_.reset();
+}
+
+bool CChartsPage::OnTimer(UINT_PTR timerId) {
+    if (timerId != kReplayWatchTimer || !watch_) return false;
+    const review::ReplayWatch::Outcome outcome = watch_->Look(GetTickCount());
+    for (const std::string& line : outcome.log) log_->Log(line);
+    if (!outcome.found.empty()) {
+        std::string error;
+        const std::string kept = review::KeepReplayBeside(outcome.found, watchedResults_, error);
+        log_->Log(kept.empty() ? "The replay is not kept: " + error : "Replay kept as " + kept);
+        if (!kept.empty()) {
+            results_.ReviewAgain(watchedResults_);
+            ShowChartAnew();
+        }
+    }
+    if (outcome.finished) EndReplayWatch();
+    return true;
 }
 
 void CChartsPage::OnShown() { SetFocus(Item(IDC_ADD_RESULTS)); }
@@ -108,6 +143,7 @@ void CChartsPage::OnSize(int width, int height) {
 }
 
 void CChartsPage::OnDestroy() {
+    EndReplayWatch();
     CSkinDialog::OnDestroy();
     results_.RememberNewest(profile_);
 }
