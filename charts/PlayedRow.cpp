@@ -15,8 +15,9 @@
 namespace tempora {
 namespace {
 
-constexpr int kSummaryHeight = 16;
+constexpr int kSummaryHeight = 28;  // two lines: a long summary wraps
 constexpr int kStepHeight = 18;  // a line of goal text
+constexpr int kLanes = 3;
 constexpr int kLegendHeight = 14;
 constexpr int kBarHeight = 5;
 
@@ -54,19 +55,23 @@ void DrawPlayedRow(Canvas& canvas, const Rect& row, int axisTop, const review::R
     DrawChartText(canvas, {row.left, row.top, row.right, row.top + kSummaryHeight}, "Played: " + review.summary,
                   kTitleColour, kFontLabel, TextFlow::WordBreak);
     const int stepsTop = row.top + kSummaryHeight;
-    int index = 0;
+    int laneEnds[kLanes] = {};
+    for (int& end : laneEnds) end = row.left;
     for (const review::ReviewedStep& step : review.steps) {
         if (step.status == review::StepStatus::Unknown) continue;
         const bool matched = step.status == review::StepStatus::Matched;
         std::string label = matched ? StepLabel(step) + " (" + (step.deltaSeconds >= 0 ? "+" : "") +
                                           std::to_string(step.deltaSeconds) + ")"
                                     : "missed: " + StepLabel(step);
-        // As wide as its one line of text, on two lines in turn, so that
-        // steps close in time stay apart.
+        // As wide as its one line of text, in the first lane where it does
+        // not cover the step before it (the last lane when none is free).
         const int x = TimeToX(row.left, matched ? step.real : step.planned);
-        const int top = stepsTop + (index++ % 2) * kStepHeight;
-        const Rect box{x, top, x + std::max(kMarkerWidth, canvas.TextWidth(label, kFontGoalText) + 8),
-                       top + kStepHeight - 1};
+        const int width = std::max(kMarkerWidth, canvas.TextWidth(label, kFontGoalText) + 8);
+        int lane = 0;
+        while (lane + 1 < kLanes && laneEnds[lane] > x) ++lane;
+        laneEnds[lane] = x + width;
+        const int top = stepsTop + lane * kStepHeight;
+        const Rect box{x, top, x + width, top + kStepHeight - 1};
         if (matched) {
             const ColorRef colour = GoalColour(GoalKindOf(step.goal));
             canvas.FillGradient(box, colour, ScaleBrightness(colour, 0.2));
@@ -81,7 +86,7 @@ void DrawPlayedRow(Canvas& canvas, const Rect& row, int axisTop, const review::R
         const int right = std::max(left + 2, TimeToX(row.left, block.from + block.seconds));
         canvas.Fill({left, axisTop - 1, right, axisTop - 1 + kBarHeight}, kSupplyBlockColour);
     }
-    const int legendTop = stepsTop + 2 * kStepHeight + 2;
+    const int legendTop = stepsTop + kLanes * kStepHeight + 2;
     DrawChartText(canvas, {row.left, legendTop, row.right, legendTop + kLegendHeight},
                   "filled: at its real time (+late/-early)   dotted: missed, at its planned time   red on the "
                   "time line: supply blocked",

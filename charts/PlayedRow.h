@@ -18,7 +18,7 @@ std::shared_ptr<const review::Review> ReviewBesideResults(const GameResults& res
 // step at its real time, each missed goal outlined at its planned time, and a
 // legend; the supply blocks go as red bars on the block's time line
 // (`axisTop`).
-constexpr int kPlayedRowHeight = 72;
+constexpr int kPlayedRowHeight = 100;
 constexpr ColorRef kSupplyBlockColour = Rgb(230, 40, 40);
 constexpr ColorRef kMissedColour = Rgb(200, 200, 200);
 

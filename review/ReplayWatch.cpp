@@ -73,12 +73,18 @@ ReplayWatch::Outcome ReplayWatch::Look(std::uint32_t nowTick) {
         std::string bytes;
         if (!settled || !ReadWholeFile(file.path, bytes)) continue;
         std::string why;
-        switch (JudgeReplay(game_, bytes, outcome.player, why)) {
+        replay::Player player;
+        switch (JudgeReplay(game_, bytes, player, why)) {
         case ReplayVerdict::ThisGame:
-            outcome.finished = true;
-            outcome.found = file.path;
-            outcome.log.push_back("Replay of the game found: " + file.path);
-            return outcome;
+            // The newest of this game's, should there be more; the others
+            // of this look are still judged, so that each gets its line.
+            if (outcome.found.empty()) {
+                outcome.finished = true;
+                outcome.found = file.path;
+                outcome.player = player;
+                outcome.log.push_back("Replay of the game found: " + file.path);
+            }
+            continue;
         case ReplayVerdict::OtherGame:
             outcome.log.push_back("Replay " + file.path + " left alone: another game's, " + why);
             break;
@@ -88,6 +94,7 @@ ReplayWatch::Outcome ReplayWatch::Look(std::uint32_t nowTick) {
         }
         leftAlone_.insert(file.path);
     }
+    if (outcome.finished) return outcome;
     if (nowTick - startTick_ >= kLongestMs) {
         outcome.finished = true;
         outcome.log.push_back("No replay of the game in " + folder_ + " after 3 minutes: the game is not reviewed");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -110,6 +111,20 @@ TEST(ReplayWatch, TakesTheGamesReplayOnceItsSizeHoldsAndLeavesTheOthers) {
     EXPECT_EQ(third.player.name, "Demo");
     EXPECT_EQ(third.log, std::vector<std::string>{"Replay of the game found: " + third.found})
         << "the files left alone are not named again";
+}
+
+TEST(ReplayWatch, TheLookThatFindsTheGamesReplayStillNamesTheOthers) {
+    WatchFixture fixture;
+    fixture.folder.Write("replays/LastReplay.rep", Bytes(GameReplay()));
+    fixture.folder.Write("replays/Broken.rep", "not a replay at all");
+    EXPECT_TRUE(fixture.watch.Look(2000).log.empty());
+    const ReplayWatch::Outcome found = fixture.watch.Look(3000);
+    EXPECT_TRUE(found.finished);
+    EXPECT_EQ(found.found, fixture.folder.Path() + "replays/LastReplay.rep");
+    ASSERT_EQ(found.log.size(), 2u);
+    EXPECT_EQ(std::count_if(found.log.begin(), found.log.end(),
+                            [](const std::string& line) { return line.find("Broken.rep left alone") != std::string::npos; }),
+              1);
 }
 
 TEST(ReplayWatch, EndsWithALineWhenThereIsNoFolderOrNoReplayInTime) {
