@@ -25,6 +25,7 @@ extern "C" {
 #include "fakes/TempProgramFolder.h"
 #include "replay/Explode.h"
 #include "replay/PlayerActivity.h"
+#include "replay/ReplayLimits.h"
 #include "replay/ReplayReader.h"
 #include "replay/ReplayWriter.h"  // tests/replay
 #include "replay/StoredChunks.h"
@@ -50,6 +51,21 @@ std::string GeneratedReplay() {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// The densest file the reader takes: as many commands as a replay may have,
+// Keep Alives of two bytes in full blocks, in a few kilobytes of zlib.
+std::string DensestAllowedReplay() {
+    testing::ReplayContent content;
+    content.form = ReplayForm::V118;
+    testing::CommandBytes commands;
+    for (size_t made = 0; made < kMaxReplayCommands; ++made) {
+        if (made % 127 == 0) commands.At(1);
+        commands.Add(0, 0x05);
+    }
+    content.commands = commands.bytes();
+    const testing::Bytes bytes = testing::WriteReplay(content);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 void ReadWithCommands(benchmark::State& state, const std::string& file) {
     if (file.empty()) {
         state.SkipWithError("../shared/replays is absent");
@@ -71,6 +87,11 @@ void BM_ReadClassicSample(benchmark::State& state) {
 }
 void BM_Read121Sample(benchmark::State& state) { ReadWithCommands(state, SharedReplaySample("r121-zvp-2023.rep")); }
 void BM_ReadGenerated(benchmark::State& state) { ReadWithCommands(state, GeneratedReplay()); }
+void BM_ReadDensestAllowed(benchmark::State& state) {
+    const std::string file = DensestAllowedReplay();
+    state.counters["file_bytes"] = static_cast<double>(file.size());
+    ReadWithCommands(state, file);
+}
 
 struct Input {
     const testing::StoredChunk* chunk;
@@ -190,6 +211,7 @@ void BM_InfoOfThousandReplays(benchmark::State& state) {
 BENCHMARK(BM_ReadClassicSample)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read121Sample)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadGenerated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDensestAllowed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExplodeAgainstDynamite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAgainstInflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InfoOfThousandReplays)->Unit(benchmark::kMillisecond)->Iterations(3);

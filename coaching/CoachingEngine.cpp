@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/Folders.h"
+#include "base/MiddleEllipsis.h"
 #include "coaching/LocalTime.h"
 #include "coaching/RecordPaths.h"
 #include "coaching/TrainingFile.h"
@@ -23,6 +24,21 @@ std::string ToDoText(const TrainingFile* file) {
         text += file->pendingGoals[i]->text;
     }
     return text;
+}
+
+// "%s (F7) %s (F8) %s" of a build-order label, cut to the line's size.
+std::string ComposeStatusLine(const TrainingLibrary& library, const std::string& label) {
+    constexpr size_t kMaxLength = CoachingEngine::kStatusLineSize - 1;
+    static const std::string kConfirmKey = " (F9)";
+    std::string line = MatchupLabel(library.matchup) + " (F7) " + label + " (F8) ";
+    const std::string toDo = ToDoText(library.CurrentFile());
+    if (toDo.empty()) {
+        if (line.size() > kMaxLength) line.resize(kMaxLength);
+        return line;
+    }
+    line += toDo;
+    if (line.size() + kConfirmKey.size() > kMaxLength) line.resize(kMaxLength - kConfirmKey.size());
+    return line + kConfirmKey;
 }
 
 }  // namespace
@@ -87,17 +103,15 @@ std::string CoachingEngine::GoalSoundFile(const Goal& goal) {
 void CoachingEngine::PlayGoalSound(const Goal& goal) { sounds_.PlayFile(GoalSoundFile(goal)); }
 
 std::string CoachingEngine::StatusLine(const TrainingLibrary& library) {
-    constexpr size_t kMaxLength = kStatusLineSize - 1;
-    static const std::string kConfirmKey = " (F9)";
-    std::string line = MatchupLabel(library.matchup) + " (F7) " + library.BuildOrderLabel() + " (F8) ";
-    const std::string toDo = ToDoText(library.CurrentFile());
-    if (toDo.empty()) {
-        if (line.size() > kMaxLength) line.resize(kMaxLength);
-        return line;
-    }
-    line += toDo;
-    if (line.size() + kConfirmKey.size() > kMaxLength) line.resize(kMaxLength - kConfirmKey.size());
-    return line + kConfirmKey;
+    return ComposeStatusLine(library, library.BuildOrderLabel());
+}
+
+std::string CoachingEngine::StatusLine(const TrainingLibrary& library,
+                                       const std::function<bool(const std::string&)>& fits) {
+    const std::string label = ShortenInTheMiddle(library.BuildOrderLabel(), [&](const std::string& shorter) {
+        return fits(ComposeStatusLine(library, shorter));
+    });
+    return ComposeStatusLine(library, label);
 }
 
 BuildOrder CoachingEngine::PlayerBuildOrder(Race race) {

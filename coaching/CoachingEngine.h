@@ -56,6 +56,10 @@ public:
     // "%s (F7) %s (F8) %s": matchup, build-order label and the to-do text, cut
     // to 255 characters; a cut to-do text still ends with " (F9)".
     static std::string StatusLine(const TrainingLibrary& library);
+    // The same line made to fit where it is drawn: when `fits` refuses it, the
+    // build-order label is shortened in its middle (an ellipsis) so that the
+    // to-do list stays whole; the line keeps its form.
+    static std::string StatusLine(const TrainingLibrary& library, const std::function<bool(const std::string&)>& fits);
 
     // The player's build order of a recording, before any goal is recorded.
     static BuildOrder PlayerBuildOrder(Race race);

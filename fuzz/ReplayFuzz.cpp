@@ -1,9 +1,12 @@
 // Replay files come from strangers: any bytes must read without a crash, a
 // hang or an allocation the file does not justify, and a file that does not
 // read says what and where. A header-only read agrees with the whole read.
+// What is read stays within the bounds of a four-hour game of eight players,
+// in the order of the game's time.
 #include <cstdint>
 
 #include "Require.h"
+#include "replay/ReplayLimits.h"
 #include "replay/ReplayReader.h"
 
 using namespace tempora::replay;
@@ -18,8 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     Require(whole.header.players.size() <= 12);
-    // Each command takes at least its player and type bytes.
-    Require(whole.commands.size() <= size / 2);
+    // A compressed section may hold far more commands than the file has
+    // bytes, never more than the bound; their frames never go back in time
+    // nor past the game's end.
+    Require(whole.header.frames <= kMaxReplayFrames);
+    Require(whole.commands.size() <= kMaxReplayCommands);
+    uint32_t frame = 0;
+    for (const Command& command : whole.commands) {
+        Require(command.frame >= frame && command.frame <= whole.header.frames);
+        frame = command.frame;
+    }
     Replay headerOnly;
     std::string headerError;
     Require(ReadReplay(data, size, false, headerOnly, headerError));

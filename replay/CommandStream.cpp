@@ -4,6 +4,7 @@
 
 #include "replay/CommandTable.h"
 #include "replay/LittleEndian.h"
+#include "replay/ReplayLimits.h"
 
 namespace tempora::replay {
 namespace {
@@ -61,15 +62,27 @@ namespace {
 // Walks the section's commands, handing each with its layout and payload to
 // `take`; false with `error` at the first damage.
 template <typename Take>
-bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& error, Take take) {
+bool WalkCommands(const uint8_t* data, size_t size, bool newForm, uint32_t lastFrame, std::string& error, Take take) {
     size_t at = 0;
     uint32_t frame = 0;
+    size_t count = 0;
     while (at < size) {
         if (size - at < 5) {
             error = Problem(frame, at, "the section ends in a block's head");
             return false;
         }
+        const uint32_t before = frame;
         frame = U32At(data + at);
+        // Blocks follow the game's time: the model subtracts and adds frames
+        // and must never meet one the game could not have reached.
+        if (frame < before) {
+            error = Problem(frame, at, "before the frame of the block before it (" + std::to_string(before) + ")");
+            return false;
+        }
+        if (frame > lastFrame) {
+            error = Problem(frame, at, "past the game's last frame (" + std::to_string(lastFrame) + ")");
+            return false;
+        }
         const size_t blockEnd = at + 5 + data[at + 4];
         if (blockEnd > size) {
             error = Problem(frame, at, "the block of " + std::to_string(data[at + 4]) +
@@ -80,6 +93,11 @@ bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& e
         while (at < blockEnd) {
             if (blockEnd - at < 2) {
                 error = Problem(frame, at, "a command is cut by the end of its block");
+                return false;
+            }
+            if (++count > kMaxReplayCommands) {
+                error = Problem(frame, at, "more than " + std::to_string(kMaxReplayCommands) +
+                                               " commands, the most a replay may have");
                 return false;
             }
             const uint8_t type = data[at + 1];
@@ -107,13 +125,20 @@ bool WalkCommands(const uint8_t* data, size_t size, bool newForm, std::string& e
 
 }  // namespace
 
-bool ReadCommands(const uint8_t* data, size_t size, bool newForm, std::vector<Command>& commands,
+bool ReadCommands(const uint8_t* data, size_t size, bool newForm, uint32_t lastFrame, std::vector<Command>& commands,
                   std::string& error) {
     commands.clear();
-    // Room for the usual density (a command in about 12 bytes) at once, so
-    // that a long list is rarely moved; a denser section grows it as it must.
-    commands.reserve(size / 10);
-    return WalkCommands(data, size, newForm, error,
+    // The section is walked once to check it and count its commands, then
+    // again to make them: a damaged file, or one of more commands than a
+    // replay may have, is refused before anything is made for it, and a good
+    // one gets a list of exactly its size.
+    size_t count = 0;
+    if (!WalkCommands(data, size, newForm, lastFrame, error,
+                      [&count](uint32_t, uint8_t, const CommandLayout&, const uint8_t*) { ++count; })) {
+        return false;
+    }
+    commands.reserve(count);
+    return WalkCommands(data, size, newForm, lastFrame, error,
                         [&commands](uint32_t frame, uint8_t player, const CommandLayout& layout, const uint8_t* payload) {
                             Command& command = commands.emplace_back();
                             command.frame = frame;

@@ -11,15 +11,18 @@ namespace tempora::replay {
 // they are set so that the openings of real games come out right.
 class Economy {
 public:
-    // A worker on minerals brings 8 minerals a trip, about one trip every 170
-    // frames on a main base patch: 0.047 a frame.
+    // A worker on minerals brings 8 minerals a trip. The rate began at a
+    // trip every 170 frames on a main base patch (0.047 a frame) and was
+    // raised to 0.052, a trip about every 154 frames, so that the openings
+    // of the real replays come out at the times they were ordered.
     static constexpr double kMineralsPerWorkerFrame = 0.052;
     // Two workers a patch mine at the full rate; a main base has 8 patches.
     static constexpr int kFullRateWorkersPerBase = 16;
     // A third worker on a patch mostly waits for it: counted at a third.
     static constexpr double kExtraWorkerShare = 1.0 / 3.0;
-    // A gas worker brings 8 gas a trip; three saturate a geyser at about
-    // 0.17 gas a frame.
+    // A gas worker brings 8 gas a trip, about one every 127 frames: three
+    // saturate a geyser at about 0.19 gas a frame. Set with the minerals'
+    // rate on the real openings (it began at 0.057, three making 0.17).
     static constexpr double kGasPerWorkerFrame = 0.063;
     static constexpr int kWorkersPerGeyser = 3;
     // A new worker walks to the minerals before its first trip counts.

@@ -18,7 +18,10 @@ constexpr Producer M = Producer::BuildingMorph;
 constexpr Producer A = Producer::AddOn;
 constexpr Producer G = Producer::Merge;
 
-// The game's published costs and build times (frames). Supply in halves.
+// The game's published costs and build times (frames). Supply in halves: a
+// unit that morphs or merges uses what its own unit uses in the game (a
+// Lurker 2, a Guardian or Devourer 2, an Archon or Dark Archon 4), and the
+// model adds only the difference to what it came from.
 // The ids are the game's unit ids; the action is the catalogue entry whose
 // text and sound name the goal.
 constexpr UnitData kUnits[] = {
@@ -68,7 +71,7 @@ constexpr UnitData kUnits[] = {
     {46, "Defiler", Z, 50, 150, 750, 4, 0, L, -1, 136, -1, 119, 1, false},
     {47, "Scourge", Z, 25, 75, 450, 2, 0, L, -1, 141, -1, 125, 2, false},
     {62, "Devourer", Z, 150, 50, 600, 4, 0, U, 43, 137, -1, 126, 1, false},
-    {103, "Lurker", Z, 50, 100, 600, 2, 0, U, 38, -1, -1, 120, 1, false},
+    {103, "Lurker", Z, 50, 100, 600, 4, 0, U, 38, -1, -1, 120, 1, false},
     // Zerg buildings (a Lurker needs the research, checked by the model)
     {131, "Hatchery", Z, 300, 0, 1800, 0, 2, D, -1, -1, -1, 127, 1, true},
     {132, "Lair", Z, 150, 100, 1500, 0, 2, M, 131, 142, -1, 128, 1, true},
@@ -89,12 +92,12 @@ constexpr UnitData kUnits[] = {
     // Protoss units
     {60, "Corsair", P, 150, 100, 600, 4, 0, B, 167, -1, -1, 67, 1, false},
     {61, "Dark Templar", P, 125, 100, 750, 4, 0, B, 160, 165, -1, 59, 1, false},
-    {63, "Dark Archon", P, 0, 0, 300, 0, 0, G, 61, -1, -1, 60, 1, false},
+    {63, "Dark Archon", P, 0, 0, 300, 8, 0, G, 61, -1, -1, 60, 1, false},
     {64, "Probe", P, 50, 0, 300, 2, 0, B, 154, -1, -1, 61, 1, false},
     {65, "Zealot", P, 100, 0, 600, 4, 0, B, 160, -1, -1, 62, 1, false},
     {66, "Dragoon", P, 125, 50, 750, 4, 0, B, 160, 164, -1, 63, 1, false},
     {67, "High Templar", P, 50, 150, 750, 4, 0, B, 160, 165, -1, 64, 1, false},
-    {68, "Archon", P, 0, 0, 300, 0, 0, G, 67, -1, -1, 65, 1, false},
+    {68, "Archon", P, 0, 0, 300, 8, 0, G, 67, -1, -1, 65, 1, false},
     {69, "Shuttle", P, 200, 0, 900, 4, 0, B, 155, -1, -1, 68, 1, false},
     {70, "Scout", P, 275, 125, 1200, 6, 0, B, 167, -1, -1, 69, 1, false},
     {71, "Arbiter", P, 100, 350, 2400, 8, 0, B, 167, 170, -1, 70, 1, false},
@@ -200,7 +203,7 @@ constexpr UpgradeData kUpgrades[] = {
     {51, "Caduceus Reactor", T, 150, 150, 2500, 0, 0, 0, 1, 112, -1, -1, -1, 50},
     {52, "Chitinous Plating", Z, 150, 150, 2000, 0, 0, 0, 1, 140, -1, -1, -1, 152},
     {53, "Anabolic Synthesis", Z, 200, 200, 2000, 0, 0, 0, 1, 140, -1, -1, -1, 153},
-    {54, "Charon Boosters", T, 100, 100, 2000, 0, 0, 0, 1, 120, -1, -1, -1, 51},
+    {54, "Charon Boosters", T, 100, 100, 2000, 0, 0, 0, 1, 120, 123, -1, -1, 51},
 };
 
 template <typename Entry, std::size_t N>

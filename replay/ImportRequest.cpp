@@ -10,6 +10,7 @@
 #include "replay/PlayerActivity.h"
 #include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
+#include "replay/ReplayRefusal.h"
 #include "replay/ResultsImport.h"
 
 namespace tempora::replay {
@@ -32,7 +33,10 @@ bool ImportRequest::Load(const std::string& path, std::string& error) {
     players_.clear();
     results_ = IsResultsPath(path);
     if (results_) {
-        if (!ImportResults(path, resultsText_, error)) return false;
+        if (!ImportResults(path, resultsText_, error)) {
+            error = fileName_ + " " + error + ".";
+            return false;
+        }
         GameResults recorded;
         int line = 0;
         recorded.ReadPath(path, line);
@@ -45,19 +49,23 @@ bool ImportRequest::Load(const std::string& path, std::string& error) {
     }
     std::string content;
     if (!FileExists(path) || !ReadWholeFile(path, content)) {
-        error = "cannot be opened";
+        error = fileName_ + " cannot be opened.";
         return false;
     }
     replay_ = Replay();
-    if (!ReadReplay(reinterpret_cast<const std::uint8_t*>(content.data()), content.size(), true, replay_, error))
+    std::string readerError;
+    if (!ReadReplay(reinterpret_cast<const std::uint8_t*>(content.data()), content.size(), true, replay_,
+                    readerError)) {
+        error = ReplayRefusal(fileName_, readerError);
         return false;
+    }
     for (const Player& player : PlayersWhoPlayed(replay_)) {
         if (player.race > race::kProtoss) continue;
         players_.push_back(ImportablePlayer{player.id, ToProgramCodePage(player.name), RaceName(player.race),
                                             ActivityOf(replay_, player.id).perMinute});
     }
     if (players_.empty()) {
-        error = "holds no player who gave commands";
+        error = fileName_ + " holds no player who gave commands.";
         return false;
     }
     return true;
@@ -80,8 +88,13 @@ bool ImportRequest::Write(const std::vector<int>& chosen, int untilFrame, std::s
     }
     const ImportedGame game = ImportReplay(replay_, fileName_, ids, untilFrame);
     text = ImportedTrainingText({game}, ImportOptions{});
-    fileName = ImportFileName(game, game.imported.front().player);
+    fileName = ImportFileName(game);
     return true;
+}
+
+std::string ImportedLine(int buildOrders, const std::string& from, const std::string& into) {
+    return "Imported " + std::to_string(buildOrders) + (buildOrders == 1 ? " build order" : " build orders") +
+           " from " + from + " into " + into;
 }
 
 bool IsResultsPath(const std::string& path) {

@@ -20,10 +20,13 @@ struct ImportablePlayer {
 class ImportRequest {
 public:
     // Reads the file (a results file by its ".res"); false with `error`
-    // saying why ("cannot be opened", what is damaged and where).
+    // saying why in a sentence that names the file ("game.rep cannot be
+    // opened.", ReplayRefusal, "x.res records no confirmed goal.").
     bool Load(const std::string& path, std::string& error);
 
     bool IsResults() const { return results_; }
+    // The file's name, without its folder.
+    const std::string& FileName() const { return fileName_; }
     // The players who gave commands, in slot order; the one player of a
     // results file.
     const std::vector<ImportablePlayer>& Players() const { return players_; }
@@ -48,6 +51,10 @@ private:
 // name is there, "<name> (2).trn", "(3)" and so on: an import never
 // overwrites a file.
 std::string UnusedFileName(const std::string& folder, const std::string& name);
+
+// The event log's line of an import that was written: "Imported 2 build
+// orders from game.rep into chobo85 - ZvT 6 Pool - 2017-05-02.trn".
+std::string ImportedLine(int buildOrders, const std::string& from, const std::string& into);
 
 // Whether `path` names a results file (by its ".res", any letter case).
 bool IsResultsPath(const std::string& path);

@@ -5,16 +5,15 @@
 #include "coaching/ActionCatalogue.h"
 #include "coaching/BuildOrderWriter.h"
 #include "coaching/GoalKind.h"
+#include "coaching/Matchup.h"
 #include "coaching/Race.h"
+#include "coaching/TrainingFile.h"
 #include "replay/CivilDate.h"
 #include "replay/GameText.h"
 #include "replay/PlayerActivity.h"
 
 namespace tempora::replay {
 namespace {
-
-// The section name lists this many of the first structures.
-constexpr size_t kStructuresInTitle = 2;
 
 int Seconds(int frames) { return static_cast<int>(frames / kFramesPerSecond); }
 
@@ -36,12 +35,73 @@ Race OpponentRace(const ImportedGame& game, int player) {
     return race;
 }
 
-// "Upgrade Melee Attacks 2": an upgrade of several levels says which.
+// "Upgrade Melee Attacks 2": an upgrade of several levels says which. The
+// extractor trick says what it is; its action gives only the sound.
 std::string StepText(const OpeningStep& step) {
+    if (step.kind == StepKind::Trick) return step.name;
     std::string text = ActionText(step.action) ? ActionText(step.action) : step.name;
     if (step.kind == StepKind::Upgrade && FindUpgrade(step.id) && FindUpgrade(step.id)->maxLevel > 1)
         text += " " + std::to_string(step.level);
     return text;
+}
+
+// "key=value" and its line end, the value cut so that the reader takes the
+// line in one piece: a longer line would be read as a second line of an
+// unknown key. (The program's code page has one byte a character.)
+std::string MainLine(const std::string& key, const std::string& value) {
+    const size_t room = kLinePieceLength - key.size() - 1;
+    return key + "=" + value.substr(0, room) + "\r\n";
+}
+
+// A structure as players say it in an opening's name ("6 Pool", "9 Gate");
+// the others keep the game's name.
+std::string SpokenStructureName(const std::string& name) {
+    static const struct {
+        const char* game;
+        const char* spoken;
+    } kSpoken[] = {
+        {"Spawning Pool", "Pool"},   {"Hatchery", "Hatch"},     {"Extractor", "Gas"},
+        {"Refinery", "Gas"},         {"Assimilator", "Gas"},    {"Gateway", "Gate"},
+        {"Barracks", "Rax"},         {"Supply Depot", "Depot"}, {"Cybernetics Core", "Core"},
+        {"Evolution Chamber", "Evo"}, {"Engineering Bay", "Ebay"}, {"Command Center", "CC"},
+        {"Factory", "Fact"},         {"Robotics Facility", "Robo"}, {"Hydralisk Den", "Den"},
+    };
+    for (const auto& row : kSpoken) {
+        if (name == row.game) return row.spoken;
+    }
+    return name;
+}
+
+bool ProvidesSupply(const std::string& structure) { return structure == "Pylon" || structure == "Supply Depot"; }
+
+// The opening as players name it: the first structure with its supply
+// ("6 Pool"). Every Protoss and most Terran openings begin with the same
+// supply building, which tells them not apart, so it names the opening only
+// when no other structure follows; empty without any structure.
+std::string OpeningName(const Opening& opening) {
+    const OpeningStep* first = nullptr;
+    for (const OpeningStep& step : opening.steps) {
+        if (step.kind != StepKind::Structure) continue;
+        if (!ProvidesSupply(step.name)) {
+            first = &step;
+            break;
+        }
+        if (first == nullptr) first = &step;
+    }
+    return first ? std::to_string(first->supply) + " " + SpokenStructureName(first->name) : std::string();
+}
+
+// "ZvT 6 Pool": what the player's build order is, without the player.
+std::string MatchupAndOpening(const ImportedGame& game, const ImportedGame::Imported& imported) {
+    const Matchup matchup{ProgramRace(game.players[imported.player].race), OpponentRace(game, imported.player)};
+    const std::string opening = OpeningName(imported.opening);
+    return MatchupLabel(matchup) + (opening.empty() ? "" : " " + opening);
+}
+
+// "yyyy-mm-dd" of a Unix time, in UTC: file names sort by it.
+std::string FileDate(long long unixSeconds) {
+    const std::string date = GameDate(unixSeconds);  // dd/mm/yyyy
+    return date.substr(6, 4) + "-" + date.substr(3, 2) + "-" + date.substr(0, 2);
 }
 
 }  // namespace
@@ -63,13 +123,8 @@ BuildOrder ImportedBuildOrder(const ImportedGame& game, const ImportedGame::Impo
     order.description = "From the replay " + ForTrainingFile(game.fileName);
     order.date = GameDate(game.startTime);
 
-    std::string structures;
-    size_t structuresNamed = 0;
     for (const OpeningStep& step : imported.opening.steps) {
         if (step.isWorker && !options.workers) continue;
-        if (step.kind == StepKind::Structure && structuresNamed < kStructuresInTitle) {
-            structures += (structuresNamed++ ? ", " : " ") + std::to_string(step.supply) + " " + step.name;
-        }
         Goal goal;
         goal.text = StepText(step) + " @" + std::to_string(step.supply);
         goal.kind = GoalKindOf(goal.text);
@@ -79,49 +134,38 @@ BuildOrder ImportedBuildOrder(const ImportedGame& game, const ImportedGame::Impo
         if (step.action > 0) goal.sound = std::to_string(step.action);
         order.goals.push_back(goal);
     }
-    order.title = ForTrainingFile(player.name) + " " + MatchupLabel(order.GetMatchup()) + structures;
+    order.title = ForTrainingFile(player.name) + " " + MatchupAndOpening(game, imported);
     return order;
 }
 
 std::string ImportedTrainingText(const std::vector<ImportedGame>& games, const ImportOptions& options) {
-    std::string title, authors, description, date;
+    // The title names the build orders as players say them, so that two
+    // imports of one game read apart in the list.
+    std::string title, authors, description, sections;
     for (const ImportedGame& game : games) {
-        if (title.empty()) {
-            std::string versus;
-            for (const GamePlayer& player : game.players) {
-                if (!versus.empty()) versus += " vs ";
-                versus += player.name + " (" + RaceLetter(ProgramRace(player.race)) + ")";
-            }
-            // Map names often carry blanks around them (and colour codes).
-            std::string map = ToProgramCodePage(game.map);
-            map.erase(0, map.find_first_not_of(' '));
-            map.erase(map.find_last_not_of(' ') + 1);
-            title = ToProgramCodePage(versus) + " on " + map;
-            date = GameDate(game.startTime);
-        }
         for (const auto& imported : game.imported) {
+            const BuildOrder order = ImportedBuildOrder(game, imported, options);
+            title += (title.empty() ? "" : " & ") + order.title;
+            sections += BuildOrderSectionText(order);
             const std::string name = ToProgramCodePage(game.players[imported.player].name);
             if (authors.find(name) == std::string::npos) authors += (authors.empty() ? "" : ", ") + name;
         }
         description += std::string(description.empty() ? "From the replay " : "; ") + ToProgramCodePage(game.fileName) +
                        ", " + GameTime(static_cast<uint32_t>(game.frames), static_cast<uint8_t>(game.speed));
     }
-    std::string text = "[main]\r\ntitle=" + title + "\r\nauthor=" + authors + "\r\ndescription=" + description +
-                       "\r\ndate=" + date + "\r\n";
-    for (const ImportedGame& game : games) {
-        for (const auto& imported : game.imported)
-            text += BuildOrderSectionText(ImportedBuildOrder(game, imported, options));
-    }
-    return text;
+    const std::string date = games.empty() ? std::string() : GameDate(games.front().startTime);
+    return "[main]\r\n" + MainLine("title", title) + MainLine("author", authors) +
+           MainLine("description", description) + MainLine("date", date) + sections;
 }
 
-std::string ImportFileName(const ImportedGame& game, int player) {
-    std::string date = GameDate(game.startTime);  // dd/mm/yyyy
-    date = date.substr(6, 4) + "-" + date.substr(3, 2) + "-" + date.substr(0, 2);
-    std::string map = ForFileName(game.map);
-    // The map names of the game often begin or end with blanks and signs.
-    while (!map.empty() && (map.front() == ' ' || map.front() == '_')) map.erase(map.begin());
-    return ForFileName(game.players[player].name) + " - " + map + " - " + date + ".trn";
+std::string ImportFileName(const ImportedGame& game) {
+    std::string names;
+    for (const auto& imported : game.imported)
+        names += (names.empty() ? "" : " & ") + ForFileName(game.players[imported.player].name);
+    // One player: the matchup and the opening too, as the build order is named.
+    const std::string opening =
+        game.imported.size() == 1 ? " - " + ForFileName(MatchupAndOpening(game, game.imported.front())) : "";
+    return names + opening + " - " + FileDate(game.startTime) + ".trn";
 }
 
 }  // namespace tempora::replay

@@ -33,20 +33,22 @@ struct ImportOptions {
 
 // The build order of one imported player: a goal per step at the second it
 // was ordered, "<catalogue text> @<supply>", with the catalogue's duration
-// and sound; the section named after the player, the matchup and the first
-// structures with their supplies.
+// and sound; the section named as players say it: the player, the matchup
+// and the opening, the first structure by its supply ("chobo85 ZvT 6 Pool").
 BuildOrder ImportedBuildOrder(const ImportedGame& game, const ImportedGame::Imported& imported,
                               const ImportOptions& options);
 
-// The whole training file of one or more replays: [main] from the first,
-// then one section per imported player, replay after replay.
+// The whole training file of one or more replays: [main] titled with the
+// build orders' names and dated by the first replay, then one section per
+// imported player, replay after replay.
 std::string ImportedTrainingText(const std::vector<ImportedGame>& games, const ImportOptions& options);
 
 // "dd/mm/yyyy" of a Unix time, in UTC.
 std::string GameDate(long long unixSeconds);
 
-// The file name an import is saved under: player, map and date ("chobo85 -
-// Fighting Spirit - 2017-03-04.trn"), fit for any file system.
-std::string ImportFileName(const ImportedGame& game, int player);
+// The file name an import is saved under: the imported players, the
+// matchup and opening of one player, and the date ("chobo85 - ZvT 6 Pool -
+// 2017-05-02.trn", "chobo85 & babee - 2017-05-02.trn"), fit for any file system.
+std::string ImportFileName(const ImportedGame& game);
 
 }  // namespace tempora::replay

@@ -26,9 +26,12 @@ constexpr int kReplaceWindowFrames = 96;
 constexpr int kTouchingTiles = 1;
 // A structure cancelled within this many frames of its order was a change
 // of mind and leaves the build order; cancelled later, it was part of the
-// plan and the cancel an answer to the game (an attack; the extractor trick
-// that lifts the supply cap for a moment), so it stays.
+// plan and the cancel an answer to the game (an attack), so it stays. One
+// quick cancel is a plan too: the extractor trick, a gas building ordered at
+// the supply cap, a unit made in the room its worker left, and the building
+// cancelled to get the worker back over the cap.
 constexpr int kChangeOfMindFrames = 120;
+constexpr const char* kExtractorTrick = "Extractor trick";
 // A morph ordered again on the same larva within this many frames (two
 // seconds) is the same key pressed twice.
 constexpr int kPressedAgainFrames = 48;
@@ -46,11 +49,13 @@ struct Thing {
     int larvae = 0;
     int nextLarvaAt = 0;
     int addOn = -1;  // the add-on it carries or is adding
+    int parent = -1;  // an add-on's building
     bool alive = true;
     int step = -1;  // the opening step that made it; -1: there from the start
     int x = 0, y = 0;
     int orderedAt = 0;
     bool worker = false;                  // a worker placed it (so it can be folded or replaced)
+    bool atCap = false;                   // ordered with the supply at its cap
     std::vector<std::uint32_t> builders;  // what the player had selected when ordering it
 };
 
@@ -64,7 +69,9 @@ struct Pending {
     int step = -1;
     int minerals = 0;  // what it cost, for a cancel
     int gas = 0;
-    int supply = 0;
+    int supply = 0;  // what it added to the supply used, in halves
+    int from = -1;   // the unit a morph took (a Hydralisk for a Lurker), given back by a cancel
+    std::uint32_t unitTag = 0;  // the larva or unit that morphs, when the selection says
     bool cancelled = false;
 };
 
@@ -192,6 +199,7 @@ private:
         if (NeedsPower(*data) && !HasDone(unit::kPylon)) return Drop(order, data->name, "no Pylon powers it yet");
         if (!Affordable(order, data->name, data->minerals, data->gas)) return;
         const int supply = economy_.SupplyShown();
+        const bool atCap = economy_.SupplyUsed() >= economy_.SupplyCap();
         if (!economy_.TakeWorker()) return Drop(order, data->name, "no worker to build it");
         // A Zerg drone becomes the building and leaves the supply; a Protoss
         // worker only starts the warp and goes back to mining.
@@ -207,6 +215,7 @@ private:
         thing.y = order.y;
         thing.orderedAt = order.frame;
         thing.worker = true;
+        thing.atCap = atCap;
         thing.builders = order.selection;
         things_.push_back(thing);
         AddPending(thing.doneAt, PendingKind::Structure, static_cast<int>(things_.size()) - 1, data->id, thing.step,
@@ -215,18 +224,27 @@ private:
 
     void AddOn(const PlayerOrder& order, const UnitData& data) {
         if (!Requirements(order, data)) return;
-        const int base = FindIdle(data.producedBy, [](const Thing& t) { return t.addOn < 0 && t.queued == 0; });
+        const int base =
+            ChooseBuilding(order, data.producedBy, [](const Thing& t) { return t.addOn < 0 && t.queued == 0; });
         if (base < 0) {
             return Drop(order, data.name,
                         std::string("no idle ") + FindUnit(data.producedBy)->name + " without an add-on");
         }
         if (!Affordable(order, data.name, data.minerals, data.gas)) return;
         economy_.Pay(data.minerals, data.gas);
-        Thing& producer = things_[base];
-        producer.addOn = data.id;
-        producer.busyUntil = order.frame + data.frames;
-        const int step = AddStep(order, StepKind::Structure, data, economy_.SupplyShown(), 0);
-        AddPending(producer.busyUntil, PendingKind::AddOn, base, data.id, step, data.minerals, data.gas, 0);
+        // The add-on is a building of its own, which researches beside its
+        // building; the building waits while it is made.
+        Thing addOn;
+        addOn.id = data.id;
+        addOn.doneAt = order.frame + data.frames;
+        addOn.orderedAt = order.frame;
+        addOn.parent = base;
+        addOn.step = AddStep(order, StepKind::Structure, data, economy_.SupplyShown(), 0);
+        things_.push_back(addOn);
+        things_[base].addOn = data.id;
+        things_[base].busyUntil = addOn.doneAt;
+        AddPending(addOn.doneAt, PendingKind::AddOn, static_cast<int>(things_.size()) - 1, data.id, addOn.step,
+                   data.minerals, data.gas, 0);
     }
 
     void Train(const PlayerOrder& order) {
@@ -234,14 +252,9 @@ private:
         if (!data || data->isBuilding || data->race != race_ || data->producer != Producer::Building)
             return Drop(order, "Train", "not a unit trained in a building of this race");
         if (!Requirements(order, *data)) return;
-        // One unit trains at a time; four more may wait. The player's
-        // selection is not known, so the least busy building takes it.
-        int best = -1;
-        for (size_t i = 0; i < things_.size(); ++i) {
-            const Thing& t = things_[i];
-            if (!IsIdleBuilding(t, data->producedBy) || t.queued >= kQueueLength) continue;
-            if (best < 0 || t.queueFreeAt < things_[best].queueFreeAt) best = static_cast<int>(i);
-        }
+        // One unit trains at a time; four more may wait.
+        const int best =
+            ChooseBuilding(order, data->producedBy, [](const Thing& t) { return t.queued < kQueueLength; });
         if (best < 0) {
             return Drop(order, data->name,
                         HasDone(data->producedBy) ? std::string("the queue is full")
@@ -282,12 +295,12 @@ private:
         if (!order.selection.empty() && fresh.empty())
             return Drop(order, data->name, "the selected units are morphing already");
         const size_t count = std::max<size_t>(1, fresh.size());
-        for (size_t n = 0; n < count && MorphOne(order, *data); ++n) {
+        for (size_t n = 0; n < count && MorphOne(order, *data, n < fresh.size() ? fresh[n] : 0); ++n) {
             if (n < fresh.size()) morphedAt_[fresh[n]] = order.frame;
         }
     }
 
-    bool MorphOne(const PlayerOrder& order, const UnitData& data) {
+    bool MorphOne(const PlayerOrder& order, const UnitData& data, std::uint32_t unitTag) {
         int larvaFrom = -1;
         if (data.producer == Producer::Larva) {
             for (size_t i = 0; i < things_.size(); ++i) {
@@ -314,7 +327,9 @@ private:
         economy_.UseSupply(data.supplyUsed - freed);
         const int step = AddStep(order, StepKind::Unit, data, supply, 0);
         AddPending(order.frame + data.frames, PendingKind::Unit, -1, data.id, step, data.minerals, data.gas,
-                   data.supplyUsed);
+                   data.supplyUsed - freed);
+        if (freed > 0) pending_.back().from = data.producedBy;
+        pending_.back().unitTag = unitTag;
         return true;
     }
 
@@ -381,6 +396,7 @@ private:
         RemoveUnit(data->producedBy);
         RemoveUnit(data->producedBy);
         const int step = AddStep(order, StepKind::Unit, *data, economy_.SupplyShown(), 0);
+        economy_.UseSupply(data->supplyUsed - 2 * FindUnit(data->producedBy)->supplyUsed);
         AddPending(order.frame + data->frames, PendingKind::Unit, -1, data->id, step, 0, 0, 0);
     }
 
@@ -398,7 +414,10 @@ private:
             economy_.Refund(data->minerals * kStructureRefundPercent / 100, data->gas * kStructureRefundPercent / 100);
             GiveWorkerBack(*data);
             t.alive = false;
-            if (order.frame - t.orderedAt <= kChangeOfMindFrames) {
+            if (order.frame - t.orderedAt <= kChangeOfMindFrames && IsExtractorTrick(t)) {
+                steps_[t.step].kind = StepKind::Trick;
+                steps_[t.step].name = kExtractorTrick;
+            } else if (order.frame - t.orderedAt <= kChangeOfMindFrames) {
                 Gone(t.step, std::string("cancelled at ") + FormatFrameTime(order.frame));
             } else {
                 Drop(order, what,
@@ -418,16 +437,27 @@ private:
         return false;
     }
 
-    // A cancel of a morph takes back the latest morph: an egg, a building
-    // becoming another, or a Zerg structure still growing.
+    // A cancel of a morph takes back what is selected: an egg or cocoon of
+    // a selected larva or unit, or a Zerg structure still growing that the
+    // selection can hold. When the selection says neither, the latest morph:
+    // an egg, a building becoming another, or a Zerg structure.
     void CancelMorph(const PlayerOrder& order) {
         Pending* latest = nullptr;
+        Pending* selected = nullptr;
         for (Pending& p : pending_) {
             if (p.cancelled || (p.kind != PendingKind::Morph && !(p.kind == PendingKind::Unit && p.thing < 0)))
                 continue;
             if (!latest || p.step > latest->step) latest = &p;
+            if (p.unitTag != 0 &&
+                std::find(order.selection.begin(), order.selection.end(), p.unitTag) != order.selection.end())
+                selected = &p;
         }
-        if (!latest && race_ == GameRace::Zerg) return CancelStructure(order, "Cancel morph");
+        if (selected) {
+            latest = selected;
+        } else if (race_ == GameRace::Zerg &&
+                   (!latest || (order.newestSelectedAt >= 0 && MaySelectAStructure(order)))) {
+            return CancelStructure(order, "Cancel morph");
+        }
         if (!latest) return Drop(order, "Cancel morph", "nothing morphing to cancel");
         latest->cancelled = true;
         if (latest->kind == PendingKind::Morph) {
@@ -435,10 +465,29 @@ private:
             economy_.Refund(latest->minerals * kStructureRefundPercent / 100,
                             latest->gas * kStructureRefundPercent / 100);
         } else {
+            // A cocoon gives back its Hydralisk or Mutalisk, and the supply
+            // only what the morph added.
             economy_.Refund(latest->minerals, latest->gas);
             economy_.UseSupply(-latest->supply);
+            if (latest->from >= 0) unitsMade_.push_back(latest->from);
         }
         Gone(latest->step, std::string("cancelled at ") + FormatFrameTime(order.frame));
+    }
+
+    bool MaySelectAStructure(const PlayerOrder& order) const {
+        for (const Thing& t : things_) {
+            if (t.alive && t.worker && t.doneAt > now_ && MayBeSelected(order, t)) return true;
+        }
+        return false;
+    }
+
+    // A gas building ordered at the cap, with a unit ordered after it.
+    bool IsExtractorTrick(const Thing& t) const {
+        if (!IsGasBuilding(t.id) || !t.atCap || t.step < 0) return false;
+        for (size_t s = t.step + 1; s < steps_.size(); ++s) {
+            if (steps_[s].kind == StepKind::Unit && !stepGone_[s]) return true;
+        }
+        return false;
     }
 
     // Cancelling a unit, research, upgrade or add-on takes back the latest
@@ -458,9 +507,12 @@ private:
             if (kind == PendingKind::Unit) {
                 producer.queued--;
                 producer.queueFreeAt -= FindUnit(latest->what)->frames;
+            } else if (kind == PendingKind::AddOn) {
+                producer.alive = false;
+                things_[producer.parent].addOn = -1;
+                things_[producer.parent].busyUntil = now_;
             } else {
                 producer.busyUntil = now_;
-                if (kind == PendingKind::AddOn) producer.addOn = -1;
             }
         }
         if (kind == PendingKind::Upgrade) {
@@ -474,7 +526,7 @@ private:
     bool StartResearch(const PlayerOrder& order, PendingKind kind, int id, int at, const char* name, int minerals,
                        int gas, int frames, int action, StepKind stepKind, int level) {
         // A building researches one thing at a time, and not while it trains.
-        const int where = FindIdle(at, [](const Thing& t) { return t.queued == 0; });
+        const int where = ChooseBuilding(order, at, [](const Thing& t) { return t.queued == 0; });
         if (where < 0) {
             Drop(order, name, std::string("no idle ") + FindUnit(at)->name);
             return false;
@@ -535,10 +587,6 @@ private:
         for (const Thing& t : things_) {
             if (t.alive && t.doneAt <= now_ && CountsAs(t.id, id)) return true;
         }
-        for (const Thing& t : things_) {
-            // An add-on counts once it is attached and finished.
-            if (t.alive && t.addOn == id && t.busyUntil <= now_) return true;
-        }
         return false;
     }
 
@@ -546,12 +594,44 @@ private:
         return t.alive && t.doneAt <= now_ && t.busyUntil <= now_ && CountsAs(t.id, id);
     }
 
-    template <typename Extra>
-    int FindIdle(int id, Extra extra) const {
-        for (size_t i = 0; i < things_.size(); ++i) {
-            if (IsIdleBuilding(things_[i], id) && extra(things_[i])) return static_cast<int>(i);
+    // The building an order to train, research or add on goes to, or -1.
+    // With one building selected, that one: the game queues there or
+    // refuses, whatever the player's other buildings do. Which of the
+    // model's buildings a selected unit is, the first order given with it
+    // alone says: the least busy building no other unit stands for. Without
+    // a single selection, the least busy building that fits.
+    template <typename Fits>
+    int ChooseBuilding(const PlayerOrder& order, int id, Fits fits) {
+        const bool single = order.selection.size() == 1;
+        if (single) {
+            const auto known = buildingOfUnit_.find(order.selection[0]);
+            if (known != buildingOfUnit_.end() && things_[known->second].alive &&
+                CountsAs(things_[known->second].id, id)) {
+                const Thing& t = things_[known->second];
+                return IsIdleBuilding(t, id) && fits(t) ? known->second : -1;
+            }
         }
-        return -1;
+        int best = -1;
+        bool bestTaken = false;
+        for (size_t i = 0; i < things_.size(); ++i) {
+            const Thing& t = things_[i];
+            if (!IsIdleBuilding(t, id) || !fits(t)) continue;
+            const bool taken = single && StandsForAUnit(static_cast<int>(i));
+            if (best < 0 || (bestTaken && !taken) ||
+                (bestTaken == taken && t.queueFreeAt < things_[best].queueFreeAt)) {
+                best = static_cast<int>(i);
+                bestTaken = taken;
+            }
+        }
+        if (single && best >= 0) buildingOfUnit_[order.selection[0]] = best;
+        return best;
+    }
+
+    bool StandsForAUnit(int thing) const {
+        for (const auto& [unitTag, index] : buildingOfUnit_) {
+            if (index == thing) return true;
+        }
+        return false;
     }
 
     bool HasTech(int id) const { return std::find(techsDone_.begin(), techsDone_.end(), id) != techsDone_.end(); }
@@ -672,6 +752,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<int> unitsMade_;
     std::map<std::uint32_t, int> morphedAt_;  // larvae and units that began a morph, and when
+    std::map<std::uint32_t, int> buildingOfUnit_;  // a selected unit's building (index into things_)
     std::vector<int> techsDone_;
     std::vector<int> upgradesDone_;  // one entry per level ordered
     std::vector<OpeningStep> steps_;

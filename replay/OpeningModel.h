@@ -39,7 +39,10 @@ struct PlayerOrder {
     int newestSelectedAt = -1;
 };
 
-enum class StepKind : std::uint8_t { Structure, Unit, Research, Upgrade };
+// Trick: the extractor trick, a gas building ordered at the supply cap to
+// make a unit in its drone's room and cancelled at once; named for what it
+// does, with the gas building's catalogue id.
+enum class StepKind : std::uint8_t { Structure, Unit, Research, Upgrade, Trick };
 
 // One step of the opening: something the model says was really ordered.
 struct OpeningStep {

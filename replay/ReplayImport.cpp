@@ -1,5 +1,6 @@
 #include "replay/ReplayImport.h"
 
+#include "base/TextCompare.h"
 #include "replay/PlayerOrders.h"
 
 namespace tempora::replay {
@@ -10,6 +11,15 @@ std::vector<Player> PlayersWhoPlayed(const Replay& replay) {
         if (GaveOrders(replay, player.id)) players.push_back(player);
     }
     return players;
+}
+
+std::vector<Player> PlayersNamed(const std::vector<Player>& players, const std::string& name) {
+    std::vector<Player> named;
+    for (const Player& player : players) {
+        if (player.name == name) return {player};
+        if (EqualsIgnoringCase(player.name, name)) named.push_back(player);
+    }
+    return named;
 }
 
 ImportedGame ImportReplay(const Replay& replay, const std::string& fileName, const std::vector<uint8_t>& playerIds,

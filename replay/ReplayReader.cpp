@@ -5,6 +5,7 @@
 #include "replay/CommandStream.h"
 #include "replay/HeaderFields.h"
 #include "replay/LittleEndian.h"
+#include "replay/ReplayLimits.h"
 #include "replay/Sections.h"
 
 namespace tempora::replay {
@@ -69,12 +70,23 @@ bool ReadReplay(const uint8_t* data, size_t size, bool commands, Replay& replay,
 
     if (!sections.Read(2, "header", kHeaderSize, bytes, error)) return false;
     ParseHeader(bytes.data(), header);
+    if (header.frames > kMaxReplayFrames) {
+        error = "section 2 (header): " + std::to_string(header.frames) + " frames, more than the " +
+                std::to_string(kMaxReplayFrames) + " of a four-hour game";
+        return false;
+    }
 
     if (!sections.Read(3, "commands", 4, bytes, error)) return false;
     const uint32_t commandBytes = U32At(bytes.data());
+    if (commandBytes > kMaxCommandSectionBytes) {
+        error = "section 3 (commands): " + std::to_string(commandBytes) + " bytes, more than the " +
+                std::to_string(kMaxCommandSectionBytes) + " a replay may have";
+        return false;
+    }
     if (commands) {
         if (!sections.Read(3, "commands", commandBytes, bytes, error)) return false;
-        if (!ReadCommands(bytes.data(), bytes.size(), header.form == ReplayForm::V121, replay.commands, error)) {
+        if (!ReadCommands(bytes.data(), bytes.size(), header.form == ReplayForm::V121, header.frames, replay.commands,
+                          error)) {
             return false;
         }
     } else if (!sections.Skip(3, "commands", commandBytes, error)) {

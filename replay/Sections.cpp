@@ -14,6 +14,15 @@ std::string Where(int number, const char* name) {
 
 std::string At(size_t offset) { return " (offset " + std::to_string(offset) + ")"; }
 
+// The most a compressed chunk of `length` bytes can make. Deflate makes at
+// most 258 bytes from two bits, 1,032 from a byte. Implode's longest match,
+// 518 bytes, takes at least 22 bits: its flag, a 7-bit length code with 8
+// extra bits, a 2-bit distance code and at least 4 low bits.
+size_t MostMadeFrom(ChunkCompression compression, size_t length) {
+    if (compression == ChunkCompression::Zlib) return length * 1032;
+    return (length * 8 / 22 + 1) * 518;
+}
+
 bool IsZlibStream(const uint8_t* p, size_t length) {
     return length >= 2 && (p[0] & 0x0F) == 8 && (p[0] >> 4) <= 7 && ((p[0] << 8) | p[1]) % 31 == 0;
 }
@@ -74,6 +83,17 @@ bool SectionReader::Walk(int number, const char* name, size_t expected, uint8_t*
         }
         offset_ += 4;
         const size_t part = expected - done < kChunkSize ? expected - done : kChunkSize;
+        // Checked before the section is made, so that a chunk stands for no
+        // more than its bytes can make.
+        if (length == 0) {
+            error = chunkWhere() + ": an empty chunk for " + std::to_string(part) + " bytes" + At(offset_);
+            return false;
+        }
+        if (length != part && part > MostMadeFrom(compression_, length)) {
+            error = chunkWhere() + ": " + std::to_string(length) + " bytes cannot make " + std::to_string(part) +
+                    At(offset_);
+            return false;
+        }
         if (out && length == part) {
             std::memcpy(out + done, data_ + offset_, part);
         } else if (out) {

@@ -14,7 +14,8 @@ enum class ChunkCompression { Implode, Zlib };
 // Walks the sections of a replay file: each is a u32 checksum (not checked),
 // a u32 chunk count, then per chunk a u32 length and its bytes. A chunk holds
 // at most 8 KiB of the section's data, and is stored raw exactly when its
-// length is the size it stands for.
+// length is the size it stands for. A compressed chunk that is empty or
+// too short to make its part is refused before the section is made.
 class SectionReader {
 public:
     static constexpr size_t kChunkSize = 0x2000;

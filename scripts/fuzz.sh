@@ -59,7 +59,18 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus"
   fi
   log="$build/fuzz/fuzz_$target.log"
-  "$binary" "$corpus" "$seeds" -max_total_time="$seconds" -print_final_stats=1 \
+  # The replay reader's inputs must be able to reach its bounds: the most
+  # commands (a million Keep Alives) fit in about 18 KB of zlib chunks, the
+  # most command bytes (16 MiB) in about 72 KB, so 128 KiB (the real replays
+  # are 84 to 190 KB); its seeds dense.rep, stated.rep and late-frame.rep
+  # start at the bounds. A chunk of the classic compression stands for 8 KiB,
+  # written in at most about 9 KiB of plain literals: 16 KiB for explode.
+  max_len=()
+  case $target in
+    replay) max_len=(-max_len=131072) ;;
+    explode) max_len=(-max_len=16384) ;;
+  esac
+  "$binary" "$corpus" "$seeds" "${max_len[@]}" -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$findings/" -timeout=25 -rss_limit_mb=2048 >"$log" 2>&1
   status=$?
   [ $smoke -eq 1 ] && rm -rf "$corpus"

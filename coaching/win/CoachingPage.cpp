@@ -58,6 +58,7 @@ std::string EditorProgram() {
 CCoachingPage::CCoachingPage(Profile& profile, EventLog& log)
     : CSkinDialog(IDD_COACHING_PAGE, nullptr),
       profile_(profile),
+      log_(log),
       loggedMessages_(messages_, log),
       library_(loggedMessages_) {
     SetToolTipOffset(IDS_COACHING_TIPS);
@@ -314,14 +315,14 @@ std::string CCoachingPage::ShownFolderPath() const {
 
 // A replay (its players chosen in a dialog) or a results file becomes a new
 // training file in the folder shown, never over another file; the list is
-// read again with the new file selected. A file that cannot be imported
-// says why and nothing is written.
+// read again with the new file selected, and the event log says what was
+// written. A file that cannot be imported says why, in a box and in the
+// event log, and nothing is written.
 void CCoachingPage::Import() {
     std::string path;
     if (!AskFileToOpen(Handle(), "Replays and results (*.rep;*.res)|*.rep;*.res|All Files (*.*)|*.*||", "rep",
                        std::string(), path))
         return;
-    const std::string name = replay::FileNameOf(path);
     replay::ImportRequest request;
     std::string error;
     std::vector<int> chosen{0};
@@ -333,15 +334,18 @@ void CCoachingPage::Import() {
         untilFrame = players.UntilFrame();
     }
     std::string text, fileName;
-    if (error.empty() && request.Write(chosen, untilFrame, text, fileName, error)) {
+    if (error.empty() && !request.Write(chosen, untilFrame, text, fileName, error))
+        error = "Cannot import " + request.FileName() + ": " + error + ".";
+    if (error.empty()) {
         const std::string folder = ShownFolderPath();
         fileName = replay::UnusedFileName(folder, fileName);
-        if (!WriteWholeFile(folder + fileName, text)) error = "the training file cannot be written in " + folder;
+        if (!WriteWholeFile(folder + fileName, text)) error = "The training file cannot be written in " + folder + ".";
     }
     if (!error.empty()) {
-        MessageBoxA(Handle(), ("Cannot import " + name + ": " + error).c_str(), "Tempora", MB_OK | MB_ICONWARNING);
+        loggedMessages_.Show(error, "Tempora");  // in a box and in the event log
         return;
     }
+    log_.Log(replay::ImportedLine(static_cast<int>(chosen.size()), request.FileName(), fileName));
     library_.LoadFolder(settings_.LibraryFolder());
     int imported = 0;
     for (std::size_t index = 0; index < library_.files.size(); ++index) {

@@ -24,7 +24,8 @@ class TrainingFile;
 // library when the user picks another row.
 class CCoachingPage : public CSkinDialog {
 public:
-    // A training file's syntax error is shown in a box and written to `log`.
+    // A training file's syntax error and a refused import are shown in a box
+    // and written to `log`; an import that was written is logged.
     CCoachingPage(Profile& profile, EventLog& log);
     ~CCoachingPage() override;
 
@@ -71,6 +72,7 @@ private:
     std::string ShownFolderPath() const;
 
     Profile& profile_;
+    EventLog& log_;
     CoachingSettings settings_;
     MessageBoxUserMessages messages_;
     LoggedUserMessages loggedMessages_;

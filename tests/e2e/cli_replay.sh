@@ -56,14 +56,57 @@ assert files["replays/classic-pvt-cp949-2010.rep"]["map"] == "\x07\ud22c\ud63c \
 print("ok: forms, frames, durations, players and races of all five")
 PY
 
+# A path is the system's text and goes out as UTF-8, unconverted.
+cp replays/r118-zvt-6pool-2017.rep café.rep
+e2e_check "a file name beyond ASCII" same_both_ways 0 replay info café.rep
+grep -q '"file": "caf\\u00e9.rep"' native.out || e2e_fail "the file name: $(grep '"file"' native.out)"
+
 e2e_check "replay info --commands of a 1.21 replay" same_both_ways 0 replay info --commands replays/r121-zvp-2023.rep
 grep -q '"type": "Building Morph"' native.out || e2e_fail "no Building Morph (the Lair) among the commands"
 
 e2e_check "a damaged replay exits 1" same_both_ways 1 replay info replays/r118-zvt-6pool-2017.rep cut.rep
-grep -qx 'cut.rep: section 2 (header), chunk 1: length 187 past the end of the file (offset 24)' native.err ||
+grep -qxF 'cut.rep is damaged or incomplete (section 2 (header), chunk 1: length 187 past the end of the file (offset 24))' native.err ||
   e2e_fail "the damaged file's message: $(cat native.err)"
 grep -q '"file": "replays/r118-zvt-6pool-2017.rep"' native.out || e2e_fail "the good file is not printed beside the damaged one"
+printf 'my notes, not a replay\n' >notes.rep
+e2e_check "a file that is not a replay exits 1" same_both_ways 1 replay info notes.rep
+grep -qxF 'notes.rep is not a replay of the game.' native.err || e2e_fail "the message of a file that is not a replay: $(cat native.err)"
 e2e_check "a missing file exits 2" same_both_ways 2 replay info cut.rep missing.rep
 grep -qx 'missing.rep: cannot open the file' native.err || e2e_fail "the missing file's message: $(cat native.err)"
 e2e_check "replay --help" same_both_ways 0 replay --help
 grep -q 'Exit status: 0 when all files were read' native.out || e2e_fail "the help: $(cat native.out)"
+info_usage='tempora-cli replay info [--commands] FILE_OR_FOLDER...'
+order_usage='tempora-cli replay order [--player NAME|--slot N] [--until MM:SS] [--workers] [--raw] FILE'
+for usage in "$info_usage" "$order_usage"; do
+  grep -qF "$usage" native.out || e2e_fail "replay --help without \"$usage\": $(cat native.out)"
+done
+e2e_check "an unknown replay command is a usage error" same_both_ways 3 replay orders replays/r121-zvp-2023.rep
+grep -qxF 'tempora-cli: unknown replay command "orders"' native.err || e2e_fail "the unknown command: $(cat native.err)"
+for usage in "$info_usage" "$order_usage"; do
+  grep -qF "$usage" native.err || e2e_fail "the unknown command's usage without \"$usage\": $(cat native.err)"
+done
+e2e_check "the main usage" same_both_ways 0 --help
+grep -qF "$order_usage" native.out || e2e_fail "the main usage without replay order's options: $(cat native.out)"
+
+e2e_check "--player in another letter case" same_both_ways 0 replay order --player CHOBO85 replays/r118-zvt-6pool-2017.rep
+e2e_check "chobo85's build order: $(head -1 native.out)" test "$(head -1 native.out)" = "[chobo85 ZvT 6 Pool] chobo85 (Z)"
+
+# import -o writes a file once, says so, and never writes over it without --force.
+for tool in native wine; do
+  run() { if [ $tool = native ]; then "$native" "$@"; else wine "$exe" "$@"; fi; }
+  out=$tool-6pool.trn rc=0
+  run import -o "$out" replays/r118-zvt-6pool-2017.rep >said.txt 2>&1 || rc=$?
+  e2e_check "$tool: import -o exits 0 ($rc)" test "$rc" = 0
+  e2e_check "$tool: import -o says what it wrote: $(cat said.txt)" \
+    test "$(tr -d '\r' <said.txt)" = "Imported 2 build orders from replays/r118-zvt-6pool-2017.rep into $out"
+  printf 'kept\n' >"$out"
+  rc=0
+  run import -o "$out" replays/r118-zvt-6pool-2017.rep >said.txt 2>&1 || rc=$?
+  e2e_check "$tool: an existing OUT.trn exits 2 ($rc): $(cat said.txt)" test "$rc" = 2
+  e2e_check "$tool: the existing file is kept" test "$(cat "$out")" = kept
+  grep -q -- '--force' said.txt || e2e_fail "$tool: the refusal does not name --force: $(cat said.txt)"
+  rc=0
+  run import --force -o "$out" replays/r118-zvt-6pool-2017.rep >said.txt 2>&1 || rc=$?
+  e2e_check "$tool: --force writes over it ($rc)" test "$rc" = 0
+  grep -q '^title=babee TvZ [0-9]* Rax & chobo85 ZvT 6 Pool' "$out" || e2e_fail "$tool: the file written: $(head -3 "$out")"
+done

@@ -51,10 +51,12 @@ until ls "$E2E_APP/training/" | grep -q "^chobo85 - "; do
   sleep 0.3
 done
 written=$(ls "$E2E_APP/training/" | grep "^chobo85 - ")
-e2e_check "written as player, map and date: [$written]" test "$written" = "chobo85 - iCCup _ Fighting Spirit - 2017-10-01.trn"
-grep -q '^\[chobo85 ZvT 6 Spawning Pool, 9 Extractor\]' "$E2E_APP/training/$written" ||
+e2e_check "written as player, opening and date: [$written]" test "$written" = "chobo85 - ZvT 6 Pool - 2017-10-01.trn"
+grep -q '^\[chobo85 ZvT 6 Pool\]' "$E2E_APP/training/$written" ||
   e2e_fail "the section of chobo85: $(head -20 "$E2E_APP/training/$written")"
-title="babee (T) vs chobo85 (Z) on | iCCup | Fighting Spirit"
+e2e_check "the event log says what was written" \
+  tempora_wait_log "Imported 1 build order from r118-zvt-6pool-2017.rep into $written" 5000
+title="chobo85 ZvT 6 Pool"
 row=$(drive list 1036 | grep -n -F "$title" | cut -d: -f1)
 [ -n "$row" ] || e2e_fail "the new file is not listed: $(drive list 1036)"
 e2e_check "the new file is selected" test "$(drive selected 1036)" = "$((row - 1))"
@@ -89,8 +91,9 @@ choose_file broken.rep
 message=$(drive --popup wait-window) || e2e_fail "no message for the broken file"
 text=$(drive --popup text 0xFFFF 2>/dev/null || drive --popup controls)
 screenshot coaching-import-broken
-echo "$text" | grep -q "Cannot import broken.rep: " || e2e_fail "the message: [$message] $text"
+echo "$text" | grep -qF "broken.rep is not a replay of the game." || e2e_fail "the message: [$message] $text"
 drive --popup key Enter >/dev/null
 drive --popup wait-gone >/dev/null 2>&1 || true
 e2e_check "nothing written for the broken file" test "$(ls "$E2E_APP/training" | wc -l)" = "$before"
+e2e_check "the refusal is in the event log" test "$(tempora_log_count "broken.rep is not a replay of the game.")" = 1
 echo "coaching_import: all checks passed"

@@ -272,7 +272,7 @@ void SimulatedDesktop::DrawLine(const char* text, const Rect& area) {
     if (keepDrawings) drawn.push_back(Drawn{text, area, game_.Clock().Elapsed()});
 }
 
-int SimulatedDesktop::MeasureWidth(const char* text) { return 7 * static_cast<int>(std::strlen(text)); }
+int SimulatedDesktop::MeasureWidth(const char* text) { return 5 * static_cast<int>(std::strlen(text)); }
 
 void SimulatedDesktop::InvalidateArea(WindowRef window, const Rect&) {
     if (window == SimulatedGame::kWindow) ++invalidations;

@@ -158,7 +158,8 @@ public:
     bool IsInFront(WindowRef window) override;
     bool IsF11Down() override;
     void DrawLine(const char* text, const Rect& area) override;
-    int MeasureWidth(const char* text) override;  // 7 pixels a character
+    // 5 pixels a character, about the in-game font: the to-do area holds some 66.
+    int MeasureWidth(const char* text) override;
     void InvalidateArea(WindowRef window, const Rect& area) override;
 
     // Keep only the drawings from now on (a whole game draws tens of thousands).

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/FileSystem.h"
 #include "fakes/TempProgramFolder.h"
 #include "replay/ImportRequest.h"
 #include "replay/OpeningModel.h"
+#include "replay/ReplayImport.h"
 #include "tests/replay/ReplayWriter.h"
 
 namespace tempora::replay {
@@ -35,21 +38,74 @@ TEST(ImportRequestTest, ThePlayersWhoGaveCommandsAndTheirFile) {
 
     std::string text, name;
     ASSERT_TRUE(request.Write({1}, kDefaultUntilFrames, text, name, error)) << error;
-    EXPECT_EQ(name, "Beta - Test Map - 2023-11-14.trn");
-    EXPECT_NE(text.find("[Beta ZvP 4 Spawning Pool]"), std::string::npos) << text;
+    EXPECT_EQ(name, "Beta - ZvP 4 Pool - 2023-11-14.trn");
+    EXPECT_NE(text.find("title=Beta ZvP 4 Pool\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Beta ZvP 4 Pool]"), std::string::npos) << text;
     EXPECT_EQ(text.find("[Alpha"), std::string::npos) << text;
     EXPECT_FALSE(request.Write({}, kDefaultUntilFrames, text, name, error));
     EXPECT_EQ(error, "no player chosen");
 }
 
-TEST(ImportRequestTest, AFileThatIsNoReplaySaysWhy) {
+// The plain words first, the reader's detail after, naming the file.
+TEST(ImportRequestTest, AFileThatCannotBeImportedSaysWhyInPlainWords) {
     TempProgramFolder folder;
+    std::string replay;
+    ReadWholeFile(WriteTestReplay(folder, "game.rep"), replay);
+    std::string newForm = replay;
+    std::copy_n("seRS", 4, newForm.begin() + 12);  // a 1.21 replay ID, its tagged sections' offset cut off
+    newForm.resize(16);
+    struct Case {
+        const char* name;
+        std::string content;
+        std::string refusal;  // a prefix of the message
+    } cases[] = {
+        {"notes.rep", "my notes, not a replay", "notes.rep is not a replay of the game."},
+        {"empty.rep", "", "empty.rep is not a replay of the game."},
+        {"r.rep", replay.substr(0, replay.size() - 20), "r.rep is damaged or incomplete (section "},
+        {"new.rep", newForm, "new.rep is damaged or incomplete (section 1 (replay ID): the file ends before"},
+        {"x.res", "[main]\r\ntitle=t\r\n", "x.res records no confirmed goal."},
+    };
+    for (const Case& c : cases) {
+        ImportRequest request;
+        std::string error;
+        EXPECT_FALSE(request.Load(folder.Write(c.name, c.content), error)) << c.name;
+        EXPECT_EQ(error.substr(0, c.refusal.size()), c.refusal) << error;
+        if (c.refusal.find("damaged") != std::string::npos) {
+            EXPECT_EQ(error.back(), ')') << error;
+        }
+    }
     ImportRequest request;
     std::string error;
     EXPECT_FALSE(request.Load(folder.Native("missing.rep"), error));
-    EXPECT_EQ(error, "cannot be opened");
-    EXPECT_FALSE(request.Load(folder.Write("text.rep", "not a replay at all"), error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error, "missing.rep cannot be opened.");
+}
+
+TEST(ImportRequestTest, TheEventLogLineSaysWhatWasWritten) {
+    EXPECT_EQ(ImportedLine(2, "r.rep", "a & b - 2017-05-02.trn"),
+              "Imported 2 build orders from r.rep into a & b - 2017-05-02.trn");
+    EXPECT_EQ(ImportedLine(1, "Demo.res", "Demo.trn"), "Imported 1 build order from Demo.res into Demo.trn");
+}
+
+// --player as players type it: the exact name first, then any letter case;
+// two names that differ only in case are both given when neither is exact.
+TEST(ImportRequestTest, PlayersNamedInAnyLetterCase) {
+    std::vector<Player> players(3);
+    players[0].name = "Flash";
+    players[1].name = "flash";
+    players[2].name = "Bisu";
+    struct Case {
+        const char* typed;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"Flash", {"Flash"}}, {"flash", {"flash"}}, {"FLASH", {"Flash", "flash"}},
+        {"bisu", {"Bisu"}},   {"Bisu", {"Bisu"}},   {"Stork", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> found;
+        for (const Player& player : PlayersNamed(players, c.typed)) found.push_back(player.name);
+        EXPECT_EQ(found, c.found) << c.typed;
+    }
 }
 
 TEST(ImportRequestTest, AnImportNeverOverwritesAFile) {

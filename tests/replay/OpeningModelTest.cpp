@@ -18,8 +18,23 @@ constexpr uint16_t kSupplyDepot = 109, kBarracks = 111, kFactory = 113, kMachine
                    kRefinery = 110;
 constexpr uint16_t kDrone = 41, kZergling = 37, kOverlord = 42, kSpawningPool = 142, kExtractor = 149,
                    kEvolutionChamber = 139, kLair = 132;
-constexpr uint8_t kZergCarapace = 3;
-constexpr uint8_t kCancelBuild = 0x18;
+constexpr uint16_t kMarine = 0, kVulture = 2, kSCV = 7, kHydralisk = 38, kLurker = 103, kHydraliskDen = 135;
+constexpr uint8_t kZergCarapace = 3, kCharonBoosters = 54;
+constexpr uint8_t kSpiderMines = 3, kTankSiegeMode = 5, kLurkerAspect = 32;
+constexpr uint8_t kCancelBuild = 0x18, kCancelMorph = 0x19;
+
+// A Zerg at 9/9: five drones and no Overlord (a 9 Pool's start).
+CommandBytes NineDrones() {
+    return CommandBytes().At(10).UnitMorph(0, kDrone).At(300).UnitMorph(0, kDrone).At(500).UnitMorph(0, kDrone)
+        .At(700).UnitMorph(0, kDrone).At(900).UnitMorph(0, kDrone);
+}
+const std::vector<std::string> kNineDroneSteps = {"0:00 @4 Drone", "0:12 @5 Drone", "0:21 @6 Drone", "0:29 @7 Drone",
+                                                  "0:37 @8 Drone"};
+
+std::vector<std::string> Plus(std::vector<std::string> first, const std::vector<std::string>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
 
 // One player's commands written into a small replay of the 1.21 form, read
 // back and run through the model: the opening as "M:SS @supply Name" lines,
@@ -159,6 +174,73 @@ std::vector<ModelCase> Cases() {
                          .At(3200).Build(0, 0x1E, 40, 20, kFactory).At(4500).Build(0, 0x24, 44, 20, kMachineShop),
                      {"0:54 @4 Barracks", "1:24 @4 Refinery", "2:14 @4 Factory", "3:09 @4 Machine Shop"},
                      {"1:49 Machine Shop: no idle Factory without an add-on"}});
+    // An add-on researches, one thing at a time, beside its building; an
+    // upgrade of the add-on still needs what it needs elsewhere (an Armory).
+    cases.push_back({"ResearchAtAnAddOn", 1,
+                     CommandBytes().At(1300).Build(0, 0x1E, 20, 20, kBarracks)
+                         .At(2000).Build(0, 0x1E, 30, 20, kRefinery).At(3200).Build(0, 0x1E, 40, 20, kFactory)
+                         .At(4500).Build(0, 0x24, 44, 20, kMachineShop).At(7000).Tech(0, kSpiderMines)
+                         .At(7010).Tech(0, kTankSiegeMode).At(7020).Upgrade(0, kCharonBoosters),
+                     {"0:54 @4 Barracks", "1:24 @4 Refinery", "2:14 @4 Factory", "3:09 @4 Machine Shop",
+                      "4:54 @4 Spider Mines"},
+                     {"4:54 Tank Siege Mode: no idle Machine Shop", "4:54 Charon Boosters: level 1 needs Armory"}});
+    // Seven Marines pressed with one Barracks selected: five queue there and
+    // two are refused, though the other Barracks is free; selected, it
+    // takes the next.
+    cases.push_back({"OrdersUnderOneSelectionGoToThatBuilding", 1,
+                     CommandBytes().At(1300).Build(0, 0x1E, 20, 20, kBarracks)
+                         .At(1900).Build(0, 0x1E, 30, 20, kBarracks).At(2500).Build(0, 0x1E, 40, 20, kSupplyDepot)
+                         .At(5000).Select(0, {501}, true)
+                         .Train(0, kMarine).Train(0, kMarine).Train(0, kMarine).Train(0, kMarine)
+                         .Train(0, kMarine).Train(0, kMarine).Train(0, kMarine)
+                         .At(5010).Select(0, {502}, true).Train(0, kMarine),
+                     {"0:54 @4 Barracks", "1:19 @4 Barracks", "1:45 @4 Supply Depot", "3:30 @4 Marine", "3:30 @5 Marine",
+                      "3:30 @6 Marine",
+                      "3:30 @7 Marine", "3:30 @8 Marine", "3:30 @9 Marine"},
+                     {"3:30 Marine: the queue is full", "3:30 Marine: the queue is full"}});
+    // An add-on follows the same rule: with one Factory selected, the one
+    // training a Vulture, it is refused there, though the other is free.
+    cases.push_back({"AnAddOnGoesToTheSelectedBuilding", 1,
+                     CommandBytes().At(8).Train(0, kSCV).At(400).Train(0, kSCV).At(700).Train(0, kSCV)
+                         .At(1300).Build(0, 0x1E, 20, 20, kBarracks)
+                         .At(2000).Build(0, 0x1E, 30, 20, kRefinery).At(3200).Build(0, 0x1E, 40, 20, kFactory)
+                         .At(4800).Build(0, 0x1E, 60, 20, kFactory).At(7000).Select(0, {601}, true).Train(0, kVulture)
+                         .At(7010).Build(0, 0x24, 44, 20, kMachineShop).At(7100).Select(0, {602}, true)
+                         .Build(0, 0x24, 64, 20, kMachineShop),
+                     {"0:00 @4 SCV", "0:16 @5 SCV", "0:29 @6 SCV", "0:54 @7 Barracks", "1:24 @7 Refinery",
+                      "2:14 @7 Factory", "3:21 @7 Factory", "4:54 @7 Vulture", "4:58 @9 Machine Shop"},
+                     {"4:54 Machine Shop: no idle Factory without an add-on"}});
+    // A Lurker takes one supply more than its Hydralisk; its cocoon
+    // cancelled gives the Hydralisk back and only that supply, so that the
+    // next Lurker finds it.
+    cases.push_back({"ALurkerCocoonCancelled", 0,
+                     NineDrones().At(1200).UnitMorph(0, kOverlord).At(1650).Build(0, 0x19, 40, 40, kSpawningPool)
+                         .At(1700).Build(0, 0x19, 60, 60, kExtractor)
+                         .At(2900).Build(0, 0x19, 50, 40, kHydraliskDen).At(3300).BuildingMorph(0, kLair)
+                         .At(4900).Tech(0, kLurkerAspect).At(5000).UnitMorph(0, kHydralisk)
+                         .At(6800).Select(0, {700}, true).UnitMorph(0, kLurker)
+                         .At(6810).Select(0, {801}, true).UnitMorph(0, kDrone)
+                         .At(6820).Select(0, {700}, true).Add(0, kCancelMorph)
+                         .At(6830).Select(0, {802}, true).UnitMorph(0, kDrone)
+                         .At(6900).Select(0, {700}, true).UnitMorph(0, kLurker)
+                         .At(6910).Select(0, {803}, true).UnitMorph(0, kDrone),
+                     Plus(kNineDroneSteps, {"0:50 @9 Overlord", "1:09 @9 Spawning Pool", "1:11 @8 Extractor",
+                                            "2:01 @7 Hydralisk Den", "2:18 @6 Lair", "3:25 @6 Lurker Aspect",
+                                            "3:30 @6 Hydralisk", "4:46 @8 Drone", "4:46 @8 Drone", "4:49 @9 Lurker",
+                                            "4:50 @10 Drone"}),
+                     {"4:45 Lurker: cancelled at 4:46"}});
+    // At the cap, an Extractor ordered, a unit made with the drone's supply
+    // and the Extractor cancelled moments later: the extractor trick, one
+    // step at the Extractor's supply. Without the unit between, it is a
+    // change of mind.
+    cases.push_back({"ExtractorTrick", 0,
+                     NineDrones().At(1500).Select(0, {41}, true).Build(0, 0x19, 60, 60, kExtractor)
+                         .At(1520).Select(0, {42}, true).UnitMorph(0, kDrone)
+                         .At(1560).Select(0, {41}, true).Add(0, kCancelMorph)
+                         .At(2000).Select(0, {43}, true).Build(0, 0x19, 60, 60, kExtractor)
+                         .At(2030).Select(0, {43}, true).Add(0, kCancelMorph),
+                     Plus(kNineDroneSteps, {"1:03 @9 Extractor trick", "1:03 @8 Drone"}),
+                     {"1:24 Extractor: cancelled at 1:25"}});
     // An upgrade ordered again while it runs is refused; ordered after its
     // first level is done (and with the Lair the second level needs) it is
     // level 2.
@@ -174,6 +256,22 @@ std::vector<ModelCase> Cases() {
                       "2:27 @6 Zerg Carapace 1", "2:56 @6 Lair", "5:19 @6 Zerg Carapace 2"},
                      {"2:31 Zerg Carapace: already being upgraded"}});
     return cases;
+}
+
+// What a morph or merge adds to the supply, in halves: the game's supply of
+// the new unit less that of what it came from.
+TEST(OpeningModelTest, MorphsAndMergesAddTheGamesSupplyDifference) {
+    const struct {
+        int unit;
+        int from;
+        int count;
+        int added;
+    } cases[] = {{kLurker, kHydralisk, 1, 2}, {44, 43, 1, 0}, {62, 43, 1, 0}, {68, 67, 2, 0}, {63, 61, 2, 0}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(FindUnit(c.unit)->producedBy, c.from);
+        EXPECT_EQ(FindUnit(c.unit)->supplyUsed - c.count * FindUnit(c.from)->supplyUsed, c.added)
+            << FindUnit(c.unit)->name;
+    }
 }
 
 TEST(OpeningModelTest, EachRuleOfTheModelOnASmallReplay) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "base/FileSystem.h"
 #include "fakes/SharedReplays.h"
+#include "replay/ImportRequest.h"
 #include "replay/PlayerOrders.h"
 #include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
@@ -24,6 +26,24 @@ struct RealOpening {
 std::string Clock(int frame) {
     const int seconds = static_cast<int>(frame / kFramesPerSecond);
     return std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
+}
+
+// The opening the model makes of one player of a real replay.
+Opening OpeningOf(const char* file, const std::string& name) {
+    std::string content;
+    EXPECT_TRUE(ReadWholeFile(SharedReplays() + file, content));
+    Replay replay;
+    std::string error;
+    EXPECT_TRUE(ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error))
+        << error;
+    for (const Player& player : replay.header.players) {
+        if (player.name == name) {
+            return ModelOpening(static_cast<GameRace>(player.race), OrdersOf(replay, player.id, kDefaultUntilFrames),
+                                kDefaultUntilFrames);
+        }
+    }
+    ADD_FAILURE() << name << " is not a player of " << file;
+    return {};
 }
 
 TEST(RealOpeningsTest, TheModelKeepsTheStructuresEachPlayerReallyBuilt) {
@@ -54,19 +74,7 @@ TEST(RealOpeningsTest, TheModelKeepsTheStructuresEachPlayerReallyBuilt) {
     };
     for (const RealOpening& expected : openings) {
         SCOPED_TRACE(std::string(expected.file) + ", " + expected.player);
-        std::string content;
-        ASSERT_TRUE(ReadWholeFile(SharedReplays() + expected.file, content));
-        Replay replay;
-        std::string error;
-        ASSERT_TRUE(ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error))
-            << error;
-        const Player* player = nullptr;
-        for (const Player& candidate : replay.header.players) {
-            if (candidate.name == expected.player) player = &candidate;
-        }
-        ASSERT_NE(player, nullptr);
-        const Opening opening = ModelOpening(static_cast<GameRace>(player->race),
-                                             OrdersOf(replay, player->id, kDefaultUntilFrames), kDefaultUntilFrames);
+        const Opening opening = OpeningOf(expected.file, expected.player);
         std::vector<std::string> structures;
         for (const OpeningStep& step : opening.steps) {
             if (step.kind != StepKind::Structure || structures.size() == expected.structures.size()) continue;
@@ -76,6 +84,71 @@ TEST(RealOpeningsTest, TheModelKeepsTheStructuresEachPlayerReallyBuilt) {
         }
         EXPECT_EQ(structures, expected.structures);
     }
+}
+
+// Research at an add-on: the Spider Mines ordered at 3:44 at a Machine Shop
+// finished at about 3:41.
+TEST(RealOpeningsTest, ResearchAtAnAddOnIsKept) {
+    if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
+    std::vector<std::string> research;
+    for (const OpeningStep& step : OpeningOf("classic-pvt-cp949-2010.rep", "Light[aLive]").steps) {
+        if (step.kind == StepKind::Research) research.push_back(std::string(step.name) + " " + Clock(step.frame));
+    }
+    ASSERT_FALSE(research.empty());
+    EXPECT_EQ(research.front(), "Spider Mines 3:44");
+}
+
+// The imports of the real replays are named as players say the openings: the
+// player, the matchup and the first structure that is not the supply building
+// every opening of the race begins with, by its supply and short name. The
+// file and the [main] title say the same, so two imports of one game differ.
+TEST(RealOpeningsTest, ImportsAreNamedAsPlayersSayTheOpenings) {
+    if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
+    const struct {
+        const char* file;
+        const char* player;
+        const char* name;  // a pattern: the supplies the README does not give are any number
+    } imports[] = {
+        {"classic-tvz-2008.rep", "MBC_Sea[Shield]", R"(MBC_Sea\(Shield\) TvZ \d+ Rax)"},
+        {"classic-tvz-2008.rep", "CJ sAviOr", R"(CJ sAviOr ZvT \d+ Hatch)"},
+        {"classic-pvt-cp949-2010.rep", "Minus)Candy", R"(Minus\)Candy PvT \d+ Nexus)"},
+        {"classic-pvt-cp949-2010.rep", "Light[aLive]", R"(Light\(aLive\) TvP \d+ Rax)"},
+        {"r118-zvt-6pool-2017.rep", "chobo85", R"(chobo85 ZvT 6 Pool)"},
+        {"r121-zvp-2023.rep", "lllIlIlIIIl11", R"(lllIlIlIIIl11 ZvP \d+ Pool)"},
+        {"r121-zvp-2023.rep", "LC_Tyson", R"(LC_Tyson PvZ \d+ Gate)"},
+        {"r121-zvt-rawchunk-2025.rep", "[z]home", R"(\(z\)home ZvT \d+ Hatch)"},
+    };
+    for (const auto& expected : imports) {
+        SCOPED_TRACE(std::string(expected.file) + ", " + expected.player);
+        ImportRequest request;
+        std::string error;
+        ASSERT_TRUE(request.Load(SharedReplays() + expected.file, error)) << error;
+        int chosen = -1;
+        for (size_t i = 0; i < request.Players().size(); ++i) {
+            if (request.Players()[i].name == expected.player) chosen = static_cast<int>(i);
+        }
+        ASSERT_GE(chosen, 0);
+        std::string text, fileName;
+        ASSERT_TRUE(request.Write({chosen}, kDefaultUntilFrames, text, fileName, error)) << error;
+        std::smatch title;
+        ASSERT_TRUE(std::regex_search(text, title, std::regex("title=(.*)\r\n"))) << text;
+        EXPECT_TRUE(std::regex_match(title[1].str(), std::regex(expected.name))) << title[1];
+        EXPECT_NE(text.find("[" + title[1].str() + "]"), std::string::npos) << "the section: " << text;
+    }
+
+    // The 6 pool game, each player alone and both: the file names tell them apart.
+    ImportRequest request;
+    std::string error, text, fileName;
+    ASSERT_TRUE(request.Load(SharedReplays() + "r118-zvt-6pool-2017.rep", error)) << error;
+    ASSERT_EQ(request.Players().size(), 2u);
+    ASSERT_EQ(request.Players()[1].name, "chobo85");
+    ASSERT_TRUE(request.Write({1}, kDefaultUntilFrames, text, fileName, error));
+    EXPECT_EQ(fileName, "chobo85 - ZvT 6 Pool - 2017-10-01.trn");
+    ASSERT_TRUE(request.Write({0}, kDefaultUntilFrames, text, fileName, error));
+    EXPECT_TRUE(std::regex_match(fileName, std::regex(R"(babee - TvZ \d+ Rax - 2017-10-01\.trn)"))) << fileName;
+    ASSERT_TRUE(request.Write({0, 1}, kDefaultUntilFrames, text, fileName, error));
+    EXPECT_EQ(fileName, "babee & chobo85 - 2017-10-01.trn");
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(title=babee TvZ \d+ Rax & chobo85 ZvT 6 Pool\r\n)"))) << text;
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ TEST(ReplayReaderTest, AHeaderOnlyReadStepsOverTheCommands) {
 TEST(ReplayReaderTest, ARawChunkThatLooksLikeZlibIsRaw) {
     ReplayContent content = SmallGame(ReplayForm::V118);
     content.commands = CommandBytes().At(0x9C78).Train(0, 0x41).bytes();
+    content.frames = 0x9C78;
     ASSERT_EQ(content.commands[0], 0x78);
     Bytes file = testing::WriteReplay(content);
     const Replay replay = ReadOk(file);

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "base/Folders.h"
+#include "coaching/CoachingEngine.h"
 #include "coaching/GameResults.h"
 #include "fakes/FileContent.h"
 #include "fakes/GameWorld.h"
@@ -148,6 +149,54 @@ TEST_F(CoachedGame, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays) {
     EXPECT_EQ(game.ChatLine(0), "Tempora: Build Gateway");
     EXPECT_TRUE(world.pages.charted.empty()) << "nothing for the charts: the page shown stays";
     EXPECT_TRUE(ResultsFiles().empty());
+}
+
+// The goal announced at 55 s is still on the to-do list when the game ends.
+// F7, F8 and F9 after the end (and before the next game starts) leave the
+// list, the matchup and the build order alone, and when the game closes no
+// results file is written for them.
+TEST_F(CoachedGame, TheBuildOrderKeysDoNothingBetweenGames) {
+    Load({{"gate.trn", kGatewayFile + std::string("[PvZ second]\r\nmatchup=PvZ\r\nat=01:00,Build Pylon\r\n")}});
+    game.At(AtSecond(100), [this] { game.ChangeEndWatch(); });
+    for (int key : {kF9, kF8, kF7}) game.Key(AtSecond(103), key);
+    Probe(AtSecond(104), [this] {
+        EXPECT_EQ(CoachingEngine::StatusLine(world.pages.library),
+                  "PvZ (F7) 1/2 PvZ gate (F8) To do :Build Gateway (F9)");
+    });
+    game.At(AtSecond(106), [this] { game.EndProcess(); });
+    world.StopAt(AtSecond(110));
+    const std::size_t linesBefore = world.log.lines.size();
+    world.Run();
+    EXPECT_TRUE(world.AllProbesRan());
+    EXPECT_EQ(world.link.Recording(), nullptr);
+    EXPECT_TRUE(world.pages.charted.empty());
+    EXPECT_TRUE(ResultsFiles().empty());
+    const std::vector<std::string> logged(world.log.lines.begin() + linesBefore, world.log.lines.end());
+    EXPECT_EQ(logged, (std::vector<std::string>{"Waiting for game...", "Game started (Multiplayer)", "Game finished",
+                                                "Waiting for game...", "BW Closed", "Please start BW", "BW Closed"}));
+}
+
+// An imported build order's long name gives way to the goals: the line fits
+// the to-do area (the simulated font is 5 pixels a character, the area 330
+// wide) with the whole to-do list and its key, the label cut in its middle
+// only while the list needs the room.
+TEST_F(CoachedGame, ALongBuildOrderNameGivesWayToTheToDoList) {
+    Load({{"imported.trn", "[main]\r\ntitle=Imported\r\n[LC_Tyson PvZ 8 Pylon, 9 Gateway]\r\nmatchup=PvZ\r\n"
+                           "at=01:00,Build Gateway @9[51],78\r\nat=01:30,Build Pylon @12[26],75\r\n"}});
+    const int width = InGameText::kTodoArea.right - InGameText::kTodoArea.left;
+    struct Seen { std::uint32_t second; const char* line; } seen[] = {
+        {30, "PvZ (F7) 1/1 LC_Tyson PvZ 8 Pylon, 9 Gateway (F8) "},
+        {70, "PvZ (F7) 1/1 LC_Tyso\x85, 9 Gateway (F8) To do :Build Gateway @9 (F9)"},
+        {80, "PvZ (F7) 1/1 LC_Tyson PvZ 8 Pylon, 9 Gateway (F8) "},  // confirmed: the label has room again
+    };
+    for (const Seen& s : seen) {
+        Probe(AtSecond(s.second), [this, s, width] {
+            EXPECT_EQ(TodoLine(), s.line) << s.second;
+            EXPECT_LE(world.desktop.MeasureWidth(TodoLine().c_str()), width) << s.second;
+        });
+    }
+    game.Key(AtSecond(75), kF9);
+    EndAtSecond(100);
 }
 
 TEST_F(CoachedGame, F9DoesNothingWhenConfirmationsAreNotAwaited) {

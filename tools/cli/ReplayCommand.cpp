@@ -1,9 +1,10 @@
 // tempora-cli replay info [--commands] FILE_OR_FOLDER...
 // Reads the game's replay files and prints them as one JSON array, an object
-// per file read (see kReplayHelp). A file that cannot be read is named on the
+// per file read (see kReplayInfoHelp). A file that cannot be read is named on the
 // error stream with what is wrong and where.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <variant>
 
 #include "CommandTable.h"
@@ -11,16 +12,18 @@
 #include "base/CodePageText.h"
 #include "ReplayOrderCommand.h"
 #include "base/FileSystem.h"
+#include "base/NativeFiles.h"
 #include "replay/CommandTable.h"
 #include "replay/PlayerActivity.h"
 #include "replay/ReplayReader.h"
+#include "replay/ReplayRefusal.h"
 
 namespace tempora::cli {
 namespace {
 
-const char* const kReplayHelp =
-    "usage: tempora-cli replay info [--commands] FILE_OR_FOLDER...\n"
-    "\n"
+constexpr char kReplayInfoSynopsis[] = "replay info [--commands] FILE_OR_FOLDER...";
+
+const char* const kReplayInfoHelp =
     "Reads replays of the game (all three forms: classic, 1.18 and 1.21) and\n"
     "prints a JSON array with an object per file: its form, duration (frames and\n"
     "MM:SS of game time), start time (UTC), map, title, game type, speed and\n"
@@ -33,6 +36,16 @@ const char* const kReplayHelp =
     "\n"
     "Exit status: 0 when all files were read, 1 when one is not a replay or is\n"
     "damaged (the message names the file and where), 2 when one cannot be opened.\n";
+
+// Every replay command with its options: after a mistake, and first in the help.
+void PrintReplayCommands(std::FILE* out) {
+    std::fprintf(out, "usage: tempora-cli %s\n       tempora-cli %s\n", kReplayInfoSynopsis, kReplayOrderSynopsis);
+}
+
+void PrintReplayHelp() {
+    PrintReplayCommands(stdout);
+    std::printf("\nreplay info\n\n%s\nreplay order\n\n%s", kReplayInfoHelp, kReplayOrderHelp);
+}
 
 using replay::Command;
 
@@ -67,10 +80,17 @@ void WriteCommand(JsonWriter& json, const Command& command, bool newForm) {
     json.EndObject();
 }
 
+// A path as the system gave it (UTF-8 on Linux, the ANSI code page on
+// Windows), as UTF-8: the standard library's path knows the system's text.
+std::string PathAsUtf8(const std::string& path) {
+    std::filesystem::path native;
+    return ToNativePath(path, native) ? native.u8string() : path;
+}
+
 void WriteReplay(JsonWriter& json, const std::string& path, const replay::Replay& replay, bool commands) {
     const replay::ReplayHeader& header = replay.header;
     json.BeginObject();
-    json.Field("file", path);
+    json.Utf8Field("file", PathAsUtf8(path));
     json.Field("form", std::string(replay::FormName(header.form)));
     json.Field("engine", std::string(header.engine == 1 ? "expansion" : header.engine == 0 ? "original" : "?"));
     json.Field("frames", static_cast<long long>(header.frames));
@@ -126,7 +146,7 @@ int InfoOfFile(JsonWriter& json, const std::string& path, bool commands) {
     replay::Replay replay;
     std::string error;
     if (!replay::ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error)) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "%s\n", replay::ReplayRefusal(path, error).c_str());
         return kExitSyntaxError;
     }
     WriteReplay(json, path, replay, commands);
@@ -134,18 +154,24 @@ int InfoOfFile(JsonWriter& json, const std::string& path, bool commands) {
 }
 
 int RunReplay(const std::vector<std::string>& args) {
+    const bool help = args.size() > 1 && (args[1] == "--help" || args[1] == "-h");
     if (!args.empty() && args[0] == "order") {
-        if (args.size() > 1 && (args[1] == "--help" || args[1] == "-h")) {
-            std::fputs(kReplayOrderUsage, stdout);
+        if (help) {
+            std::printf("usage: tempora-cli %s\n\n%s", kReplayOrderSynopsis, kReplayOrderHelp);
             return kExitOk;
         }
         return RunReplayOrder(std::vector<std::string>(args.begin() + 1, args.end()));
     }
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" ||
-                          (args[0] == "info" && args.size() > 1 && (args[1] == "--help" || args[1] == "-h")))) {
-        std::fputs(kReplayHelp, stdout);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        PrintReplayHelp();
         return kExitOk;
     }
+    if (!args.empty() && args[0] == "info" && help) {
+        std::printf("usage: tempora-cli %s\n\n%s", kReplayInfoSynopsis, kReplayInfoHelp);
+        return kExitOk;
+    }
+    if (!args.empty() && args[0] != "info")
+        std::fprintf(stderr, "tempora-cli: unknown replay command \"%s\"\n", args[0].c_str());
     std::vector<std::string> paths;
     bool commands = false;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -156,7 +182,7 @@ int RunReplay(const std::vector<std::string>& args) {
         }
     }
     if (args.empty() || args[0] != "info" || paths.empty()) {
-        std::fputs(kReplayHelp, stderr);
+        PrintReplayCommands(stderr);
         return kExitUsage;
     }
     // A replay's own texts are UTF-8 once read (Utf8Field); the rest is ASCII.
@@ -177,11 +203,10 @@ int RunReplay(const std::vector<std::string>& args) {
     return exitCode;
 }
 
-const CommandRegistration registerReplay{
-    {"replay",
-     "replay info [--commands] FILE_OR_FOLDER... | replay order [--player NAME] [--raw] FILE"
-     " (replay --help, replay order --help say more)",
-     RunReplay}};
+// The main usage lists both replay commands with their options.
+const std::string kReplayUsage = std::string(kReplayInfoSynopsis) + "\n  tempora-cli " + kReplayOrderSynopsis +
+                                 " (replay --help says more)";
+const CommandRegistration registerReplay{{"replay", kReplayUsage.c_str(), RunReplay}};
 
 }  // namespace
 }  // namespace tempora::cli

@@ -10,6 +10,7 @@
 #include "replay/PlayerActivity.h"
 #include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
+#include "replay/ReplayRefusal.h"
 
 namespace tempora::cli {
 
@@ -21,7 +22,7 @@ int LoadReplayFile(const std::string& path, replay::Replay& replay) {
     }
     std::string error;
     if (!replay::ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error)) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "%s\n", replay::ReplayRefusal(path, error).c_str());
         return kExitSyntaxError;
     }
     return kExitOk;
@@ -60,6 +61,8 @@ bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments&
             parsed.workers = true;
         } else if (arg == "--raw") {
             parsed.raw = true;
+        } else if (arg == "--force") {
+            parsed.force = true;
         } else {
             parsed.files.push_back(arg);
         }
@@ -67,13 +70,31 @@ bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments&
     return true;
 }
 
+namespace {
+
+void ListPlayers(const std::vector<replay::Player>& players) {
+    for (const replay::Player& player : players) {
+        std::fprintf(stderr, "  slot %d: %s (%s)\n", player.slot, player.name.c_str(),
+                     replay::RaceName(player.race).c_str());
+    }
+}
+
+}  // namespace
+
 bool ChoosePlayers(const replay::Replay& replay, const std::string& path, const ImportArguments& arguments,
                    std::vector<uint8_t>& ids) {
     const std::vector<replay::Player> players = replay::PlayersWhoPlayed(replay);
+    const std::vector<replay::Player> named = replay::PlayersNamed(players, arguments.player);
+    if (named.size() > 1) {
+        std::fprintf(stderr, "%s: \"%s\" could be any of these players; give the name as it is written:\n",
+                     path.c_str(), arguments.player.c_str());
+        ListPlayers(named);
+        return false;
+    }
     for (const replay::Player& player : players) {
         const bool chosen = arguments.player.empty() && arguments.slot < 0
                                 ? true
-                                : player.name == arguments.player || player.slot == arguments.slot;
+                                : (!named.empty() && player.id == named.front().id) || player.slot == arguments.slot;
         if (chosen) ids.push_back(player.id);
     }
     if (!ids.empty()) return true;
@@ -82,10 +103,7 @@ bool ChoosePlayers(const replay::Replay& replay, const std::string& path, const 
     } else {
         std::fprintf(stderr, "%s: no player \"%s\"; the players are:\n", path.c_str(), arguments.player.c_str());
     }
-    for (const replay::Player& player : players) {
-        std::fprintf(stderr, "  slot %d: %s (%s)\n", player.slot, player.name.c_str(),
-                     replay::RaceName(player.race).c_str());
-    }
+    ListPlayers(players);
     return false;
 }
 

@@ -17,6 +17,7 @@ struct ImportArguments {
     int untilFrame = 0;    // --until MM:SS (7:00 by default)
     bool workers = false;  // --workers
     bool raw = false;      // --raw
+    bool force = false;    // --force: -o may write over a file
     std::string output;    // -o OUT
     std::vector<std::string> files;
 };
@@ -27,9 +28,11 @@ bool ParseSlot(const std::string& value, int& slot);
 // False, with a message, on an option without its value or a bad time.
 bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments& parsed);
 
-// The IDs of the players chosen by --player or --slot, or of every player
-// who gave commands when neither is given. False, with the replay's players
-// listed on the error stream, when the one asked for did not play in it.
+// The IDs of the players chosen by --player (its exact name first, else the
+// name in any letter case) or --slot, or of every player who gave commands
+// when neither is given. False, with the replay's players listed on the error
+// stream, when the one asked for did not play in it or the name in another
+// case stands for two players (both are listed).
 bool ChoosePlayers(const replay::Replay& replay, const std::string& path, const ImportArguments& arguments,
                    std::vector<uint8_t>& ids);
 

@@ -11,16 +11,14 @@
 
 namespace tempora::cli {
 
-const char* const kReplayOrderUsage =
-    "usage: tempora-cli replay order [--player NAME|--slot N] [--until MM:SS] [--workers] [--raw] FILE\n"
-    "\n"
+const char* const kReplayOrderHelp =
     "Prints the build order an import makes of a replay, one table per player\n"
     "(all who gave commands, or the one chosen): the game time each step was\n"
     "ordered, the supply the game showed then, and the action. Until 07:00 of\n"
     "game time unless --until says otherwise; workers only with --workers.\n"
     "With --raw, every command the model of the opening dropped is listed too,\n"
     "with the reason (not enough money, no larva, the same building ordered\n"
-    "again, ...).\n";
+    "again, ...). --player takes the name in any letter case.\n";
 
 namespace {
 
@@ -59,7 +57,7 @@ int RunReplayOrder(const std::vector<std::string>& args) {
     ImportArguments arguments;
     if (!ParseImportArguments(args, arguments)) return kExitUsage;
     if (arguments.files.size() != 1 || !arguments.output.empty()) {
-        std::fputs(kReplayOrderUsage, stderr);
+        std::fprintf(stderr, "usage: tempora-cli %s\n\n%s", kReplayOrderSynopsis, kReplayOrderHelp);
         return kExitUsage;
     }
     const std::string& path = arguments.files.front();

@@ -10,6 +10,9 @@ namespace tempora::cli {
 // model dropped, and why. `args` are the arguments after "order".
 int RunReplayOrder(const std::vector<std::string>& args);
 
-extern const char* const kReplayOrderUsage;
+// The command with its options, and what it does (after the usage line).
+inline constexpr char kReplayOrderSynopsis[] =
+    "replay order [--player NAME|--slot N] [--until MM:SS] [--workers] [--raw] FILE";
+extern const char* const kReplayOrderHelp;
 
 }  // namespace tempora::cli
