@@ -102,6 +102,23 @@ ReplayWatch::Outcome ReplayWatch::Look(std::uint32_t nowTick) {
     return outcome;
 }
 
+FoundReplay TakeFoundReplay(const std::string& replayPath, const ReplayWatchRequest& request) {
+    FoundReplay found;
+    if (request.held) {
+        if (request.held->Write() != kReadOk) {
+            found.log.push_back("The results of the game cannot be written to " + request.resultsPath +
+                                ": the game is not reviewed");
+            return found;
+        }
+        found.log.push_back("Results written to " + request.resultsPath);
+        found.newResults = std::move(request.held->recording);
+    }
+    std::string error;
+    found.kept = KeepReplayBeside(replayPath, request.resultsPath, error);
+    found.log.push_back(found.kept.empty() ? "The replay is not kept: " + error : "Replay kept as " + found.kept);
+    return found;
+}
+
 std::string DefaultReplayFolder(const std::string& gameExecutable) {
     const size_t slash = gameExecutable.find_last_of("\\/");
     if (slash == std::string::npos) return "";

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "coaching/HeldResults.h"
 #include "replay/Replay.h"
 #include "review/GameReplayMatch.h"
 
@@ -17,6 +19,8 @@ struct ReplayWatchRequest {
     std::string folder;  // the replay folder
     std::filesystem::file_time_type gameStart;
     std::string resultsPath;
+    // A game without confirmations: its results, written once its replay is found.
+    std::shared_ptr<HeldResults> held;
 };
 
 // Looks for a coached game's replay after the game: once a second (the
@@ -58,6 +62,16 @@ private:
 // beside a file of that name: never over a file, and the game's own file
 // stays. The copy's path, or empty with `error` saying why.
 std::string KeepReplayBeside(const std::string& replayPath, const std::string& resultsPath, std::string& error);
+
+// What follows the finding of a coached game's replay: results held back are
+// written first (a replay is never kept beside results that are not there),
+// then the replay is kept beside them. `log` gets what happened.
+struct FoundReplay {
+    std::string kept;                         // the copy beside the results; empty when not kept
+    std::unique_ptr<GameResults> newResults;  // the results just written, to be charted
+    std::vector<std::string> log;
+};
+FoundReplay TakeFoundReplay(const std::string& replayPath, const ReplayWatchRequest& request);
 
 // The game's replay folder when the player has chosen none: "maps\replays"
 // in the folder of the game's executable; empty when that is not known.

@@ -40,10 +40,12 @@ void CChartsPage::AddResults(std::unique_ptr<GameResults> results) {
     ShowChartAnew();
 }
 
-void CChartsPage::WatchForReplay(const review::ReplayWatchRequest& request, EventLog& log) {
+void CChartsPage::WatchForReplay(const review::ReplayWatchRequest& request, EventLog& log,
+                                 std::function<void()> showPage) {
     EndReplayWatch();
     log_ = &log;
-    watchedResults_ = request.resultsPath;
+    showPage_ = std::move(showPage);
+    watched_ = request;
     watch_ = std::make_unique<review::ReplayWatch>(request, GetTickCount());
     SetTimer(Handle(), kReplayWatchTimer, review::ReplayWatch::kLookMs, nullptr);
 }
@@ -52,6 +54,7 @@ void CChartsPage::EndReplayWatch() {
     if (!watch_) return;
     KillTimer(Handle(), kReplayWatchTimer);
     watch_.reset();
+    watched_ = {};
 }
 
 bool CChartsPage::OnTimer(UINT_PTR timerId) {
@@ -59,11 +62,13 @@ bool CChartsPage::OnTimer(UINT_PTR timerId) {
     const review::ReplayWatch::Outcome outcome = watch_->Look(GetTickCount());
     for (const std::string& line : outcome.log) log_->Log(line);
     if (!outcome.found.empty()) {
-        std::string error;
-        const std::string kept = review::KeepReplayBeside(outcome.found, watchedResults_, error);
-        log_->Log(kept.empty() ? "The replay is not kept: " + error : "Replay kept as " + kept);
-        if (!kept.empty()) {
-            results_.ReviewAgain(watchedResults_);
+        review::FoundReplay found = review::TakeFoundReplay(outcome.found, watched_);
+        for (const std::string& line : found.log) log_->Log(line);
+        if (found.newResults) {
+            AddResults(std::move(found.newResults));
+            showPage_();
+        } else if (!found.kept.empty()) {
+            results_.ReviewAgain(watched_.resultsPath);
             ShowChartAnew();
         }
     }

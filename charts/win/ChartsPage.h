@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "charts/ChartedResults.h"
@@ -28,7 +29,9 @@ public:
     // outside the game loop), says in `log` what it finds, and keeps the
     // game's replay beside its results, which are then charted with their
     // played row. A new watch, or EndReplayWatch, ends the one running.
-    void WatchForReplay(const review::ReplayWatchRequest& request, EventLog& log);
+    // A game without confirmations gets its results only then: they are
+    // charted, and `showPage` brings the page to the front.
+    void WatchForReplay(const review::ReplayWatchRequest& request, EventLog& log, std::function<void()> showPage);
     void EndReplayWatch();
 
     void OnShown() override;
@@ -57,8 +60,9 @@ private:
     RECT chart_{};  // the client area less the strip; empty until the first size change
     RECT strip_{};  // the bottom 32 pixels, where the buttons sit
     std::unique_ptr<review::ReplayWatch> watch_;
-    std::string watchedResults_;  // the results file of the game watched for
+    review::ReplayWatchRequest watched_;  // the game watched for
     EventLog* log_ = nullptr;
+    std::function<void()> showPage_;
 };
 
 }  // namespace tempora

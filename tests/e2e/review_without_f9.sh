@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A coached game in which F9 is never pressed: no results are written at the
+# game's end, yet once its replay is found the game gets its results file
+# (an empty player's build order, the planned one), the replay beside it,
+# and the Charts page comes to the front with the game charted.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/tempora.bash"
+. "$(dirname "$0")/review_game.bash"
+
+tempora_setup
+tempora_start
+tempora_place
+[ "$(drive visible 1054)" = 0 ] || e2e_fail "the Charts page is shown before any game"
+
+review_game_start
+e2e_check "the game ends" tempora_wait_log "Game finished" 90000
+review_game_kept
+tempora_story | grep -q "Results written to .*Demo-.*\.res" || e2e_fail "no event-log line for the results written"
+echo "ok: the results are written once the replay is found"
+
+# The player's build order is there, and empty: the planned one follows it.
+grep -q '^\[PLAYERBO\]' "$results" || e2e_fail "no player's build order in $results"
+if sed -n '/^\[PLAYERBO\]/,/^\[/p' "$results" | grep -q '^at='; then
+  e2e_fail "the player's build order is not empty"
+fi
+[ "$(grep -c '^\[' "$results")" -ge 3 ] || e2e_fail "no planned build order in $results"
+echo "ok: an empty player's build order and the planned one"
+
+[ "$(drive visible 1054)" = 1 ] || e2e_fail "the Charts page is not shown"
+sleep 1
+screenshot review-without-f9
+echo "review_without_f9: all checks passed"
