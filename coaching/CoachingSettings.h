@@ -35,6 +35,12 @@ struct CoachingSettings {
     // retypes it) leaves the value in use. True when taken.
     static bool ReadSupplyAhead(const std::string& fieldText, int& supplyAhead);
 
+    // The replay folder in use: the one chosen, else the game's own
+    // (`gamesOwn`, empty while it is not known).
+    std::string ReplayFolderInUse(const std::string& gamesOwn) const {
+        return replayFolder.empty() ? gamesOwn : replayFolder;
+    }
+
     // The folder as the training library names it: "." for the training folder itself.
     std::string LibraryFolder() const { return folder.empty() ? "." : folder; }
 };

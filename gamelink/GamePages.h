@@ -44,6 +44,8 @@ public:
     virtual void AddResults(std::unique_ptr<GameResults> results) = 0;
     // The replay folder the player chose ("Replay folder"); empty for the game's own.
     virtual std::string ReplayFolder() = 0;
+    // The game's own replay folder, found when the link attaches to the game.
+    virtual void ShowGameReplayFolder(const std::string& folder) = 0;
     // A coached game's results were written: its replay is looked for, outside
     // the game loop; a new game's start ends the look (EndReplayWatch).
     virtual void WatchForReplay(const review::ReplayWatchRequest& request) = 0;

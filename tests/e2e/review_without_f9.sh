@@ -2,7 +2,8 @@
 # A coached game in which F9 is never pressed: no results are written at the
 # game's end, yet once its replay is found the game gets its results file
 # (an empty player's build order, the planned one), the replay beside it,
-# and the Charts page comes to the front with the game charted.
+# and the Charts page comes to the front with the game charted. The Coaching
+# page's empty "Replay folder" then shows the game's folder greyed.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/tempora.bash"
 . "$(dirname "$0")/review_game.bash"
@@ -29,4 +30,11 @@ echo "ok: an empty player's build order and the planned one"
 [ "$(drive visible 1054)" = 1 ] || e2e_fail "the Charts page is not shown"
 sleep 1
 screenshot review-without-f9
+
+# The Coaching page: "Replay folder" stays empty, the game's folder shown greyed in it.
+drive click 1020 >/dev/null
+e2e_check "the Coaching page is shown" [ "$(drive visible 1036)" = 1 ]
+[ -z "$(drive --page text 1094)" ] || e2e_fail "the replay folder field is not empty: $(drive --page text 1094)"
+sleep 1
+screenshot coaching-replay-folder
 echo "review_without_f9: all checks passed"

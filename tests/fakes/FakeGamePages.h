@@ -37,6 +37,7 @@ public:
     }
     void AddResults(std::unique_ptr<GameResults> results) override { charted.push_back(std::move(results)); }
     std::string ReplayFolder() override { return replayFolder; }
+    void ShowGameReplayFolder(const std::string& folder) override { gameReplayFolder = folder; }
     void WatchForReplay(const review::ReplayWatchRequest& request) override { replayWatches.push_back(request); }
     void EndReplayWatch() override { ++replayWatchesEnded; }
 
@@ -63,6 +64,7 @@ public:
     int rowReportsThatMovedTheFile = 0;  // list reports that changed the library's file
     std::vector<std::unique_ptr<GameResults>> charted;
     std::string replayFolder;                             // "Replay folder"; empty for the game's own
+    std::string gameReplayFolder;                         // the game's own, as the link found it
     std::vector<review::ReplayWatchRequest> replayWatches;  // what the loop asked to be looked for
     int replayWatchesEnded = 0;
 

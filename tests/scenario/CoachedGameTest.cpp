@@ -110,6 +110,7 @@ TEST_F(CoachedGame, TheRoadOfOneCoachedGoal) {
     ASSERT_EQ(world.pages.replayWatches.size(), 1u);
     const review::ReplayWatchRequest& watch = world.pages.replayWatches[0];
     EXPECT_EQ(watch.folder, std::string("C:\\Games\\BW\\maps") + kPathSeparator + "replays");
+    EXPECT_EQ(world.pages.gameReplayFolder, watch.folder) << "the Coaching page shows it as the folder in use";
     EXPECT_EQ(watch.resultsPath, DataFolder("results", false) + files[0]);
     EXPECT_EQ(watch.game.player, "Demo");
     EXPECT_EQ(watch.game.race, Race::Protoss);
