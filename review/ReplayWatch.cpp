@@ -104,7 +104,8 @@ ReplayWatch::Outcome ReplayWatch::Look(std::uint32_t nowTick) {
 
 FoundReplay TakeFoundReplay(const std::string& replayPath, const ReplayWatchRequest& request) {
     FoundReplay found;
-    if (request.held) {
+    // The held results are written once: the first finding takes them.
+    if (request.held && request.held->recording) {
         if (request.held->Write() != kReadOk) {
             found.log.push_back("The results of the game cannot be written to " + request.resultsPath +
                                 ": the game is not reviewed");

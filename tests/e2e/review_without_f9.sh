@@ -3,7 +3,8 @@
 # game's end, yet once its replay is found the game gets its results file
 # (an empty player's build order, the planned one), the replay beside it,
 # and the Charts page comes to the front with the game charted. The Coaching
-# page's empty "Replay folder" then shows the game's folder greyed.
+# page's empty "Replay folder" then shows the game's folder greyed, and
+# "Import..." opens in it.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/tempora.bash"
 . "$(dirname "$0")/review_game.bash"
@@ -37,4 +38,12 @@ e2e_check "the Coaching page is shown" [ "$(drive visible 1036)" = 1 ]
 [ -z "$(drive --page text 1094)" ] || e2e_fail "the replay folder field is not empty: $(drive --page text 1094)"
 sleep 1
 screenshot coaching-replay-folder
+
+# "Import..." opens in that folder: the bare name of the game's replay is found there.
+choose_in_open_dialog 1077 LastReplay.rep
+drive --popup wait-window >/dev/null || e2e_fail "the players dialog did not open: LastReplay.rep not found in the replay folder"
+drive --popup click --no-wait 1 >/dev/null
+drive --popup wait-gone >/dev/null 2>&1 || true
+e2e_check "the game's replay is imported from the replay folder" \
+  tempora_wait_log "Imported 1 build order from LastReplay.rep into" 10000
 echo "review_without_f9: all checks passed"
