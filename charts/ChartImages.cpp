@@ -19,13 +19,13 @@ int ChartImageWidth(int timeSpan) {
 }
 
 std::string ResultsChartSvg(const std::vector<std::unique_ptr<GameResults>>& results, int width,
-                            const std::string& idPrefix) {
+                            const std::string& idPrefix, const ChartedReviews& reviews) {
     if (width <= 0) width = ChartImageWidth(ResultsTimeSpan(results));
-    const int height = static_cast<int>(results.size()) * kResultsBlockHeight;
+    const int height = ResultsBlocksHeight(results.size(), reviews);
     SvgCanvas canvas(width, height, idPrefix);
     ResultsChartRenderer renderer;
     const Rect area{0, 0, width, height};
-    DrawResultsBlocks(canvas, renderer, results, area, {0, 0, width, INT_MAX});
+    DrawResultsBlocks(canvas, renderer, results, area, {0, 0, width, INT_MAX}, reviews);
     return canvas.Element();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/ChartSheets.h"
 #include "coaching/GameResults.h"
 
 namespace tempora {
@@ -15,8 +16,9 @@ int ChartImageWidth(int timeSpan);
 
 // The <svg> element of the Charts page's blocks for these results, in this
 // order; width 0 takes ChartImageWidth. Gradient ids begin with idPrefix.
+// Games with a review (`reviews`, by the same index) have their played row.
 std::string ResultsChartSvg(const std::vector<std::unique_ptr<GameResults>>& results, int width,
-                            const std::string& idPrefix = "c");
+                            const std::string& idPrefix = "c", const ChartedReviews& reviews = {});
 // The <svg> element of the build-order view's blocks for these build orders.
 std::string BuildOrderChartSvg(const std::vector<BuildOrder>& buildOrders, int width,
                                const std::string& idPrefix = "c");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charts/ChartLayout.h"
+#include "charts/PlayedRow.h"
 
 namespace tempora {
 namespace {
@@ -34,9 +35,9 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders) {
     return ChartTimeSpan(end);
 }
 
-ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight) {
+ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight, int reviewed) {
     return {RangeOf(ChartContentWidth(timeSpan), clientWidth),
-            RangeOf(count * kResultsScrollPitch + kButtonStripHeight, clientHeight)};
+            RangeOf(count * kResultsScrollPitch + reviewed * kPlayedRowHeight + kButtonStripHeight, clientHeight)};
 }
 
 BuildOrderSheet LayOutBuildOrderSheet(const std::vector<BuildOrder>& buildOrders, const TextMeasure& measure) {
@@ -60,18 +61,34 @@ ScrollRanges BuildOrderScrollRanges(const ContentSize& content, int clientWidth,
 
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
                        const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
-                       const Rect& visible) {
+                       const Rect& visible, const ChartedReviews& reviews) {
     Rect block{chart.left, chart.top, chart.right, chart.top + kResultsBlockHeight};
-    for (const auto& record : results) {
+    for (size_t i = 0; i < results.size(); ++i) {
         if (block.top >= visible.bottom) break;
-        if (record->buildOrders.size() >= 2 && ReachesInto(block, visible)) {
-            renderer.SetCurrentResults(record.get());
-            renderer.DrawBlock(canvas, block, record->buildOrders[1], &record->buildOrders[0]);
+        const GameResults& record = *results[i];
+        const review::Review* review = i < reviews.size() ? reviews[i].get() : nullptr;
+        Rect whole = block;
+        if (review) whole.bottom += kPlayedRowHeight;
+        if (record.buildOrders.size() >= 2 && ReachesInto(whole, visible)) {
+            renderer.SetCurrentResults(&record);
+            renderer.DrawBlock(canvas, block, record.buildOrders[1], &record.buildOrders[0]);
+            if (review) {
+                const Rect row{block.left + kBlockInsetLeft, block.bottom, block.right - kBlockInsetRight, whole.bottom};
+                DrawPlayedRow(canvas, row, block.bottom - kAxisHeight, *review);
+            }
         }
-        block.top += kResultsBlockHeight;
-        block.bottom += kResultsBlockHeight;
+        block.top = whole.bottom;
+        block.bottom = whole.bottom + kResultsBlockHeight;
     }
     renderer.SetCurrentResults(nullptr);
+}
+
+int ResultsBlocksHeight(size_t count, const ChartedReviews& reviews) {
+    int height = static_cast<int>(count) * kResultsBlockHeight;
+    for (size_t i = 0; i < count && i < reviews.size(); ++i) {
+        if (reviews[i]) height += kPlayedRowHeight;
+    }
+    return height;
 }
 
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,

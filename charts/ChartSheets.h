@@ -7,6 +7,7 @@
 #include "charts/GoalLabels.h"
 #include "charts/ResultsChartRenderer.h"
 #include "coaching/GameResults.h"
+#include "review/Review.h"
 
 namespace tempora {
 
@@ -33,7 +34,8 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders);
 
 // Vertical: count x 388 + 32 less the client height; horizontal: the time span
 // at 2.5 pixels per second less the client width.
-ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight);
+// Each reviewed game's block is a played row higher (`reviewed` of them).
+ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight, int reviewed = 0);
 // How the build-order blocks stack: each 194 pixels high with five rows of
 // goals, higher by a row's 32 pixels for each row more that its goals need;
 // and the size of their drawing, as wide as the time line or the labels
@@ -58,9 +60,14 @@ ScrollRanges BuildOrderScrollRanges(const ContentSize& content, int clientWidth,
 // Only blocks that reach into `visible` (same coordinates as `chart`) are
 // drawn, so a long list costs what a screenful costs. Results with fewer than
 // two build orders keep their place and draw nothing.
+// A game with a review (`reviews`, by the same index; null or missing for
+// none) has its played row under its block, which is that much higher.
+using ChartedReviews = std::vector<std::shared_ptr<const review::Review>>;
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
                        const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
-                       const Rect& visible);
+                       const Rect& visible, const ChartedReviews& reviews = {});
+// The height of the blocks of these results, their played rows included.
+int ResultsBlocksHeight(size_t count, const ChartedReviews& reviews);
 // One block per build order, in file order, from the top of `area`, as high
 // as LayOutBuildOrderSheet says.
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,

@@ -2,6 +2,7 @@
 
 #include "base/Folders.h"
 #include "charts/ChartableResults.h"
+#include "charts/PlayedRow.h"
 #include "coaching/RecordPaths.h"
 #include "platform/Profile.h"
 
@@ -15,19 +16,40 @@ const char* const kLastAdded = "LASTADDRESULTS";
 }  // namespace
 
 void ChartedResults::AddFirst(std::unique_ptr<GameResults> results) {
-    if (results) results_.insert(results_.begin(), std::move(results));
+    if (!results) return;
+    const std::string path = RecordPath(*results, false);
+    AddFirst(std::move(results), path);
+}
+
+void ChartedResults::AddFirst(std::unique_ptr<GameResults> results, const std::string& fullPath) {
+    if (!results) return;
+    reviews_.insert(reviews_.begin(), ReviewBesideResults(*results, fullPath));
+    results_.insert(results_.begin(), std::move(results));
 }
 
 bool ChartedResults::AddFile(const std::string& fullPath, std::string* whyNot) {
     std::unique_ptr<GameResults> results = LoadChartableResults(fullPath, whyNot);
     if (!results) return false;
-    AddFirst(std::move(results));
+    AddFirst(std::move(results), fullPath);
     return true;
 }
 
+void ChartedResults::ReviewAgain(const std::string& fullPath) {
+    for (size_t i = 0; i < results_.size(); ++i) {
+        if (RecordPath(*results_[i], false) == fullPath) reviews_[i] = ReviewBesideResults(*results_[i], fullPath);
+    }
+}
+
+void ChartedResults::Clear() {
+    results_.clear();
+    reviews_.clear();
+}
+
 ScrollRanges ChartedResults::Ranges(int clientWidth, int clientHeight) const {
+    int reviewed = 0;
+    for (const auto& review : reviews_) reviewed += review ? 1 : 0;
     return ResultsScrollRanges(static_cast<int>(results_.size()), ResultsTimeSpan(results_), clientWidth,
-                               clientHeight);
+                               clientHeight, reviewed);
 }
 
 void ChartedResults::RestoreLast(Profile& profile) {

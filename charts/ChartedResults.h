@@ -16,16 +16,24 @@ class Profile;
 // first. Only the newest is remembered across runs, through "LASTFILE".
 class ChartedResults {
 public:
+    // A game's review comes with its results when its replay lies beside
+    // the results file (the results folder's, or `fullPath`).
     void AddFirst(std::unique_ptr<GameResults> results);
+    void AddFirst(std::unique_ptr<GameResults> results, const std::string& fullPath);
     // Reads a results file and charts it first; false, and nothing changes,
     // when it fails to read or holds fewer than two build orders (`whyNot`,
     // when given, then says which, as the user is told).
     bool AddFile(const std::string& fullPath, std::string* whyNot = nullptr);
-    void Clear() { results_.clear(); }
+    void Clear();
 
     std::size_t Count() const { return results_.size(); }
     const GameResults& At(std::size_t index) const { return *results_.at(index); }
     const std::vector<std::unique_ptr<GameResults>>& All() const { return results_; }
+    // Works out again the review of the results charted from `fullPath` (their
+    // replay was just put beside them).
+    void ReviewAgain(const std::string& fullPath);
+    // The reviews, by the same index: null for a game without its replay.
+    const ChartedReviews& Reviews() const { return reviews_; }
 
     // The scroll ranges of the page for a client area of that size.
     ScrollRanges Ranges(int clientWidth, int clientHeight) const;
@@ -39,6 +47,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<GameResults>> results_;
+    ChartedReviews reviews_;
 };
 
 // What the Charts page says of a file it cannot chart, the reason from AddFile:

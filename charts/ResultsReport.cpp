@@ -9,6 +9,7 @@
 #include "base/Folders.h"
 #include "charts/ChartImages.h"
 #include "charts/ChartableResults.h"
+#include "charts/PlayedRow.h"
 #include "charts/Markup.h"
 
 namespace tempora {
@@ -88,6 +89,33 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + kPathSeparator + name;
 }
 
+// Per build order, each step's delay over the games whose replay was reviewed.
+void WriteStepDelays(std::ostream& out, const std::vector<const GameSummary*>& games) {
+    std::map<std::string, std::vector<const std::vector<ReviewedDelay>*>> byBuildOrder;
+    for (const GameSummary* game : games) {
+        if (game->reviewed) byBuildOrder[game->buildOrder].push_back(&game->steps);
+    }
+    for (const auto& [buildOrder, reviewed] : byBuildOrder) {
+        out << "<h3>" << EscapeMarkup(buildOrder) << ": the steps as played, over " << reviewed.size()
+            << (reviewed.size() == 1 ? " game" : " games") << " with a replay</h3>\n"
+            << "<table>\n<thead><tr><th>Step</th><th>Games</th><th>Mean delay (s)</th><th>Spread (s)</th>"
+               "<th>Missed</th><th>Last five (s)</th></tr></thead>\n<tbody>\n";
+        for (const StepDelays& step : CollectStepDelays(reviewed)) {
+            std::string lastFive;
+            const size_t from = step.delays.size() > 5 ? step.delays.size() - 5 : 0;
+            for (size_t i = from; i < step.delays.size(); ++i) {
+                lastFive += (i > from ? " " : "") + std::string(step.delays[i] > 0 ? "+" : "") +
+                            std::to_string(step.delays[i]);
+            }
+            out << "<tr><td>" << EscapeMarkup(step.goal.substr(0, step.goal.find('['))) << "</td><td class=\"n\">"
+                << step.delays.size() << "</td><td class=\"n\">" << (step.delays.empty() ? "" : Delay(step.Mean()))
+                << "</td><td class=\"n\">" << Format("%.1f", step.Spread()) << "</td><td class=\"n\">"
+                << step.missed << "</td><td>" << lastFive << "</td></tr>\n";
+        }
+        out << "</tbody>\n</table>\n";
+    }
+}
+
 void WriteMatchup(std::ostream& out, const std::string& matchup, const std::vector<const GameSummary*>& games,
                   int& chartNumber) {
     out << "<h2 id=\"m-" << EscapeMarkup(matchup) << "\">" << EscapeMarkup(matchup) << "</h2>\n";
@@ -107,6 +135,7 @@ void WriteMatchup(std::ostream& out, const std::string& matchup, const std::vect
             << "</td><td class=\"n\">" << game->worstDelay << "</td></tr>\n";
     }
     out << "</tbody>\n</table>\n";
+    WriteStepDelays(out, games);
     for (const GameSummary* game : games) {
         out << "<h3>" << EscapeMarkup(game->date) << " &#8212; " << EscapeMarkup(game->player) << " &#8212; "
             << EscapeMarkup(game->path) << "</h3>\n<div class=\"chart\">";
@@ -116,7 +145,8 @@ void WriteMatchup(std::ostream& out, const std::string& matchup, const std::vect
         if (one.empty()) {
             out << "<p>The file can no longer be read.</p>";
         } else {
-            out << ResultsChartSvg(one, 0, "g" + std::to_string(chartNumber) + "-");
+            out << ResultsChartSvg(one, 0, "g" + std::to_string(chartNumber) + "-",
+                                   {ReviewBesideResults(*one.front(), game->path)});
         }
         ++chartNumber;
         out << "</div>\n";
@@ -167,9 +197,13 @@ void ResultsReport::AddFile(const std::string& path) {
     GameResults results;
     int line = 0;
     results.loadResult = results.ReadPath(path, line);
-    if (IsChartable(results))
+    if (IsChartable(results)) {
         games_.push_back(SummariseGame(results, path));
-    else
+        if (const auto review = ReviewBesideResults(results, path)) {
+            games_.back().reviewed = true;
+            games_.back().steps = DelaysOf(*review);
+        }
+    } else
         skipped_.push_back({path, UnchartableReason(results, line)});
 }
 

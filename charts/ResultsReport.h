@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/StepDelays.h"
 #include "coaching/GameResults.h"
 
 namespace tempora {
@@ -20,6 +21,10 @@ struct GameSummary {
     int goalsConfirmed = 0;
     double averageDelay = 0;  // seconds over the confirmed goals, 0 without any
     int worstDelay = 0;
+    // From the replay beside the results, when there is one: each step of
+    // the build order coached as it was really played.
+    bool reviewed = false;
+    std::vector<ReviewedDelay> steps;
 };
 GameSummary SummariseGame(const GameResults& results, const std::string& path);
 
@@ -32,8 +37,9 @@ struct SkippedFile {
 };
 
 // A page of HTML over many results files: per matchup, the trend of the APM
-// and of the average delay over the games in date order, a table of the games
-// and each game's chart. Files that cannot be charted are listed as skipped.
+// and of the average delay over the games in date order, a table of the games,
+// per build order each step's delay over the games with a review (mean,
+// spread, the last five), and each game's chart. Files that cannot be charted are listed as skipped.
 class ResultsReport {
 public:
     // A folder adds its *.res files by name; anything else is read as a file.

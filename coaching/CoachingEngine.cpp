@@ -171,19 +171,33 @@ bool CoachingEngine::Confirm(TrainingLibrary& library, int now, std::unique_ptr<
     return true;
 }
 
-int CoachingEngine::Complete(GameResults& recording, const TrainingLibrary& library, int apm) {
+BuildOrder CoachingEngine::PlannedBuildOrder(const TrainingLibrary& library) {
     const TrainingFile* file = library.CurrentFile();
     const BuildOrder* inUse = file != nullptr ? file->CurrentBuildOrderRef() : nullptr;
+    if (inUse != nullptr) return *inUse;
     BuildOrder planned;
-    if (inUse != nullptr) {
-        planned = *inUse;
-    } else {
-        planned.title = kNoPlannedTitle;
-        planned.playerRace = library.matchup.player;
-        planned.opponentRace = library.matchup.opponent;
-    }
+    planned.title = kNoPlannedTitle;
+    planned.playerRace = library.matchup.player;
+    planned.opponentRace = library.matchup.opponent;
+    return planned;
+}
+
+int CoachingEngine::Complete(GameResults& recording, const TrainingLibrary& library, int apm) {
     if (!recording.buildOrders.empty()) recording.buildOrders.front().opponentRace = library.matchup.opponent;
-    return recording.Write(apm, planned, localTime_());
+    return recording.Write(apm, PlannedBuildOrder(library), localTime_());
+}
+
+std::shared_ptr<HeldResults> CoachingEngine::HoldBack(const TrainingLibrary& library, const std::string& playerName,
+                                                      Race race, int apm) {
+    const TrainingFile* file = library.CurrentFile();
+    if (file == nullptr || file->CurrentBuildOrderRef() == nullptr) return nullptr;
+    auto held = std::make_shared<HeldResults>();
+    held->recording = StartRecording(playerName, *file, PlayerBuildOrder(race));
+    held->recording->buildOrders.front().opponentRace = library.matchup.opponent;
+    held->planned = PlannedBuildOrder(library);
+    held->apm = apm;
+    held->finished = localTime_();
+    return held;
 }
 
 }  // namespace tempora

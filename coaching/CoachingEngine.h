@@ -6,6 +6,7 @@
 
 #include "coaching/BuildOrder.h"
 #include "coaching/GameResults.h"
+#include "coaching/HeldResults.h"
 #include "coaching/Goal.h"
 #include "coaching/Race.h"
 #include "coaching/SupplyPacing.h"
@@ -87,8 +88,16 @@ public:
     // confirmations are never lost) and the APM complete the recording, which
     // is written into the results folder. Returns the write's code.
     int Complete(GameResults& recording, const TrainingLibrary& library, int apm);
+    // The end of a coached game without confirmations: the same results, with
+    // an empty player's build order, held back unwritten. Null when the file
+    // has no build order in use (nothing was coached).
+    std::shared_ptr<HeldResults> HoldBack(const TrainingLibrary& library, const std::string& playerName, Race race,
+                                          int apm);
 
 private:
+    // The build order in use, or an empty one of the matchup when there is none.
+    static BuildOrder PlannedBuildOrder(const TrainingLibrary& library);
+
     SoundPlayer& sounds_;
     std::function<std::tm()> localTime_;
 };

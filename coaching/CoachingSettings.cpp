@@ -24,6 +24,7 @@ void ForEachKey(Settings& settings, Visit&& visit) {
     visit("SHOWNEXT", settings.showNextGoals, defaults.showNextGoals);
     visit("FOLDER", settings.folder, defaults.folder);
     visit("FILE", settings.file, defaults.file);
+    visit("REPLAYFOLDER", settings.replayFolder, defaults.replayFolder);
 }
 
 }  // namespace

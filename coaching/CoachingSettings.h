@@ -23,6 +23,9 @@ struct CoachingSettings {
     bool showNextGoals = true;     // "SHOWNEXT"
     std::string folder;            // "FOLDER"
     std::string file;              // "FILE"
+    // Where the game saves its replays; empty: "maps\replays" below the
+    // game's executable, found when Tempora attaches to it.
+    std::string replayFolder;      // "REPLAYFOLDER"
 
     // Missing keys take the defaults above; a supply ahead out of its range
     // takes the nearer end of it.
@@ -33,6 +36,12 @@ struct CoachingSettings {
     // number from 0 to kMaxSupplyAhead; anything else (also while the user
     // retypes it) leaves the value in use. True when taken.
     static bool ReadSupplyAhead(const std::string& fieldText, int& supplyAhead);
+
+    // The replay folder in use: the one chosen, else the game's own
+    // (`gamesOwn`, empty while it is not known).
+    std::string ReplayFolderInUse(const std::string& gamesOwn) const {
+        return replayFolder.empty() ? gamesOwn : replayFolder;
+    }
 
     // The folder as the training library names it: "." for the training folder itself.
     std::string LibraryFolder() const { return folder.empty() ? "." : folder; }

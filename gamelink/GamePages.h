@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "alerts/AlertKind.h"
+#include "review/ReplayWatch.h"
 
 namespace tempora {
 
@@ -41,6 +42,14 @@ public:
     // The results of a coached game go to the charts, which are shown: takes
     // ownership, puts the results first, redraws.
     virtual void AddResults(std::unique_ptr<GameResults> results) = 0;
+    // The replay folder the player chose ("Replay folder"); empty for the game's own.
+    virtual std::string ReplayFolder() = 0;
+    // The game's own replay folder, found when the link attaches to the game.
+    virtual void ShowGameReplayFolder(const std::string& folder) = 0;
+    // A coached game's results were written: its replay is looked for, outside
+    // the game loop; a new game's start ends the look (EndReplayWatch).
+    virtual void WatchForReplay(const review::ReplayWatchRequest& request) = 0;
+    virtual void EndReplayWatch() = 0;
 };
 
 }  // namespace tempora

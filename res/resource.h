@@ -112,6 +112,8 @@
 #define IDC_SUPPLY_AHEAD     1091
 #define IDC_SHOW_NEXT_GOALS  1092
 #define IDC_IMPORT           1077
+#define IDC_REPLAY_FOLDER    1094
+#define IDC_BROWSE_REPLAY_FOLDER 1095
 
 // Build-order view (106)
 #define IDC_BOVIEW_CHART     1180

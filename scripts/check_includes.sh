@@ -11,8 +11,12 @@
 #   a module         base/, platform/, itself and the modules below it:
 #                    skin, coaching, alerts stand alone; about uses coaching
 #                    (the Sounds Package lists its actions); charts uses
-#                    coaching and skin; gamelink uses alerts, coaching and charts;
-#                    replay uses coaching (an import writes training files)
+#                    coaching, skin and review (a game's played row); gamelink
+#                    uses alerts, coaching, charts and review (it asks for a
+#                    coached game's replay to be looked for);
+#                    replay uses coaching (an import writes training files);
+#                    review uses coaching and replay (a game's replay against
+#                    the build order coached)
 #   app/             base/, platform/ and every module
 #   X/win/           all of the above, app/, res/, skin/win/ and X/win/ itself;
 #                    app/win/ also every page's X/win/; coaching/win/ also
@@ -21,7 +25,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-modules="skin coaching alerts about charts gamelink replay"
+modules="skin coaching alerts about charts gamelink replay review"
 
 # What a folder may include, as top-level folder names (X/win, platform/win32
 # and ui/win32 are written out).
@@ -34,8 +38,9 @@ allowed_for() {
     skin | coaching | alerts) echo "base platform $1" ;;
     about) echo "base platform coaching about" ;;
     replay) echo "base platform coaching replay" ;;
-    charts) echo "base platform coaching skin charts" ;;
-    gamelink) echo "base platform alerts coaching charts gamelink" ;;
+    review) echo "base platform coaching replay review" ;;
+    charts) echo "base platform coaching skin review replay charts" ;;
+    gamelink) echo "base platform alerts coaching charts review gamelink" ;;
     app) echo "base platform $modules app" ;;
     app/win) echo "base platform platform/win32 ui/win32 $modules app res $(printf "%s/win " $modules app)" ;;
     coaching/win) echo "base platform platform/win32 ui/win32 $modules app res skin/win charts/win $1" ;;

@@ -5,12 +5,16 @@
 #include "base/ProgramName.h"
 #include "charts/ChartSheets.h"
 #include "charts/win/ChartPaint.h"
+#include "platform/EventLog.h"
 #include "platform/Profile.h"
 #include "ui/win32/OpenFileDialog.h"
 #include "res/resource.h"
 
 namespace tempora {
 namespace {
+
+// Once a second after a coached game, until its replay is found.
+constexpr UINT_PTR kReplayWatchTimer = 1;
 
 const char* const kResultsFilter = "Results (*.res)|*.res|All Files (*.*)|*.*||";
 
@@ -34,6 +38,42 @@ bool CChartsPage::OnInitDialog() {
 void CChartsPage::AddResults(std::unique_ptr<GameResults> results) {
     results_.AddFirst(std::move(results));
     ShowChartAnew();
+}
+
+void CChartsPage::WatchForReplay(const review::ReplayWatchRequest& request, EventLog& log,
+                                 std::function<void()> showPage) {
+    EndReplayWatch();
+    log_ = &log;
+    showPage_ = std::move(showPage);
+    watched_ = request;
+    watch_ = std::make_unique<review::ReplayWatch>(request, GetTickCount());
+    SetTimer(Handle(), kReplayWatchTimer, review::ReplayWatch::kLookMs, nullptr);
+}
+
+void CChartsPage::EndReplayWatch() {
+    if (!watch_) return;
+    KillTimer(Handle(), kReplayWatchTimer);
+    watch_.reset();
+    watched_ = {};
+}
+
+bool CChartsPage::OnTimer(UINT_PTR timerId) {
+    if (timerId != kReplayWatchTimer || !watch_) return false;
+    const review::ReplayWatch::Outcome outcome = watch_->Look(GetTickCount());
+    for (const std::string& line : outcome.log) log_->Log(line);
+    if (!outcome.found.empty()) {
+        review::FoundReplay found = review::TakeFoundReplay(outcome.found, watched_);
+        for (const std::string& line : found.log) log_->Log(line);
+        if (found.newResults) {
+            AddResults(std::move(found.newResults));
+            showPage_();
+        } else if (!found.kept.empty()) {
+            results_.ReviewAgain(watched_.resultsPath);
+            ShowChartAnew();
+        }
+    }
+    if (outcome.finished) EndReplayWatch();
+    return true;
 }
 
 void CChartsPage::OnShown() { SetFocus(Item(IDC_ADD_RESULTS)); }
@@ -95,7 +135,7 @@ void CChartsPage::LayOut(int width, int height) {
 bool CChartsPage::OnPaint() {
     PaintChart(Handle(), bars_, &strip_, [&](Canvas& canvas, const Rect& visible) {
         DrawResultsBlocks(canvas, renderer_, results_.All(),
-                          {chart_.left, chart_.top, chart_.right, chart_.bottom}, visible);
+                          {chart_.left, chart_.top, chart_.right, chart_.bottom}, visible, results_.Reviews());
     });
     return true;
 }
@@ -108,6 +148,7 @@ void CChartsPage::OnSize(int width, int height) {
 }
 
 void CChartsPage::OnDestroy() {
+    EndReplayWatch();
     CSkinDialog::OnDestroy();
     results_.RememberNewest(profile_);
 }

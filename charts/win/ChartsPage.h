@@ -1,13 +1,16 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "charts/ChartedResults.h"
 #include "charts/ResultsChartRenderer.h"
 #include "charts/win/ChartScrollBars.h"
+#include "review/ReplayWatch.h"
 #include "skin/win/SkinDialog.h"
 
 namespace tempora {
 
+class EventLog;
 class Profile;
 
 // The Charts page: the results of coached games drawn as timelines, newest
@@ -22,6 +25,14 @@ public:
     // The results of a game just played, or of a file added: charted first,
     // both scroll bars back at their start.
     void AddResults(std::unique_ptr<GameResults> results);
+    // Looks for a coached game's replay once a second (a timer of the page,
+    // outside the game loop), says in `log` what it finds, and keeps the
+    // game's replay beside its results, which are then charted with their
+    // played row. A new watch, or EndReplayWatch, ends the one running.
+    // A game without confirmations gets its results only then: they are
+    // charted, and `showPage` brings the page to the front.
+    void WatchForReplay(const review::ReplayWatchRequest& request, EventLog& log, std::function<void()> showPage);
+    void EndReplayWatch();
 
     void OnShown() override;
 
@@ -30,6 +41,7 @@ protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
     bool OnPaint() override;
+    bool OnTimer(UINT_PTR timerId) override;
     void OnSize(int width, int height) override;
     void OnDestroy() override;
 
@@ -47,6 +59,10 @@ private:
     ChartScrollBars bars_;
     RECT chart_{};  // the client area less the strip; empty until the first size change
     RECT strip_{};  // the bottom 32 pixels, where the buttons sit
+    std::unique_ptr<review::ReplayWatch> watch_;
+    review::ReplayWatchRequest watched_;  // the game watched for
+    EventLog* log_ = nullptr;
+    std::function<void()> showPage_;
 };
 
 }  // namespace tempora

@@ -14,7 +14,9 @@
 #include "coaching/win/ImportPlayersDlg.h"
 #include "coaching/win/SimulationDlg.h"
 #include "coaching/win/StrategyDlg.h"
+#include "ui/win32/CueBanner.h"
 #include "ui/win32/DataExchange.h"
+#include "ui/win32/FolderBrowser.h"
 #include "ui/win32/OpenFileDialog.h"
 #include "ui/win32/WindowQueries.h"
 #include "replay/ImportRequest.h"
@@ -102,6 +104,7 @@ void CCoachingPage::DoDataExchange(DataExchange& exchange) {
     exchange.Check(IDC_WAIT_KEY, settings_.waitForF9);
     exchange.Check(IDC_PACE_BY_SUPPLY, settings_.paceBySupply);
     exchange.Check(IDC_SHOW_NEXT_GOALS, settings_.showNextGoals);
+    exchange.Text(IDC_REPLAY_FOLDER, settings_.replayFolder);
     exchange.IntAsTyped(IDC_ADVANCE, settings_.announceAhead, kNumberFields[0].read);
     exchange.IntAsTyped(IDC_SUPPLY_AHEAD, settings_.supplyAhead, kNumberFields[1].read);
 }
@@ -115,6 +118,7 @@ bool CCoachingPage::OnInitDialog() {
     messages_.SetOwner(Handle());
     FillFolderList();
     ApplyCoachingEnabled();
+    SetCueBanner(Item(IDC_REPLAY_FOLDER), gameReplayFolder_);
     return true;
 }
 
@@ -353,7 +357,7 @@ std::string CCoachingPage::ShownFolderPath() const {
 void CCoachingPage::Import() {
     std::string path;
     if (!AskFileToOpen(Handle(), "Replays and results (*.rep;*.res)|*.rep;*.res|All Files (*.*)|*.*||", "rep",
-                       std::string(), path, "Import a replay or results file"))
+                       settings_.ReplayFolderInUse(gameReplayFolder_), path, "Import a replay or results file"))
         return;
     replay::ImportRequest request;
     std::string error;
@@ -390,6 +394,20 @@ void CCoachingPage::Import() {
     EnableItem(IDC_SAVE_ORDER, false);
 }
 
+void CCoachingPage::ShowGameReplayFolder(const std::string& folder) {
+    gameReplayFolder_ = folder;
+    if (Handle()) SetCueBanner(Item(IDC_REPLAY_FOLDER), gameReplayFolder_);
+}
+
+// The folder chosen goes into the field, which tells the settings (EN_CHANGE).
+void CCoachingPage::BrowseReplayFolder() {
+    std::string chosen;
+    if (!BrowseForFolder(GetAncestor(Handle(), GA_ROOT), "Select the folder where the game saves its replays",
+                         settings_.ReplayFolderInUse(gameReplayFolder_), chosen))
+        return;
+    SetItemText(IDC_REPLAY_FOLDER, chosen);
+}
+
 // A number field that holds no number it takes shows it in its text's colour.
 INT_PTR CCoachingPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const INT_PTR answer = CSkinDialog::OnMessage(message, wParam, lParam);
@@ -414,6 +432,11 @@ void CCoachingPage::OnNumberFieldLeft(int id) {
 }
 
 bool CCoachingPage::OnCommand(int id, int code) {
+    if (id == IDC_REPLAY_FOLDER) {
+        if (code != EN_CHANGE) return false;
+        ReadOptions();
+        return true;
+    }
     if (id == IDC_ADVANCE || id == IDC_SUPPLY_AHEAD) {
         if (code == EN_KILLFOCUS) OnNumberFieldLeft(id);
         if (code != EN_CHANGE) return false;
@@ -439,6 +462,7 @@ bool CCoachingPage::OnCommand(int id, int code) {
     case IDC_STRATEGY: ShowStrategy(); return true;
     case IDC_BUILD_ORDERS: ShowBuildOrders(); return true;
     case IDC_IMPORT: Import(); return true;
+    case IDC_BROWSE_REPLAY_FOLDER: BrowseReplayFolder(); return true;
     }
     return false;
 }

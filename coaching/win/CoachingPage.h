@@ -36,6 +36,10 @@ public:
     // row moves to it and the page shows that file.
     void ShowCurrentFile();
 
+    // The game's own replay folder, known once the link attaches to the game:
+    // an empty "Replay folder" shows it greyed as the folder in use.
+    void ShowGameReplayFolder(const std::string& folder);
+
     void OnShown() override;
 
 protected:
@@ -70,12 +74,14 @@ private:
     void ShowStrategy();
     void ShowBuildOrders();
     void Import();
+    void BrowseReplayFolder();
     std::string ShownFolderPath() const;
     void OnNumberFieldLeft(int id);
 
     Profile& profile_;
     EventLog& log_;
     CoachingSettings settings_;
+    std::string gameReplayFolder_;  // empty until the game is found
     MessageBoxUserMessages messages_;
     LoggedUserMessages loggedMessages_;
     TrainingLibrary library_;

@@ -192,3 +192,28 @@ TEST(ProfileFile, ReplacesKeysInPlaceAndAddsWhatIsMissing) {
 
 }  // namespace
 }  // namespace tempora
+
+namespace tempora {
+namespace {
+
+// A game coached without any F9 press, reviewed from its replay, is
+// recorded all the same: the player's build order holds no goal, and the
+// file still reads back with both build orders.
+TEST(GameResults, AGameWithoutConfirmationsIsWrittenAndReadBack) {
+    TempProgramFolder program;
+    auto recording = Recording("Player1");
+    recording->buildOrders.front().goals.clear();
+    ASSERT_EQ(recording->Write(80, PlannedBuildOrder(), At(2004, 6, 5, 21, 30)), 0);
+    EXPECT_NE(program.Read("results/Player1-040605-2107.res")
+                  .find("[PLAYERBO]\r\nmatchup=PvT\r\nauthor=<unknown>\r\ndescription=<no desc>\r\ndate=\r\n"
+                        "[PvZ two gates]"),
+              std::string::npos);
+    GameResults loaded;
+    EXPECT_EQ(loaded.Load(program.Native("results/Player1-040605-2107.res")), 0);
+    ASSERT_EQ(loaded.buildOrders.size(), 2u);
+    EXPECT_TRUE(loaded.buildOrders[0].goals.empty());
+    EXPECT_EQ(loaded.buildOrders[1].goals.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tempora

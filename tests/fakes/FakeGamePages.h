@@ -36,6 +36,10 @@ public:
         SelectRow(library.currentFile);
     }
     void AddResults(std::unique_ptr<GameResults> results) override { charted.push_back(std::move(results)); }
+    std::string ReplayFolder() override { return replayFolder; }
+    void ShowGameReplayFolder(const std::string& folder) override { gameReplayFolder = folder; }
+    void WatchForReplay(const review::ReplayWatchRequest& request) override { replayWatches.push_back(request); }
+    void EndReplayWatch() override { ++replayWatchesEnded; }
 
     // The user clicks a row of the training list.
     void ClickRow(int row) { SelectRow(row); }
@@ -59,6 +63,10 @@ public:
     int selectedRow = -1;                // the training list's selection
     int rowReportsThatMovedTheFile = 0;  // list reports that changed the library's file
     std::vector<std::unique_ptr<GameResults>> charted;
+    std::string replayFolder;                             // "Replay folder"; empty for the game's own
+    std::string gameReplayFolder;                         // the game's own, as the link found it
+    std::vector<review::ReplayWatchRequest> replayWatches;  // what the loop asked to be looked for
+    int replayWatchesEnded = 0;
 
 private:
     // The list selects the row and reports it, and the page hands the report

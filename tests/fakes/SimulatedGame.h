@@ -136,6 +136,8 @@ public:
     bool Read(std::uint32_t address, void* into, std::size_t length) override;
     void Write(std::uint32_t address, const void* from, std::size_t length) override;
     bool WaitForExit(std::uint32_t milliseconds) override;
+    // Where the simulated game's program lies: its replays are below it.
+    std::string ExecutablePath() override { return "C:\\Games\\BW\\game.exe"; }
 
 private:
     SimulatedGame& game_;

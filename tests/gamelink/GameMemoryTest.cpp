@@ -19,6 +19,7 @@ public:
     }
     void Write(std::uint32_t address, const void*, std::size_t) override { writtenAt = address; }
     bool WaitForExit(std::uint32_t) override { return false; }
+    std::string ExecutablePath() override { return ""; }
     bool succeed = true;
     std::uint32_t readAt = 0;
     std::uint32_t writtenAt = 0;

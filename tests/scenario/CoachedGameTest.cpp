@@ -6,6 +6,7 @@
 #include "base/Folders.h"
 #include "coaching/CoachingEngine.h"
 #include "coaching/GameResults.h"
+#include "review/ReplayWatch.h"
 #include "fakes/FileContent.h"
 #include "fakes/GameWorld.h"
 #include "fakes/KeyCodes.h"
@@ -103,6 +104,28 @@ TEST_F(CoachedGame, TheRoadOfOneCoachedGoal) {
     EXPECT_EQ(back.player, "Demo");
     EXPECT_EQ(back.trfile, "gate.trn");
     EXPECT_EQ(FileContent(DataFolder("results", false) + files[0]).find("PLAYERBO") != std::string::npos, true);
+
+    // Its replay is looked for, in the game's replay folder, with what tells
+    // it from another game's; the game's start had ended an earlier watch.
+    ASSERT_EQ(world.pages.replayWatches.size(), 1u);
+    const review::ReplayWatchRequest& watch = world.pages.replayWatches[0];
+    EXPECT_EQ(watch.folder, std::string("C:\\Games\\BW\\maps") + kPathSeparator + "replays");
+    EXPECT_EQ(world.pages.gameReplayFolder, watch.folder) << "the Coaching page shows it as the folder in use";
+    EXPECT_EQ(watch.resultsPath, DataFolder("results", false) + files[0]);
+    EXPECT_EQ(watch.game.player, "Demo");
+    EXPECT_EQ(watch.game.race, Race::Protoss);
+    EXPECT_NEAR(static_cast<double>(watch.game.frames), 100 * 24, 24);
+    EXPECT_GT(watch.game.startTime, 0);
+    EXPECT_EQ(world.pages.replayWatchesEnded, 1);
+}
+
+TEST_F(CoachedGame, TheReplayIsLookedForInTheFolderThePlayerChose) {
+    Load({{"gate.trn", kGatewayFile}});
+    world.pages.replayFolder = "D:\\My replays";
+    game.Key(AtSecond(70), kF9);
+    EndAtSecond(90);
+    ASSERT_EQ(world.pages.replayWatches.size(), 1u);
+    EXPECT_EQ(world.pages.replayWatches[0].folder, "D:\\My replays");
 }
 
 TEST_F(CoachedGame, ConfirmationsAreKeptWhenTheMatchupEndsWithoutABuildOrder) {
@@ -122,11 +145,68 @@ TEST_F(CoachedGame, ConfirmationsAreKeptWhenTheMatchupEndsWithoutABuildOrder) {
     EXPECT_TRUE(back.buildOrders[1].goals.empty()) << "an empty planned build order";
 }
 
-TEST_F(CoachedGame, WithoutAConfirmationNothingIsWrittenAndTheChartsPageStays) {
+// Without a confirmation nothing is written at the game's end, and the page
+// shown stays: the results are held back until the game's replay is found,
+// then written with an empty player's build order that reads back, the
+// replay beside them. A game whose replay is never found leaves no file.
+TEST_F(CoachedGame, WithoutAConfirmationTheResultsWaitForTheReplay) {
     Load({{"gate.trn", kGatewayFile}});
     EndAtSecond(100);
     EXPECT_EQ(game.ChatLine(0), "Tempora: Build Gateway");
     EXPECT_TRUE(world.pages.charted.empty()) << "nothing for the charts: the page shown stays";
+    EXPECT_TRUE(ResultsFiles().empty());
+
+    ASSERT_EQ(world.pages.replayWatches.size(), 1u);
+    const review::ReplayWatchRequest& watch = world.pages.replayWatches[0];
+    ASSERT_NE(watch.held, nullptr);
+    EXPECT_EQ(watch.game.player, "Demo");
+    EXPECT_EQ(watch.game.race, Race::Protoss);
+    EXPECT_NEAR(static_cast<double>(watch.game.frames), 100 * 24, 24);
+    EXPECT_TRUE(std::regex_match(watch.resultsPath, std::regex(R"(.*Demo-\d{6}-\d{4}\.res)"))) << watch.resultsPath;
+
+    const std::string replay = folder.Write("maps/replays/LastReplay.rep", "the game's replay");
+    review::FoundReplay found = review::TakeFoundReplay(replay, watch);
+    ASSERT_NE(found.newResults, nullptr) << "the results written are charted";
+    EXPECT_EQ(found.kept, review::ReplayBeside(watch.resultsPath));
+    EXPECT_EQ(found.log, (std::vector<std::string>{"Results written to " + watch.resultsPath,
+                                                   "Replay kept as " + found.kept}));
+    EXPECT_EQ(FileContent(found.kept), "the game's replay");
+    EXPECT_TRUE(folder.Exists("maps/replays/LastReplay.rep")) << "the game's own file stays";
+
+    GameResults back;
+    ASSERT_EQ(back.Load(watch.resultsPath), 0);
+    ASSERT_EQ(back.buildOrders.size(), 2u);
+    EXPECT_EQ(back.buildOrders[0].title, "PLAYERBO");
+    EXPECT_TRUE(back.buildOrders[0].goals.empty());
+    EXPECT_EQ(back.buildOrders[0].playerRace, Race::Protoss);
+    EXPECT_EQ(back.buildOrders[0].opponentRace, Race::Zerg);
+    EXPECT_EQ(back.buildOrders[1].title, "PvZ gate");
+    EXPECT_EQ(back.buildOrders[1].goals.size(), 2u);
+    EXPECT_EQ(back.player, "Demo");
+    EXPECT_EQ(back.trfile, "gate.trn");
+}
+
+// Results held back that cannot be written leave the replay where it is.
+TEST_F(CoachedGame, HeldResultsThatCannotBeWrittenKeepNoReplay) {
+    Load({{"gate.trn", kGatewayFile}});
+    EndAtSecond(100);
+    ASSERT_EQ(world.pages.replayWatches.size(), 1u);
+    folder.Write("results", "a file where the results folder should be");
+    const std::string replay = folder.Write("maps/replays/LastReplay.rep", "the game's replay");
+    const review::FoundReplay found = review::TakeFoundReplay(replay, world.pages.replayWatches[0]);
+    EXPECT_EQ(found.newResults, nullptr);
+    EXPECT_EQ(found.kept, "");
+    EXPECT_EQ(found.log, (std::vector<std::string>{"The results of the game cannot be written to " +
+                                                   world.pages.replayWatches[0].resultsPath +
+                                                   ": the game is not reviewed"}));
+}
+
+// A game that was not coached (coaching paused) is not looked for.
+TEST_F(CoachedGame, AGamePausedWithoutConfirmationsIsNotLookedFor) {
+    Load({{"gate.trn", kGatewayFile}});
+    game.Key(AtSecond(20), kPause);
+    EndAtSecond(100);
+    EXPECT_TRUE(world.pages.replayWatches.empty());
     EXPECT_TRUE(ResultsFiles().empty());
 }
 

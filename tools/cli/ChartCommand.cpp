@@ -1,6 +1,7 @@
 // tempora-cli chart [--sounds DIR] [--width PIXELS] [-o OUT.svg] FILE...
 // The SVG image of exactly the blocks the program draws: for results files
-// (*.res), the Charts page's blocks in the order given; for one training
+// (*.res), the Charts page's blocks in the order given, each with its played
+// row when its replay lies beside it (same name, ".rep"); for one training
 // file, the build-order view's blocks. Written to OUT.svg, or to the standard
 // output. Exit 0; 1 when a file has a syntax error or cannot be charted; 2
 // when it cannot be opened; 3 for bad usage.
@@ -12,6 +13,7 @@
 #include "RecordFile.h"
 #include "charts/ChartImages.h"
 #include "charts/ChartableResults.h"
+#include "charts/PlayedRow.h"
 #include "base/TextCompare.h"
 
 namespace tempora::cli {
@@ -71,6 +73,7 @@ int RunChart(const std::vector<std::string>& args) {
         svg = BuildOrderChartSvg(file.record->buildOrders, width);
     } else {
         std::vector<std::unique_ptr<GameResults>> results;
+        ChartedReviews reviews;
         for (const std::string& path : paths) {
             if (!IsResultsPath(path)) return Usage("one training file, or results files (*.res) only");
             RecordFile file;
@@ -81,9 +84,10 @@ int RunChart(const std::vector<std::string>& args) {
                 std::fprintf(stderr, "%s: fewer than two build orders: not a results file\n", path.c_str());
                 return kExitSyntaxError;
             }
+            reviews.push_back(ReviewBesideResults(*record, path));
             results.push_back(std::move(record));
         }
-        svg = ResultsChartSvg(results, width);
+        svg = ResultsChartSvg(results, width, "c", reviews);
     }
     return WriteOutput(output, StandaloneSvg(svg)) ? kExitOk : kExitCannotOpen;
 }

@@ -57,6 +57,11 @@ void JsonWriter::Field(const char* key, long long value) {
     text_ += std::to_string(value);
 }
 
+void JsonWriter::Null(const char* key) {
+    Key(key);
+    text_ += "null";
+}
+
 void JsonWriter::Utf8Field(const char* key, const std::string& value) {
     Key(key);
     std::string quoted = "\"";

@@ -28,6 +28,15 @@ int LoadReplayFile(const std::string& path, replay::Replay& replay) {
     return kExitOk;
 }
 
+bool ParseSlot(const std::string& value, int& slot) {
+    if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) {
+        std::fprintf(stderr, "tempora-cli: --slot takes a slot number, not \"%s\"\n", value.c_str());
+        return false;
+    }
+    slot = std::atoi(value.c_str());
+    return true;
+}
+
 bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments& parsed) {
     parsed.untilFrame = replay::kDefaultUntilFrames;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -40,12 +49,7 @@ bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments&
         if (arg == "--player") {
             parsed.player = args[++i];
         } else if (arg == "--slot") {
-            const std::string& value = args[++i];
-            if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) {
-                std::fprintf(stderr, "tempora-cli: --slot takes a slot number, not \"%s\"\n", value.c_str());
-                return false;
-            }
-            parsed.slot = std::atoi(value.c_str());
+            if (!ParseSlot(args[++i], parsed.slot)) return false;
         } else if (arg == "--until") {
             if (!replay::ParseGameClock(args[++i], parsed.untilFrame)) {
                 std::fprintf(stderr, "tempora-cli: --until takes MM:SS, not \"%s\"\n", args[i].c_str());

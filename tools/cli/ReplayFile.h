@@ -22,6 +22,9 @@ struct ImportArguments {
     std::vector<std::string> files;
 };
 
+// "--slot N": a slot number of one or two digits; false, with a message, for anything else.
+bool ParseSlot(const std::string& value, int& slot);
+
 // False, with a message, on an option without its value or a bad time.
 bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments& parsed);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "tools/gamesim/GameLayout.h"
+#include "tools/gamesim/GameRecording.h"
 
 namespace tempora::gamesim {
 namespace {
@@ -108,6 +109,13 @@ std::string ParseCommand(const std::string& line, Step& step) {
     if (word == "name") return text(Command::Name, kLocalNameSize);
     if (word == "tag") return text(Command::Tag, 4);
     if (word == "supply") return text(Command::Supply, kSupplyTextSize - 1);
+    if (word == "order") {
+        step.command = Command::Order;
+        step.text = rest;
+        Orderable what;
+        return FindOrderable(rest, what) ? "" : "order needs a unit, building, research or upgrade of the game, "
+                                                 "as the game names it (\"Pylon\")";
+    }
     if (word == "foreground") return bare(Command::Foreground);
     if (word == "dump") return bare(Command::Dump);
     if (word == "repaint") return bare(Command::Repaint);

@@ -26,6 +26,7 @@ enum class Command {
     Repaint,         // paint the whole window anew, as the game does all the time
     Dump,            // write the dump file now
     Exit,            // value: exit code; the process ends
+    Order,           // text: what the local player orders (a unit, building, research or upgrade)
 };
 
 struct Step {
@@ -34,7 +35,7 @@ struct Step {
     double number = 0;       // Speed, Wait
     std::int64_t value = 0;  // see Command
     int slot = 0;            // Player
-    std::string text;        // Name, Player, Tag, Supply
+    std::string text;        // Name, Player, Tag, Supply, Order
 };
 
 struct Scenario {

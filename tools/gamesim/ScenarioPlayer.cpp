@@ -56,6 +56,10 @@ bool ScenarioPlayer::Run(const Step& step, std::uint32_t elapsedMs, PlayRequests
     case Command::Frame:
         image_.WriteU32(kFrameCounter, static_cast<std::uint32_t>(step.value));
         pendingFrames_ = 0;
+        if (step.value == 0) {
+            recording_.Start();
+            requests.gameStarted = true;
+        }
         break;
     case Command::Name:
         image_.WriteText(kLocalName, kLocalNameSize, step.text);
@@ -77,6 +81,7 @@ bool ScenarioPlayer::Run(const Step& step, std::uint32_t elapsedMs, PlayRequests
         break;
     case Command::EndWatchChange:
         image_.WriteU32(kEndWatch, image_.ReadU32(kEndWatch) + 1);
+        requests.gameEnded = true;
         break;
     case Command::Minerals:
         image_.WriteU32(kMinerals, static_cast<std::uint32_t>(step.value));
@@ -100,6 +105,9 @@ bool ScenarioPlayer::Run(const Step& step, std::uint32_t elapsedMs, PlayRequests
         break;
     case Command::Repaint:
         requests.repaint = true;
+        break;
+    case Command::Order:
+        recording_.Order(image_.ReadU32(kFrameCounter), step.text);
         break;
     case Command::Exit:
         requests.exit = true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "tools/gamesim/GameImage.h"
+#include "tools/gamesim/GameRecording.h"
 #include "tools/gamesim/Scenario.h"
 
 namespace tempora::gamesim {
@@ -18,6 +19,8 @@ struct PlayRequests {
     int exitCode = 0;
     bool wroteMinerals = false;   // the scenario set the minerals
     bool wroteChatIndex = false;  // the scenario set the chat index
+    bool gameStarted = false;     // the frame counter was set to 0: the recording starts
+    bool gameEnded = false;       // the end watch changed: the game writes its replay
 };
 
 class ScenarioPlayer {
@@ -30,6 +33,8 @@ public:
 
     bool Finished() const { return next_ >= scenario_.steps.size(); }
     double Speed() const { return speed_; }
+    // What the game played so far has recorded for its replay.
+    GameRecording& Recording() { return recording_; }
 
 private:
     void AdvanceFrames(std::uint32_t elapsedMs);
@@ -42,6 +47,7 @@ private:
     double speed_ = 1.0;
     double pendingFrames_ = 0;   // fraction of a frame not yet counted
     double waitLeftMs_ = -1;     // the running wait's rest; < 0 while none runs
+    GameRecording recording_;
 };
 
 }  // namespace tempora::gamesim

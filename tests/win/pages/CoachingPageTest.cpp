@@ -6,6 +6,8 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Folders.h"
 #include "coaching/win/CoachingPage.h"
@@ -13,6 +15,7 @@
 #include "platform/EventLog.h"
 #include "platform/MemoryProfile.h"
 #include "res/resource.h"
+#include "ui/win32/CueBanner.h"
 
 using namespace tempora;
 
@@ -35,7 +38,10 @@ void FurnishTraining(const TempProgramFolder& folder, bool withTrainingFolder, i
 // The page as the main window makes it: a child window of another.
 class Page {
 public:
-    Page() : page_(profile_, log_) {
+    // `stored` holds the settings the page finds at its start.
+    using Settings = std::vector<std::pair<std::string, std::string>>;
+    explicit Page(const Settings& stored = {})
+        : profile_(Stored(stored)), page_(profile_, log_) {
         INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
         InitCommonControlsEx(&controls);
         parent_ = CreateWindowExA(0, "STATIC", "parent", WS_POPUP, 0, 0, 700, 600, nullptr, nullptr,
@@ -52,8 +58,15 @@ public:
     bool Enabled(int id) const { return IsWindowEnabled(Item(id)) != FALSE; }
     bool Visible(int id) const { return (GetWindowLongPtrA(Item(id), GWL_STYLE) & WS_VISIBLE) != 0; }
     std::string Text(int id) const { return page_.ItemText(id); }
+    MemoryProfile& Profile() { return profile_; }
 
 private:
+    static MemoryProfile Stored(const std::vector<std::pair<std::string, std::string>>& stored) {
+        MemoryProfile profile;
+        for (const auto& value : stored) profile.WriteString("MAIN", value.first, value.second);
+        return profile;
+    }
+
     MemoryProfile profile_;
     NoLog log_;
     CCoachingPage page_;
@@ -179,4 +192,32 @@ TEST(CoachingPageWin, TheListShowsTheFileInUseAndTellsTheLibraryOnlyTheUsersPick
     EXPECT_EQ(library.CurrentFile()->buildOrders.front().goals.front().status, GoalStatus::Done)
         << "the list's report did not choose the file anew";
     EXPECT_EQ(page.Text(IDC_FILE_NAME), "Pool first");
+}
+
+// "Replay folder": the stored folder is shown, what the user types or picks
+// is the setting and is stored with the page; an empty field shows the game's
+// own folder greyed once the game is found, and leaves the setting empty.
+TEST(CoachingPageWin, TheReplayFolderIsExchangedWithItsField) {
+    TempProgramFolder folder;
+    FurnishTraining(folder, true, 1);
+    Page page(Page::Settings{{"REPLAYFOLDER", "D:\\My replays"}});
+    ASSERT_TRUE(page.Created());
+    EXPECT_EQ(page.Text(IDC_REPLAY_FOLDER), "D:\\My replays");
+    EXPECT_EQ((*page).Settings().replayFolder, "D:\\My replays");
+    EXPECT_EQ(page.Text(IDC_BROWSE_REPLAY_FOLDER), "Bro&wse...");
+
+    SetWindowTextA(page.Item(IDC_REPLAY_FOLDER), "E:\\BW\\maps\\replays");  // as typing does (EN_CHANGE)
+    EXPECT_EQ((*page).Settings().replayFolder, "E:\\BW\\maps\\replays");
+
+    SetWindowTextA(page.Item(IDC_REPLAY_FOLDER), "");
+    EXPECT_EQ((*page).Settings().replayFolder, "");
+    EXPECT_EQ(CueBanner(page.Item(IDC_REPLAY_FOLDER)), "") << "the game's folder is not known yet";
+    (*page).ShowGameReplayFolder("C:\\Games\\BW\\maps\\replays");
+    EXPECT_EQ(CueBanner(page.Item(IDC_REPLAY_FOLDER)), "C:\\Games\\BW\\maps\\replays");
+    EXPECT_EQ(page.Text(IDC_REPLAY_FOLDER), "") << "the game's folder is only shown, not chosen";
+    EXPECT_EQ((*page).Settings().replayFolder, "");
+
+    SetWindowTextA(page.Item(IDC_REPLAY_FOLDER), "F:\\Replays");
+    DestroyWindow(GetParent(page.Item(IDC_REPLAY_FOLDER)));  // the page stores its settings as it goes
+    EXPECT_EQ(page.Profile().GetString("MAIN", "REPLAYFOLDER", "none"), "F:\\Replays");
 }

@@ -1,6 +1,7 @@
 #include "tools/gamesim/win/SimWindow.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "tools/gamesim/Dump.h"
 #include "tools/gamesim/GameLayout.h"
@@ -152,6 +153,8 @@ bool SimWindow::Answer(const PlayRequests& requests, bool news) {
         SetForegroundWindow(window_);
     }
     if (requests.repaint) InvalidateRect(window_, nullptr, FALSE);
+    if (requests.gameStarted) player_.Recording().SetStartTime(static_cast<std::uint32_t>(std::time(nullptr)));
+    if (requests.gameEnded && player_.Recording().Started()) WriteReplay();
     // The dump follows every outside write, so a test can read it at any time.
     if (news || requests.dump) WriteDump();
     if (requests.exit) {
@@ -261,6 +264,23 @@ std::vector<std::string> SimWindow::ChatTexts(DWORD now) const {
 void SimWindow::DrawStatus(HDC dc) { DrawLines(dc, kStatusRect, StatusLines(), kStatusColour); }
 
 void SimWindow::DrawChat(HDC dc) { DrawLines(dc, kChatRect, ChatTexts(GetTickCount()), kChatColour); }
+
+// As the game does at a game's end: its replay, LastReplay.rep in the
+// replay folder below the program's own folder, over the last game's.
+void SimWindow::WriteReplay() {
+    char module[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return;
+    std::string folder(module, length);
+    folder.erase(folder.find_last_of("\\/") + 1);
+    CreateDirectoryA((folder + "maps").c_str(), nullptr);
+    CreateDirectoryA((folder + "maps\\replays").c_str(), nullptr);
+    const std::vector<std::uint8_t> bytes = player_.Recording().Replay(image_, image_.ReadU32(kFrameCounter));
+    if (FILE* file = std::fopen((folder + kLastReplayPath).c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+}
 
 void SimWindow::WriteDump() {
     const std::string text = FormatDump(image_, watch_, GetTickCount(), player_.Speed());

@@ -1,0 +1,52 @@
+#include "review/GameReplayMatch.h"
+
+#include <cstdlib>
+
+#include "replay/ReplayReader.h"
+#include "review/ReplayReview.h"
+
+namespace tempora::review {
+namespace {
+
+std::string Span(long long seconds) {
+    seconds = std::llabs(seconds);
+    if (seconds < 120) return std::to_string(seconds) + " s";
+    if (seconds < 2 * 3600) return std::to_string(seconds / 60) + " min";
+    return std::to_string(seconds / 3600) + " h";
+}
+
+}  // namespace
+
+ReplayVerdict JudgeReplay(const CoachedGame& game, const std::string& bytes, replay::Player& player, std::string& why) {
+    replay::Replay replay;
+    if (!replay::ReadReplay(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), true, replay, why)) {
+        return ReplayVerdict::Damaged;
+    }
+    const long long startOff = static_cast<long long>(replay.header.startTime) - game.startTime;
+    if (std::llabs(startOff) > kStartTolerance) {
+        why = "it started " + Span(startOff) + (startOff < 0 ? " before" : " after") + " the game";
+        return ReplayVerdict::OtherGame;
+    }
+    // Both lengths are in the game's frames: no unit of time can differ.
+    const long long lengthOff =
+        static_cast<long long>(replay.header.frames) - static_cast<long long>(game.frames);
+    const long long toleranceFrames =
+        kLengthToleranceSeconds * 1000LL / replay::FrameMilliseconds(replay.header.speed);
+    if (std::llabs(lengthOff) > toleranceFrames) {
+        why = "its length differs from the game's by " +
+              Span(lengthOff * replay::FrameMilliseconds(replay.header.speed) / 1000);
+        return ReplayVerdict::OtherGame;
+    }
+    std::string byName, byRace;
+    if (!game.player.empty() && ChooseReviewedPlayer(replay, game.player, -1, Race::Any, player, byName)) {
+        return ReplayVerdict::ThisGame;
+    }
+    if (ChooseReviewedPlayer(replay, "", -1, game.race, player, byRace)) return ReplayVerdict::ThisGame;
+    why = "the player is not among its players (" + byRace + ")";
+    for (char& c : why) {
+        if (c == '\n') c = ' ';
+    }
+    return ReplayVerdict::OtherGame;
+}
+
+}  // namespace tempora::review

@@ -1,0 +1,153 @@
+#include "review/ReplayWatch.h"
+
+#include <algorithm>
+
+#include "base/FileSystem.h"
+#include "base/Folders.h"
+#include "base/NativeFiles.h"
+#include "base/TextCompare.h"
+#include "replay/ImportRequest.h"
+
+namespace tempora::review {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Folders below the replay folder that are looked in: the game keeps its
+// replays a level or two down; deeper trees are someone's archive.
+constexpr int kDeepestSubfolder = 3;
+
+bool IsReplayName(const fs::path& path) {
+    std::string name;
+    return FromNativePath(path.filename(), name) && name.size() > 4 &&
+           EqualsIgnoringCase(name.substr(name.size() - 4), ".rep");
+}
+
+struct OnDisk {
+    std::string path;
+    std::uintmax_t size;
+};
+
+// The *.rep files written since `since`, newest first.
+std::vector<OnDisk> ReplaysWrittenSince(const fs::path& folder, fs::file_time_type since) {
+    std::vector<std::pair<fs::file_time_type, OnDisk>> found;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+    for (; !error && entry != end; entry.increment(error)) {
+        std::error_code fileError;
+        if (entry.depth() >= kDeepestSubfolder) entry.disable_recursion_pending();
+        if (!entry->is_regular_file(fileError) || !IsReplayName(entry->path())) continue;
+        const fs::file_time_type written = entry->last_write_time(fileError);
+        const std::uintmax_t size = entry->file_size(fileError);
+        std::string path;
+        if (fileError || written < since || !FromNativePath(entry->path(), path)) continue;
+        found.push_back({written, OnDisk{path, size}});
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<OnDisk> files;
+    for (const auto& [written, file] : found) files.push_back(file);
+    return files;
+}
+
+}  // namespace
+
+ReplayWatch::ReplayWatch(const CoachedGame& game, const std::string& folder, fs::file_time_type gameStart,
+                         std::uint32_t startTick)
+    : game_(game), folder_(folder), gameStart_(gameStart), startTick_(startTick) {}
+
+ReplayWatch::Outcome ReplayWatch::Look(std::uint32_t nowTick) {
+    Outcome outcome;
+    fs::path folder;
+    std::error_code error;
+    if (!ToNativePath(folder_, folder) || !fs::is_directory(folder, error)) {
+        outcome.finished = true;
+        outcome.log.push_back("Replay folder " + folder_ + " does not exist: the game is not reviewed");
+        return outcome;
+    }
+    for (const OnDisk& file : ReplaysWrittenSince(folder, gameStart_)) {
+        if (leftAlone_.count(file.path)) continue;
+        // A size that changed since the last look: the game may still be writing.
+        const auto known = sizes_.find(file.path);
+        const bool settled = known != sizes_.end() && known->second == file.size;
+        sizes_[file.path] = file.size;
+        std::string bytes;
+        if (!settled || !ReadWholeFile(file.path, bytes)) continue;
+        std::string why;
+        replay::Player player;
+        switch (JudgeReplay(game_, bytes, player, why)) {
+        case ReplayVerdict::ThisGame:
+            // The newest of this game's, should there be more; the others
+            // of this look are still judged, so that each gets its line.
+            if (outcome.found.empty()) {
+                outcome.finished = true;
+                outcome.found = file.path;
+                outcome.player = player;
+                outcome.log.push_back("Replay of the game found: " + file.path);
+            }
+            continue;
+        case ReplayVerdict::OtherGame:
+            outcome.log.push_back("Replay " + file.path + " left alone: another game's, " + why);
+            break;
+        case ReplayVerdict::Damaged:
+            outcome.log.push_back("Replay " + file.path + " left alone: damaged, " + why);
+            break;
+        }
+        leftAlone_.insert(file.path);
+    }
+    if (outcome.finished) return outcome;
+    if (nowTick - startTick_ >= kLongestMs) {
+        outcome.finished = true;
+        outcome.log.push_back("No replay of the game in " + folder_ + " after 3 minutes: the game is not reviewed");
+    }
+    return outcome;
+}
+
+FoundReplay TakeFoundReplay(const std::string& replayPath, const ReplayWatchRequest& request) {
+    FoundReplay found;
+    // The held results are written once: the first finding takes them.
+    if (request.held && request.held->recording) {
+        if (request.held->Write() != kReadOk) {
+            found.log.push_back("The results of the game cannot be written to " + request.resultsPath +
+                                ": the game is not reviewed");
+            return found;
+        }
+        found.log.push_back("Results written to " + request.resultsPath);
+        found.newResults = std::move(request.held->recording);
+    }
+    std::string error;
+    found.kept = KeepReplayBeside(replayPath, request.resultsPath, error);
+    found.log.push_back(found.kept.empty() ? "The replay is not kept: " + error : "Replay kept as " + found.kept);
+    return found;
+}
+
+std::string DefaultReplayFolder(const std::string& gameExecutable) {
+    const size_t slash = gameExecutable.find_last_of("\\/");
+    if (slash == std::string::npos) return "";
+    return gameExecutable.substr(0, slash + 1) + "maps" + kPathSeparator + "replays";
+}
+
+std::string ReplayBeside(const std::string& resultsPath) {
+    const size_t dot = resultsPath.rfind('.');
+    const size_t slash = resultsPath.find_last_of("\\/");
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? resultsPath.substr(0, dot) : resultsPath) + ".rep";
+}
+
+std::string KeepReplayBeside(const std::string& replayPath, const std::string& resultsPath, std::string& error) {
+    std::string bytes;
+    if (!ReadWholeFile(replayPath, bytes)) {
+        error = "the replay " + replayPath + " cannot be read";
+        return "";
+    }
+    const std::string wanted = ReplayBeside(resultsPath);
+    const size_t slash = wanted.find_last_of("\\/");
+    const std::string folder = slash == std::string::npos ? "" : wanted.substr(0, slash + 1);
+    const std::string path = folder + replay::UnusedFileName(folder, wanted.substr(folder.size()));
+    if (!WriteWholeFile(path, bytes)) {
+        error = "the replay cannot be written to " + path;
+        return "";
+    }
+    return path;
+}
+
+}  // namespace tempora::review
