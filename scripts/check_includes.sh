@@ -12,7 +12,8 @@
 #                    skin, coaching, alerts stand alone; about uses coaching
 #                    (the Sounds Package lists its actions); charts uses
 #                    coaching and skin; gamelink uses alerts, coaching and charts;
-#                    replay uses coaching (an import writes training files)
+#                    replay uses coaching (an import writes training files);
+#                    replaylibrary uses replay and coaching (it indexes replays)
 #   app/             base/, platform/ and every module
 #   X/win/           all of the above, app/, res/, skin/win/ and X/win/ itself;
 #                    app/win/ also every page's X/win/; coaching/win/ also
@@ -21,7 +22,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-modules="skin coaching alerts about charts gamelink replay"
+modules="skin coaching alerts about charts gamelink replay replaylibrary"
 
 # What a folder may include, as top-level folder names (X/win, platform/win32
 # and ui/win32 are written out).
@@ -34,6 +35,7 @@ allowed_for() {
     skin | coaching | alerts) echo "base platform $1" ;;
     about) echo "base platform coaching about" ;;
     replay) echo "base platform coaching replay" ;;
+    replaylibrary) echo "base platform coaching replay replaylibrary" ;;
     charts) echo "base platform coaching skin charts" ;;
     gamelink) echo "base platform alerts coaching charts gamelink" ;;
     app) echo "base platform $modules app" ;;

@@ -1,0 +1,170 @@
+#include "replaylibrary/LibraryQueries.h"
+
+#include <cstdio>
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "replay/CivilDate.h"
+#include "replaylibrary/Matchup.h"
+#include "replaylibrary/OpeningRules.h"
+
+namespace tempora::replaylibrary {
+namespace {
+
+// A player's name pattern for LIKE (which ignores the letter case of the
+// Latin letters): the text matched as it is, "*" for any text.
+std::string NamePattern(const std::string& name) {
+    std::string pattern;
+    for (char c : name) {
+        if (c == '*') {
+            pattern += '%';
+            continue;
+        }
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+std::string Canonical(const std::string& opening) {
+    std::string canonical;
+    return IsOpeningName(opening, canonical) ? canonical : opening;
+}
+
+// The players of the filter; ?1 to ?3 bound by BindPlayerFilter.
+const char* const kPlayerCondition =
+    "(?1 = '' OR p.matchup = ?1) AND (?2 = '' OR p.name LIKE ?2 ESCAPE '\\')"
+    " AND (?3 = '' OR p.opening = ?3)";
+
+void BindPlayerFilter(Statement& statement, const GameFilter& filter) {
+    statement.Bind(1, filter.matchup.empty() ? std::string() : NormalMatchup(filter.matchup));
+    statement.Bind(2, filter.player.empty() ? std::string() : NamePattern(filter.player));
+    statement.Bind(3, filter.opening.empty() ? std::string() : Canonical(filter.opening));
+}
+
+}  // namespace
+
+std::vector<FoundGame> SearchGames(Database& database, const GameFilter& filter) {
+    const std::string sql =
+        std::string(
+            "SELECT g.id, g.start_time, g.map, g.length,"
+            " (SELECT min(path) FROM files f WHERE f.game_id = g.id) FROM games g"
+            " WHERE g.id IN (SELECT p.game_id FROM players p WHERE ") +
+        kPlayerCondition +
+        ") AND (?4 = '' OR g.map LIKE ?4 ESCAPE '\\') AND g.start_time >= ?5"
+        " ORDER BY g.start_time DESC, g.id";
+    Statement games(database, sql.c_str());
+    BindPlayerFilter(games, filter);
+    games.Bind(4, filter.map.empty() ? std::string() : "%" + NamePattern(filter.map) + "%");
+    games.Bind(5, static_cast<int64_t>(filter.after));
+    std::vector<FoundGame> found;
+    while (games.Step()) {
+        FoundGame game;
+        game.id = games.Int(0);
+        game.startTime = games.Int(1);
+        game.map = games.Text(2);
+        game.length = static_cast<int>(games.Int(3));
+        game.path = games.Text(4);
+        found.push_back(std::move(game));
+    }
+    Statement players(database,
+                      "SELECT name, race, matchup, apm, opening FROM players WHERE game_id = ? ORDER BY slot");
+    for (FoundGame& game : found) {
+        players.Bind(1, game.id);
+        while (players.Step()) {
+            const std::string race = players.Text(1);
+            game.players.push_back({players.Text(0), race.empty() ? '?' : race[0], players.Text(2),
+                                    static_cast<int>(players.Int(3)), players.Text(4)});
+        }
+        players.Reset();
+    }
+    return found;
+}
+
+std::vector<PlayedOpening> PlayedOpenings(Database& database, const GameFilter& filter) {
+    const std::string sql =
+        std::string("SELECT p.game_id, p.slot, p.name, s.action, s.action_id, s.frame, s.supply FROM players p") +
+        " LEFT JOIN steps s ON s.game_id = p.game_id AND s.slot = p.slot WHERE " + kPlayerCondition +
+        " ORDER BY p.game_id, p.slot, s.step";
+    Statement steps(database, sql.c_str());
+    BindPlayerFilter(steps, filter);
+    std::vector<PlayedOpening> played;
+    std::pair<int64_t, int64_t> current{-1, -1};  // (game, slot) of the last row
+    while (steps.Step()) {
+        const std::pair<int64_t, int64_t> player{steps.Int(0), steps.Int(1)};
+        if (player != current) {
+            played.push_back({steps.Text(2), {}});
+            current = player;
+        }
+        if (!steps.IsNull(3)) {
+            played.back().steps.push_back(
+                {steps.Text(3), static_cast<int>(steps.Int(4)), static_cast<int>(steps.Int(5)),
+                 static_cast<int>(steps.Int(6))});
+        }
+    }
+    return played;
+}
+
+std::vector<OpeningSummary> SummariseOpenings(Database& database, const GameFilter& filter) {
+    GameFilter players = filter;
+    players.opening.clear();
+    std::map<std::string, int> perMatchup;
+    std::map<std::pair<std::string, std::string>, int> perOpening;
+    {
+        const std::string sql =
+            std::string("SELECT p.matchup, p.opening, count(*) FROM players p WHERE ") + kPlayerCondition +
+            " GROUP BY p.matchup, p.opening";
+        Statement counts(database, sql.c_str());
+        BindPlayerFilter(counts, players);
+        while (counts.Step()) {
+            const int games = static_cast<int>(counts.Int(2));
+            perMatchup[counts.Text(0)] += games;
+            perOpening[{counts.Text(0), counts.Text(1)}] = games;
+        }
+    }
+    std::vector<OpeningSummary> summaries;
+    for (const auto& [key, games] : perOpening) {
+        OpeningSummary summary;
+        summary.matchup = key.first;
+        summary.opening = key.second;
+        summary.games = games;
+        summary.share = static_cast<double>(games) / perMatchup[key.first];
+        GameFilter one = players;
+        one.matchup = key.first;
+        one.opening = key.second;
+        std::vector<std::vector<StepSample>> samples;
+        for (PlayedOpening& opening : PlayedOpenings(database, one)) samples.push_back(std::move(opening.steps));
+        summary.steps = Consensus(samples);
+        summaries.push_back(std::move(summary));
+    }
+    std::stable_sort(summaries.begin(), summaries.end(), [](const OpeningSummary& a, const OpeningSummary& b) {
+        return a.matchup != b.matchup ? a.matchup < b.matchup : a.games > b.games;
+    });
+    return summaries;
+}
+
+bool ParseDay(const std::string& text, long long& unixSeconds) {
+    int year = 0, month = 0, day = 0;
+    char end = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 ||
+        month < 1 || month > 12 || day < 1 || day > 31)
+        return false;
+    // Days from the civil date (the inverse of CivilDateOf).
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    unixSeconds = (static_cast<long long>(era) * 146097 + dayOfEra - 719468) * 86400;
+    return DayOf(unixSeconds) == text;
+}
+
+std::string DayOf(long long unixSeconds) {
+    const replay::CivilDate date = replay::CivilDateOf(unixSeconds);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", date.year, date.month, date.day);
+    return text;
+}
+
+}  // namespace tempora::replaylibrary
