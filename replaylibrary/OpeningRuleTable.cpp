@@ -14,7 +14,7 @@ const std::vector<OpeningRule>& OpeningRules() {
         {'Z', "6 Pool", {{{"Spawning Pool"}, 6, 6}}},
         {'Z', "7 Pool", {{{"Spawning Pool"}, 7, 7}}},
         {'Z', "8 Pool", {{{"Spawning Pool"}, 8, 8}}},
-        {'Z', "Overpool", {{{"Overlord"}, 8, 9, {{"Spawning Pool"}}}, {{"Spawning Pool"}, 9, 10}}},
+        {'Z', "Overpool", {{{"Overlord"}, 8, 9, {{"Spawning Pool"}}}, {{"Spawning Pool"}, 9, 10, {{"Hatchery"}}}}},
         {'Z', "9 Pool", {{{"Spawning Pool"}, 9, 9, {{"Hatchery"}}}}},
         {'Z', "12 Pool", {{{"Spawning Pool"}, 11, 12, {{"Hatchery"}}}}},
         {'Z', "3 Hatch before Pool", {{{"Hatchery", 2}, 0, 200, {{"Spawning Pool"}}}}},
