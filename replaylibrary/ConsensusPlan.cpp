@@ -56,7 +56,7 @@ bool ConsensusPlanText(const std::string& matchup, const std::string& opening,
     }
     const std::string count = std::to_string(games.size()) + (games.size() == 1 ? " game" : " games");
     const std::string players = PlayerList(games);
-    order.title = ForTrainingFile(opening) + " " + matchup + ", as " + count + " play it";
+    order.title = ForTrainingFile(opening) + " " + matchup + " from " + count;
     order.author = "Tempora";
     order.description = "The steps of " + count + " of " + ForTrainingFile(opening) + " (" + matchup +
                         ") by " + players + ", each at its median time and supply";

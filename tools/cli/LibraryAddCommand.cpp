@@ -54,7 +54,7 @@ int RunLibraryAdd(const std::vector<std::string>& args) {
     auto database = OpenLibraryOf(options, options.rebuild ? replaylibrary::LibraryOpen::Rebuild
                                                            : replaylibrary::LibraryOpen::Create);
     if (!database) return kExitCannotOpen;
-    const std::string path = options.db.empty() ? replaylibrary::DefaultLibraryPath() : options.db;
+    const std::string path = LibraryPathOf(options);
     int status = kExitOk;
     for (const std::string& root : options.operands) {
         try {

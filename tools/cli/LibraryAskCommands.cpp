@@ -8,6 +8,7 @@
 #include "OutputFile.h"
 #include "base/CodePageText.h"
 #include "replaylibrary/ConsensusPlan.h"
+#include "replaylibrary/OpeningRules.h"
 
 namespace tempora::cli {
 namespace {
@@ -115,7 +116,7 @@ int RunLibrarySearch(const std::vector<std::string>& args) {
             WriteGamesText(games);
         if (games.empty()) std::fputs("No game matches.\n", options.json ? stderr : stdout);
     } catch (const replaylibrary::SqliteError& error) {
-        std::fprintf(stderr, "%s\n", replaylibrary::LibraryErrorText(options.db, error).c_str());
+        std::fprintf(stderr, "%s\n", replaylibrary::LibraryErrorText(LibraryPathOf(options), error).c_str());
         return kExitCannotOpen;
     }
     return kExitOk;
@@ -135,7 +136,7 @@ int RunLibraryOpenings(const std::vector<std::string>& args) {
             WriteOpeningsText(openings);
         if (openings.empty()) std::fputs("No game matches.\n", options.json ? stderr : stdout);
     } catch (const replaylibrary::SqliteError& error) {
-        std::fprintf(stderr, "%s\n", replaylibrary::LibraryErrorText(options.db, error).c_str());
+        std::fprintf(stderr, "%s\n", replaylibrary::LibraryErrorText(LibraryPathOf(options), error).c_str());
         return kExitCannotOpen;
     }
     return kExitOk;
@@ -157,12 +158,14 @@ int RunLibraryPlan(const std::vector<std::string>& args) {
     std::string text, error;
     try {
         const auto games = replaylibrary::PlayedOpenings(*database, filter);
-        if (!replaylibrary::ConsensusPlanText(filter.matchup, filter.opening, games, text, error)) {
+        std::string opening = filter.opening;
+        replaylibrary::IsOpeningName(filter.opening, opening);
+        if (!replaylibrary::ConsensusPlanText(filter.matchup, opening, games, text, error)) {
             std::fprintf(stderr, "tempora-cli: %s\n", error.c_str());
             return kExitSyntaxError;
         }
     } catch (const replaylibrary::SqliteError& failure) {
-        std::fprintf(stderr, "%s\n", replaylibrary::LibraryErrorText(options.db, failure).c_str());
+        std::fprintf(stderr, "%s\n", replaylibrary::LibraryErrorText(LibraryPathOf(options), failure).c_str());
         return kExitCannotOpen;
     }
     return WriteOutput(options.output, text) ? kExitOk : kExitCannotOpen;

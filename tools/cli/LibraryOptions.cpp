@@ -62,11 +62,14 @@ bool ParseLibraryOptions(const std::vector<std::string>& args, const std::vector
     return true;
 }
 
+std::string LibraryPathOf(const LibraryOptions& options) {
+    return options.db.empty() ? replaylibrary::DefaultLibraryPath() : options.db;
+}
+
 std::unique_ptr<replaylibrary::Database> OpenLibraryOf(const LibraryOptions& options,
                                                         replaylibrary::LibraryOpen how) {
-    const std::string path = options.db.empty() ? replaylibrary::DefaultLibraryPath() : options.db;
     std::string error;
-    auto database = replaylibrary::OpenLibrary(path, how, error);
+    auto database = replaylibrary::OpenLibrary(LibraryPathOf(options), how, error);
     if (!database) std::fprintf(stderr, "%s\n", error.c_str());
     return database;
 }

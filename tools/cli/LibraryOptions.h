@@ -24,6 +24,9 @@ struct LibraryOptions {
 bool ParseLibraryOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
                          LibraryOptions& options);
 
+// The library's file: --db, else the program folder's replays.db.
+std::string LibraryPathOf(const LibraryOptions& options);
+
 // The library the options name, or null with the message printed.
 std::unique_ptr<replaylibrary::Database> OpenLibraryOf(const LibraryOptions& options, replaylibrary::LibraryOpen how);
 
