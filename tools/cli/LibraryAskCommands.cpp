@@ -101,20 +101,22 @@ void WriteOpeningsText(const std::vector<replaylibrary::OpeningSummary>& opening
 
 }  // namespace
 
-int RunLibrarySearch(const std::vector<std::string>& args) {
+namespace {
+
+// A question to the library: its rows, written as JSON or as text, and a
+// line that says so when there are none.
+template <typename Rows>
+int Ask(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
+        Rows (*query)(replaylibrary::Database&, const replaylibrary::GameFilter&), void (*writeJson)(const Rows&),
+        void (*writeText)(const Rows&)) {
     LibraryOptions options;
-    if (!ParseLibraryOptions(args, {"--matchup", "--player", "--opening", "--map", "--after", "--json"}, options) ||
-        !options.operands.empty())
-        return kExitUsage;
+    if (!ParseLibraryOptions(args, allowed, options) || !options.operands.empty()) return kExitUsage;
     auto database = OpenLibraryOf(options, LibraryOpen::Existing);
     if (!database) return kExitCannotOpen;
     try {
-        const auto games = replaylibrary::SearchGames(*database, options.filter);
-        if (options.json)
-            WriteGamesJson(games);
-        else
-            WriteGamesText(games);
-        if (games.empty()) std::fputs("No game matches.\n", options.json ? stderr : stdout);
+        const Rows rows = query(*database, options.filter);
+        (options.json ? writeJson : writeText)(rows);
+        if (rows.empty()) std::fputs("No game matches.\n", options.json ? stderr : stdout);
     } catch (const replaylibrary::SqliteError& error) {
         std::fprintf(stderr, "%s\n", replaylibrary::LibraryErrorText(LibraryPathOf(options), error).c_str());
         return kExitCannotOpen;
@@ -122,24 +124,16 @@ int RunLibrarySearch(const std::vector<std::string>& args) {
     return kExitOk;
 }
 
+}  // namespace
+
+int RunLibrarySearch(const std::vector<std::string>& args) {
+    return Ask(args, {"--matchup", "--player", "--opening", "--map", "--after", "--json"}, replaylibrary::SearchGames,
+               WriteGamesJson, WriteGamesText);
+}
+
 int RunLibraryOpenings(const std::vector<std::string>& args) {
-    LibraryOptions options;
-    if (!ParseLibraryOptions(args, {"--matchup", "--player", "--json"}, options) || !options.operands.empty())
-        return kExitUsage;
-    auto database = OpenLibraryOf(options, LibraryOpen::Existing);
-    if (!database) return kExitCannotOpen;
-    try {
-        const auto openings = replaylibrary::SummariseOpenings(*database, options.filter);
-        if (options.json)
-            WriteOpeningsJson(openings);
-        else
-            WriteOpeningsText(openings);
-        if (openings.empty()) std::fputs("No game matches.\n", options.json ? stderr : stdout);
-    } catch (const replaylibrary::SqliteError& error) {
-        std::fprintf(stderr, "%s\n", replaylibrary::LibraryErrorText(LibraryPathOf(options), error).c_str());
-        return kExitCannotOpen;
-    }
-    return kExitOk;
+    return Ask(args, {"--matchup", "--player", "--json"}, replaylibrary::SummariseOpenings, WriteOpeningsJson,
+               WriteOpeningsText);
 }
 
 int RunLibraryPlan(const std::vector<std::string>& args) {
