@@ -10,6 +10,7 @@
 #include "replaylibrary/FolderIndexer.h"
 #include "replaylibrary/LibraryFile.h"
 #include "replaylibrary/LibraryQueries.h"
+#include "replaylibrary/OpeningSummaries.h"
 
 namespace tempora::replaylibrary {
 namespace {
@@ -91,6 +92,8 @@ const std::string& GeneratedLibrary() {
                 }
             }
         }
+        // What the adds that indexed them would have kept.
+        RefreshAllOpeningSummaries(*database);
         transaction.Commit();
     }
     return path;
@@ -118,6 +121,18 @@ void BM_OpeningsOfAMatchup(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SummariseOpenings(*database, filter));
 }
 BENCHMARK(BM_OpeningsOfAMatchup)->Unit(benchmark::kMillisecond);
+
+// What an add that changed games of one opening spends keeping its summary.
+void BM_RefreshOneOpening(benchmark::State& state) {
+    std::string error;
+    auto database = OpenLibrary(GeneratedLibrary(), LibraryOpen::Existing, error);
+    for (auto _ : state) {
+        Transaction transaction(*database);
+        RefreshOpeningSummaries(*database, {{"ZvT", "9 Pool"}});
+        transaction.Commit();
+    }
+}
+BENCHMARK(BM_RefreshOneOpening)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tempora::replaylibrary

@@ -94,6 +94,7 @@ int64_t FolderIndexer::StoreGame(const std::string& hash, const std::string& con
     for (const IndexedPlayer& player : game.players) {
         s.putPlayer.Bind(1, id).Bind(2, player.slot).Bind(3, player.name).Bind(4, std::string(1, player.race));
         s.putPlayer.Bind(5, player.team).Bind(6, player.apm).Bind(7, player.opening).Bind(8, player.matchup).Run();
+        touched_.insert({player.matchup, player.opening});
         for (size_t i = 0; i < player.steps.size(); ++i) {
             const IndexedStep& step = player.steps[i];
             s.putStep.Bind(1, id).Bind(2, player.slot).Bind(3, static_cast<int64_t>(i)).Bind(4, step.frame);
@@ -115,11 +116,15 @@ IndexReport FolderIndexer::Finish() {
             "CREATE TEMP TABLE IF NOT EXISTS orphans(id INTEGER PRIMARY KEY);"
             "DELETE FROM orphans;"
             "INSERT INTO orphans SELECT id FROM games WHERE id NOT IN"
-            " (SELECT game_id FROM files WHERE game_id IS NOT NULL);"
+            " (SELECT game_id FROM files WHERE game_id IS NOT NULL);");
+        Statement gone(database_, "SELECT DISTINCT matchup, opening FROM players WHERE game_id IN orphans");
+        while (gone.Step()) touched_.insert({gone.Text(0), gone.Text(1)});
+        database_.Execute(
             "DELETE FROM steps WHERE game_id IN orphans;"
             "DELETE FROM players WHERE game_id IN orphans;"
             "DELETE FROM games WHERE id IN orphans;");
     }
+    RefreshOpeningSummaries(database_, touched_);
     transaction_.Commit();
     return report_;
 }

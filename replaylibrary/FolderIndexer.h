@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "replaylibrary/OpeningSummaries.h"
 #include "replaylibrary/ReplayFiles.h"
 #include "replaylibrary/Sqlite.h"
 
@@ -53,6 +54,7 @@ private:
     struct Statements;
     std::unique_ptr<Statements> statements_;
     std::set<std::string> vanished_;  // known files not (yet) seen on disk
+    std::set<OpeningKey> touched_;    // the openings whose games came or went
     size_t next_ = 0;
     IndexReport report_;
 };

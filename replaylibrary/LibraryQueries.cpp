@@ -8,6 +8,7 @@
 #include "replay/CivilDate.h"
 #include "replaylibrary/Matchup.h"
 #include "replaylibrary/OpeningRules.h"
+#include "replaylibrary/OpeningSummaries.h"
 
 namespace tempora::replaylibrary {
 namespace {
@@ -32,32 +33,47 @@ std::string Canonical(const std::string& opening) {
     return IsOpeningName(opening, canonical) ? canonical : opening;
 }
 
-// The players of the filter; ?1 to ?3 bound by BindPlayerFilter.
-const char* const kPlayerCondition =
-    "(?1 = '' OR p.matchup = ?1) AND (?2 = '' OR p.name LIKE ?2 ESCAPE '\\')"
-    " AND (?3 = '' OR p.opening = ?3)";
+// The conditions a filter puts on the players (p), as fixed pieces of SQL
+// with a parameter each, so that an index serves the fields given; only the
+// values are bound, never written into the SQL.
+struct PlayerCondition {
+    std::string sql;
+    std::vector<std::string> values;
+};
 
-void BindPlayerFilter(Statement& statement, const GameFilter& filter) {
-    statement.Bind(1, filter.matchup.empty() ? std::string() : NormalMatchup(filter.matchup));
-    statement.Bind(2, filter.player.empty() ? std::string() : NamePattern(filter.player));
-    statement.Bind(3, filter.opening.empty() ? std::string() : Canonical(filter.opening));
+PlayerCondition PlayerConditionOf(const GameFilter& filter) {
+    PlayerCondition condition;
+    auto add = [&condition](const char* sql, const std::string& value) {
+        condition.sql += (condition.sql.empty() ? "" : " AND ") + std::string(sql);
+        condition.values.push_back(value);
+    };
+    if (!filter.matchup.empty()) add("p.matchup = ?", NormalMatchup(filter.matchup));
+    if (!filter.opening.empty()) add("p.opening = ?", Canonical(filter.opening));
+    if (!filter.player.empty()) add("p.name LIKE ? ESCAPE '\\'", NamePattern(filter.player));
+    if (condition.sql.empty()) condition.sql = "1";
+    return condition;
+}
+
+// Binds the condition's values from parameter 1 on; the next free number.
+int BindCondition(Statement& statement, const PlayerCondition& condition) {
+    int index = 1;
+    for (const std::string& value : condition.values) statement.Bind(index++, value);
+    return index;
 }
 
 }  // namespace
 
 std::vector<FoundGame> SearchGames(Database& database, const GameFilter& filter) {
+    const PlayerCondition players = PlayerConditionOf(filter);
     const std::string sql =
-        std::string(
-            "SELECT g.id, g.start_time, g.map, g.length,"
-            " (SELECT min(path) FROM files f WHERE f.game_id = g.id) FROM games g"
-            " WHERE g.id IN (SELECT p.game_id FROM players p WHERE ") +
-        kPlayerCondition +
-        ") AND (?4 = '' OR g.map LIKE ?4 ESCAPE '\\') AND g.start_time >= ?5"
-        " ORDER BY g.start_time DESC, g.id";
+        "SELECT g.id, g.start_time, g.map, g.length,"
+        " (SELECT min(path) FROM files f WHERE f.game_id = g.id) FROM games g"
+        " WHERE g.id IN (SELECT p.game_id FROM players p WHERE " +
+        players.sql + ") AND g.map LIKE ? ESCAPE '\\' AND g.start_time >= ? ORDER BY g.start_time DESC, g.id";
     Statement games(database, sql.c_str());
-    BindPlayerFilter(games, filter);
-    games.Bind(4, filter.map.empty() ? std::string() : "%" + NamePattern(filter.map) + "%");
-    games.Bind(5, static_cast<int64_t>(filter.after));
+    const int next = BindCondition(games, players);
+    games.Bind(next, "%" + NamePattern(filter.map) + "%");
+    games.Bind(next + 1, static_cast<int64_t>(filter.after));
     std::vector<FoundGame> found;
     while (games.Step()) {
         FoundGame game;
@@ -68,16 +84,16 @@ std::vector<FoundGame> SearchGames(Database& database, const GameFilter& filter)
         game.path = games.Text(4);
         found.push_back(std::move(game));
     }
-    Statement players(database,
-                      "SELECT name, race, matchup, apm, opening FROM players WHERE game_id = ? ORDER BY slot");
+    Statement read(database,
+                   "SELECT name, race, matchup, apm, opening FROM players WHERE game_id = ? ORDER BY slot");
     for (FoundGame& game : found) {
-        players.Bind(1, game.id);
-        while (players.Step()) {
-            const std::string race = players.Text(1);
-            game.players.push_back({players.Text(0), race.empty() ? '?' : race[0], players.Text(2),
-                                    static_cast<int>(players.Int(3)), players.Text(4)});
+        read.Bind(1, game.id);
+        while (read.Step()) {
+            const std::string race = read.Text(1);
+            game.players.push_back({read.Text(0), race.empty() ? '?' : race[0], read.Text(2),
+                                    static_cast<int>(read.Int(3)), read.Text(4)});
         }
-        players.Reset();
+        read.Reset();
     }
     return found;
 }
@@ -85,10 +101,10 @@ std::vector<FoundGame> SearchGames(Database& database, const GameFilter& filter)
 std::vector<PlayedOpening> PlayedOpenings(Database& database, const GameFilter& filter) {
     const std::string sql =
         std::string("SELECT p.game_id, p.slot, p.name, s.action, s.action_id, s.frame, s.supply FROM players p") +
-        " LEFT JOIN steps s ON s.game_id = p.game_id AND s.slot = p.slot WHERE " + kPlayerCondition +
+        " LEFT JOIN steps s ON s.game_id = p.game_id AND s.slot = p.slot WHERE " + PlayerConditionOf(filter).sql +
         " ORDER BY p.game_id, p.slot, s.step";
     Statement steps(database, sql.c_str());
-    BindPlayerFilter(steps, filter);
+    BindCondition(steps, PlayerConditionOf(filter));
     std::vector<PlayedOpening> played;
     std::pair<int64_t, int64_t> current{-1, -1};  // (game, slot) of the last row
     while (steps.Step()) {
@@ -107,16 +123,18 @@ std::vector<PlayedOpening> PlayedOpenings(Database& database, const GameFilter& 
 }
 
 std::vector<OpeningSummary> SummariseOpenings(Database& database, const GameFilter& filter) {
+    if (filter.player.empty())
+        return StoredOpeningSummaries(database, filter.matchup.empty() ? "" : NormalMatchup(filter.matchup));
     GameFilter players = filter;
     players.opening.clear();
     std::map<std::string, int> perMatchup;
     std::map<std::pair<std::string, std::string>, int> perOpening;
     {
         const std::string sql =
-            std::string("SELECT p.matchup, p.opening, count(*) FROM players p WHERE ") + kPlayerCondition +
+            "SELECT p.matchup, p.opening, count(*) FROM players p WHERE " + PlayerConditionOf(players).sql +
             " GROUP BY p.matchup, p.opening";
         Statement counts(database, sql.c_str());
-        BindPlayerFilter(counts, players);
+        BindCondition(counts, PlayerConditionOf(players));
         while (counts.Step()) {
             const int games = static_cast<int>(counts.Int(2));
             perMatchup[counts.Text(0)] += games;

@@ -49,7 +49,8 @@ struct OpeningSummary {
 };
 
 // Per matchup (in name order) each opening, the most played first. Only
-// `matchup` and `player` of the filter count.
+// `matchup` and `player` of the filter count; without a player the summaries
+// kept by the last add are read.
 std::vector<OpeningSummary> SummariseOpenings(Database& database, const GameFilter& filter);
 
 // The players of the games of one opening (the filter's matchup, opening and

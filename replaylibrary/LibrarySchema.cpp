@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "replaylibrary/Matchup.h"
+#include "replaylibrary/OpeningSummaries.h"
 
 namespace tempora::replaylibrary {
 namespace {
@@ -48,7 +49,8 @@ void CreateVersion1(Database& database) {
 }
 
 // The second: each player's matchup, so that games are found by matchup and
-// opening through an index, filled in for the games already there.
+// opening through an index, and the openings' summaries kept ready, both
+// filled in for the games already there.
 void UpgradeToVersion2(Database& database) {
     database.Execute(
         "ALTER TABLE players ADD COLUMN matchup TEXT NOT NULL DEFAULT '';"
@@ -66,6 +68,8 @@ void UpgradeToVersion2(Database& database) {
             write.Bind(1, MatchupOf(players, i)).Bind(2, game).Bind(3, players[i].slot).Run();
         }
     }
+    CreateOpeningSummaryTables(database);
+    RefreshAllOpeningSummaries(database);
 }
 
 using Step = void (*)(Database&);

@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#ifdef _WIN32
+// Part of SQLite's Windows layer; its header does not declare it.
+extern "C" char* sqlite3_win32_mbcs_to_utf8_v2(const char* text, int useAnsi);
+#endif
+
 namespace tempora::replaylibrary {
 namespace {
 

@@ -76,6 +76,11 @@ TEST_F(FolderIndexerTest, AddsSkipsRereadsAndDropsFilesAsTheFolderChanges) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].path.find("same-as-b.rep"), std::string::npos);
     EXPECT_EQ(Count(*database_, "SELECT count(*) FROM steps WHERE game_id NOT IN (SELECT id FROM games)"), 0);
+    GameFilter zvt;
+    zvt.matchup = "ZvT";
+    std::vector<std::string> kept;
+    for (const OpeningSummary& summary : SummariseOpenings(*database_, zvt)) kept.push_back(summary.opening);
+    EXPECT_EQ(kept, std::vector<std::string>{"12 Hatch"}) << "the 6 Pool's summary left with its game";
 }
 
 TEST_F(FolderIndexerTest, AMissingFolderDropsNothing) {

@@ -4,6 +4,7 @@
 #include "replaylibrary/ConsensusPlan.h"
 #include "replaylibrary/LibraryFile.h"
 #include "replaylibrary/LibraryQueries.h"
+#include "replaylibrary/OpeningSummaries.h"
 
 namespace tempora::replaylibrary {
 namespace {
@@ -102,9 +103,18 @@ TEST_F(LibraryQueriesTest, OpeningsAndPlanTakeTheStepsMostGamesShare) {
         AddGame(i % 2 ? "Jaedong" : "Effort", "9 Pool", steps);
     }
     AddGame("other", "12 Hatch", {{"Build Hatchery", 127, 900, 12}});
+    RefreshAllOpeningSummaries(*database_);
     GameFilter zvt;
     zvt.matchup = "ZvT";
     const auto openings = SummariseOpenings(*database_, zvt);
+    GameFilter byPlayers = zvt;
+    byPlayers.player = "*";  // read from the games themselves, not the kept summaries
+    const auto live = SummariseOpenings(*database_, byPlayers);
+    ASSERT_EQ(live.size(), openings.size());
+    for (size_t i = 0; i < live.size(); ++i) {
+        EXPECT_EQ(live[i].opening, openings[i].opening);
+        EXPECT_EQ(live[i].steps.size(), openings[i].steps.size());
+    }
     ASSERT_EQ(openings.size(), 2u);
     EXPECT_EQ(openings[0].opening, "9 Pool");
     EXPECT_EQ(openings[0].games, 10);
