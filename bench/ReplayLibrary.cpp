@@ -25,8 +25,18 @@ void Index(Database& database, const std::string& folder) {
     indexer.Finish();
 }
 
-// 1,000 different files from the five real replays: each copy ends with its
-// own number, which the reader never reaches, so that no two share a hash.
+// A copy of a real replay that no other copy equals: the classic form is
+// read up to its last section, so bytes after it are never reached; 1.18 and
+// 1.21 end in tagged sections, so the copy gets one more of its own.
+std::string NumberedCopy(const std::string& sample, bool classic, int number) {
+    const std::string text = std::to_string(number);
+    if (classic) return sample + text;
+    std::string tag = "TMPR";
+    for (int shift = 0; shift < 32; shift += 8) tag += static_cast<char>(text.size() >> shift & 0xFF);
+    return sample + tag + text;
+}
+
+// 1,000 different files from the five real replays, each read and modelled.
 const TempProgramFolder& ThousandReplays() {
     static TempProgramFolder folder;
     static bool made = false;
@@ -34,7 +44,9 @@ const TempProgramFolder& ThousandReplays() {
         const char* samples[] = {"classic-tvz-2008.rep", "classic-pvt-cp949-2010.rep", "r118-zvt-6pool-2017.rep",
                                  "r121-zvp-2023.rep", "r121-zvt-rawchunk-2025.rep"};
         for (int i = 0; i < 1000; ++i) {
-            folder.Write("reps/" + std::to_string(i) + ".rep", SharedReplaySample(samples[i % 5]) + std::to_string(i));
+            const std::string name = samples[i % 5];
+            folder.Write("reps/" + std::to_string(i) + ".rep",
+                         NumberedCopy(SharedReplaySample(name.c_str()), name.rfind("classic", 0) == 0, i));
         }
         made = true;
     }
@@ -44,10 +56,14 @@ const TempProgramFolder& ThousandReplays() {
 void BM_IndexThousandReplays(benchmark::State& state) {
     if (!PathExists(SharedReplays())) return state.SkipWithError("no real replays beside the checkout");
     const TempProgramFolder& folder = ThousandReplays();
+    IndexReport report;
     for (auto _ : state) {
         auto database = NewLibrary(folder.Path() + "replays.db");
-        Index(*database, folder.Path() + "reps");
+        FolderIndexer indexer(*database, folder.Path() + "reps");
+        report = indexer.Finish();
     }
+    state.counters["games"] = report.added - static_cast<double>(report.damaged.size()) - report.duplicates;
+    state.counters["damaged"] = static_cast<double>(report.damaged.size());
 }
 BENCHMARK(BM_IndexThousandReplays)->Unit(benchmark::kMillisecond)->Iterations(2);
 
