@@ -85,14 +85,17 @@ int SchemaVersionOf(Database& database) {
 }
 
 void UpgradeSchema(Database& database, int version) {
-    Transaction transaction(database);
-    const int current = SchemaVersionOf(database);
-    if (current > kSchemaVersion) {
-        throw std::runtime_error("was written by a newer version of Tempora (schema " + std::to_string(current) +
+    // Only an upgrade writes: a library that is up to date can be asked while
+    // another program writes to it, or from a read-only folder.
+    const int found = SchemaVersionOf(database);
+    if (found > kSchemaVersion) {
+        throw std::runtime_error("was written by a newer version of Tempora (schema " + std::to_string(found) +
                                  "; this one knows up to " + std::to_string(kSchemaVersion) + ")");
     }
-    if (current >= version) return;
-    for (int step = current; step < version; ++step) kSteps[step](database);
+    if (found >= version) return;
+    Transaction transaction(database);
+    // Another program may have upgraded it meanwhile.
+    for (int step = SchemaVersionOf(database); step < version; ++step) kSteps[step](database);
     // PRAGMA takes no parameter; the number is this program's own constant.
     database.Execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
     transaction.Commit();

@@ -74,3 +74,21 @@ TEST(LibraryFile, AFileOfANewerProgramIsLeftAlone) {
 
 }  // namespace
 }  // namespace tempora::replaylibrary
+
+namespace tempora::replaylibrary {
+namespace {
+
+TEST(LibraryFile, ALibraryIsAskedWhileAnotherProgramWritesToIt) {
+    TempProgramFolder folder;
+    const std::string path = folder.Path() + "replays.db";
+    std::string error;
+    ASSERT_TRUE(OpenLibrary(path, LibraryOpen::Create, error)) << error;
+    Database writer(path, Database::Mode::ReadWrite);
+    Transaction held(writer);
+    auto reader = OpenLibrary(path, LibraryOpen::Existing, error);
+    ASSERT_TRUE(reader) << error;
+    EXPECT_TRUE(SearchGames(*reader, GameFilter{}).empty());
+}
+
+}  // namespace
+}  // namespace tempora::replaylibrary
