@@ -76,7 +76,7 @@ bool ConsensusPlanText(const std::string& matchup, const std::string& opening,
 }
 
 std::string ConsensusPlanFileName(const std::string& matchup, const std::string& opening, size_t games) {
-    std::string name = ForFileName(opening + " " + matchup + " (" + std::to_string(games) + " games)");
+    std::string name = ForFileName(opening + " " + matchup + " (" + std::to_string(games) + (games == 1 ? " game)" : " games)"));
     return name + ".trn";
 }
 

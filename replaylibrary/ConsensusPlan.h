@@ -14,7 +14,7 @@ namespace tempora::replaylibrary {
 bool ConsensusPlanText(const std::string& matchup, const std::string& opening,
                        const std::vector<PlayedOpening>& games, std::string& text, std::string& error);
 
-// The file name a plan is saved under: "9 Pool ZvT (12 games).trn".
+// The file name a plan is saved under: "9 Pool ZvT (12 games).trn", "(1 game)".
 std::string ConsensusPlanFileName(const std::string& matchup, const std::string& opening, size_t games);
 
 }  // namespace tempora::replaylibrary

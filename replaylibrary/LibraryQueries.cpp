@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "replay/CivilDate.h"
+#include "replay/GameData.h"
 #include "replaylibrary/Matchup.h"
 #include "replaylibrary/OpeningRules.h"
 #include "replaylibrary/OpeningSummaries.h"
@@ -183,6 +184,16 @@ std::string DayOf(long long unixSeconds) {
     char text[64];
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", date.year, date.month, date.day);
     return text;
+}
+
+std::string ClockOfSeconds(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+std::string ClockOfFrames(int frames) {
+    return ClockOfSeconds(static_cast<int>(frames / replay::kFramesPerSecond));
 }
 
 }  // namespace tempora::replaylibrary

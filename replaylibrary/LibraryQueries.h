@@ -66,4 +66,8 @@ bool ParseDay(const std::string& text, long long& unixSeconds);
 // The day of a Unix time, "2017-05-02" (UTC).
 std::string DayOf(long long unixSeconds);
 
+// "MM:SS" of game frames at Fastest, and of seconds.
+std::string ClockOfFrames(int frames);
+std::string ClockOfSeconds(int seconds);
+
 }  // namespace tempora::replaylibrary

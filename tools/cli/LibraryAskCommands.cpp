@@ -13,6 +13,8 @@
 namespace tempora::cli {
 namespace {
 
+using replaylibrary::ClockOfFrames;
+using replaylibrary::ClockOfSeconds;
 using replaylibrary::LibraryOpen;
 
 void WriteGamesJson(const std::vector<replaylibrary::FoundGame>& games) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "replay/GameData.h"
 #include "replaylibrary/Matchup.h"
 
 namespace tempora::cli {
@@ -72,16 +71,6 @@ std::unique_ptr<replaylibrary::Database> OpenLibraryOf(const LibraryOptions& opt
     auto database = replaylibrary::OpenLibrary(LibraryPathOf(options), how, error);
     if (!database) std::fprintf(stderr, "%s\n", error.c_str());
     return database;
-}
-
-std::string ClockOfSeconds(int seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
-}
-
-std::string ClockOfFrames(int frames) {
-    return ClockOfSeconds(static_cast<int>(frames / replay::kFramesPerSecond));
 }
 
 }  // namespace tempora::cli

@@ -30,8 +30,4 @@ std::string LibraryPathOf(const LibraryOptions& options);
 // The library the options name, or null with the message printed.
 std::unique_ptr<replaylibrary::Database> OpenLibraryOf(const LibraryOptions& options, replaylibrary::LibraryOpen how);
 
-// "MM:SS" of game frames at Fastest, and of seconds.
-std::string ClockOfFrames(int frames);
-std::string ClockOfSeconds(int seconds);
-
 }  // namespace tempora::cli
