@@ -190,7 +190,8 @@ std::vector<OpeningRow> ReplaysPageModel::Openings() {
     try {
         for (const OpeningSummary& summary : SummariseOpenings(*database_, filter)) {
             const std::string name = matchup.empty() ? summary.matchup + " " + summary.opening : summary.opening;
-            rows.push_back({name, std::to_string(summary.games), ShareText(summary.share), StepsText(summary.steps)});
+            rows.push_back({summary.matchup, summary.opening, name, std::to_string(summary.games),
+                            ShareText(summary.share), StepsText(summary.steps)});
         }
     } catch (const SqliteError& failure) {
         Fail(failure);
@@ -198,22 +199,20 @@ std::vector<OpeningRow> ReplaysPageModel::Openings() {
     return rows;
 }
 
-bool ReplaysPageModel::MakePlan(const std::string& openingName, std::string& text, std::string& fileName,
+bool ReplaysPageModel::MakePlan(const OpeningRow& row, std::string& text, std::string& fileName,
                                 std::string& error) {
-    if (matchup.empty()) {
-        error = "choose a matchup first: a plan is made from the games of one matchup";
-        return false;
-    }
     if (!database_) {
         error = error_;
         return false;
     }
-    GameFilter filter = Filter();
-    filter.opening = openingName;
+    GameFilter filter;
+    filter.matchup = row.matchup;
+    filter.player = player;
+    filter.opening = row.opening;
     try {
         const std::vector<PlayedOpening> games = PlayedOpenings(*database_, filter);
-        if (!ConsensusPlanText(matchup, openingName, games, text, error)) return false;
-        fileName = ConsensusPlanFileName(matchup, openingName, games.size());
+        if (!ConsensusPlanText(row.matchup, row.opening, games, text, error)) return false;
+        fileName = ConsensusPlanFileName(row.matchup, row.opening, games.size());
         return true;
     } catch (const SqliteError& failure) {
         Fail(failure);

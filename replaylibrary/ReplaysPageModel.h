@@ -24,7 +24,9 @@ struct GameRow {
 
 // One row of the openings list.
 struct OpeningRow {
+    std::string matchup;
     std::string opening;
+    std::string name;   // the opening, after its matchup when every matchup is listed
     std::string games;  // "12"
     std::string share;  // "30%"
     std::string steps;  // "Spawning Pool 01:05 @9, Extractor 02:08 @10, ..."
@@ -72,10 +74,10 @@ public:
     std::vector<GameRow> Games();
     std::vector<OpeningRow> Openings();
 
-    // The training file of the consensus of the games of `openingName` in the
-    // chosen matchup (and of the chosen player), and its file name. False
-    // with `error` in plain words.
-    bool MakePlan(const std::string& openingName, std::string& text, std::string& fileName, std::string& error);
+    // The training file of the consensus of the games of an opening (a row
+    // of Openings()), of the chosen player when one is, and its file name.
+    // False with `error` in plain words.
+    bool MakePlan(const OpeningRow& row, std::string& text, std::string& fileName, std::string& error);
 
 private:
     GameFilter Filter() const;

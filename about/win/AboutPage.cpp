@@ -1,12 +1,12 @@
 #include "about/win/AboutPage.h"
 
-#include "about/win/FolderBrowser.h"
 #include "about/win/SoundsDlg.h"
 #include "about/win/UpdateCheckBox.h"
 #include "base/Folders.h"
 #include "app/Version.h"
 #include "app/WebAddresses.h"
 #include "ui/win32/DataExchange.h"
+#include "ui/win32/FolderBrowser.h"
 #include "res/resource.h"
 #include "skin/SkinStyle.h"
 #include "skin/win/SkinTheme.h"

@@ -312,15 +312,14 @@ std::string CCoachingPage::ShownFolderPath() const {
     return DataFolder("training", true) + (folder == "." ? std::string() : folder + kPathSeparator);
 }
 
-// A replay (its players chosen in a dialog) or a results file becomes a new
-// training file in the folder shown, never over another file; the list is
-// read again with the new file selected. A file that cannot be imported
-// says why and nothing is written.
 void CCoachingPage::Import() {
     std::string path;
-    if (!AskFileToOpen(Handle(), "Replays and results (*.rep;*.res)|*.rep;*.res|All Files (*.*)|*.*||", "rep",
-                       std::string(), path))
-        return;
+    if (AskFileToOpen(Handle(), "Replays and results (*.rep;*.res)|*.rep;*.res|All Files (*.*)|*.*||", "rep",
+                      std::string(), path))
+        ImportFile(path);
+}
+
+bool CCoachingPage::ImportFile(const std::string& path) {
     const std::string name = replay::FileNameOf(path);
     replay::ImportRequest request;
     std::string error;
@@ -328,28 +327,35 @@ void CCoachingPage::Import() {
     int untilFrame = replay::kDefaultUntilFrames;
     if (request.Load(path, error) && !request.IsResults()) {
         CImportPlayersDlg players(Handle(), request.Players());
-        if (players.DoModal() != IDOK) return;
+        if (players.DoModal() != IDOK) return false;
         chosen = players.Chosen();
         untilFrame = players.UntilFrame();
     }
     std::string text, fileName;
-    if (error.empty() && request.Write(chosen, untilFrame, text, fileName, error)) {
-        const std::string folder = ShownFolderPath();
-        fileName = replay::UnusedFileName(folder, fileName);
-        if (!WriteWholeFile(folder + fileName, text)) error = "the training file cannot be written in " + folder;
-    }
+    if (error.empty() && request.Write(chosen, untilFrame, text, fileName, error)) AddTrainingFile(fileName, text, error);
     if (!error.empty()) {
         MessageBoxA(Handle(), ("Cannot import " + name + ": " + error).c_str(), "Tempora", MB_OK | MB_ICONWARNING);
-        return;
+        return false;
+    }
+    return true;
+}
+
+bool CCoachingPage::AddTrainingFile(const std::string& name, const std::string& text, std::string& error) {
+    const std::string folder = ShownFolderPath();
+    const std::string fileName = replay::UnusedFileName(folder, name);
+    if (!WriteWholeFile(folder + fileName, text)) {
+        error = "the training file cannot be written in " + folder;
+        return false;
     }
     library_.LoadFolder(settings_.LibraryFolder());
-    int imported = 0;
+    int added = 0;
     for (std::size_t index = 0; index < library_.files.size(); ++index) {
-        if (library_.files[index]->fileName == fileName) imported = static_cast<int>(index);
+        if (library_.files[index]->fileName == fileName) added = static_cast<int>(index);
     }
-    library_.SelectFile(imported);
+    library_.SelectFile(added);
     FillTrainingList();
     EnableItem(IDC_SAVE_ORDER, false);
+    return true;
 }
 
 // A number field that holds no number shows it in its text's colour.

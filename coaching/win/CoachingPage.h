@@ -35,6 +35,15 @@ public:
     // row moves to it and the page shows that file.
     void ShowCurrentFile();
 
+    // A replay (its players chosen in a dialog) or a results file becomes a
+    // new training file in the folder shown; false when the user cancelled
+    // or it cannot be imported (a box says why and nothing is written).
+    bool ImportFile(const std::string& path);
+    // Writes a new training file into the folder shown, never over another
+    // file ("name (2).trn"), and lists the folder again with it selected.
+    // False with `error` when it cannot be written.
+    bool AddTrainingFile(const std::string& name, const std::string& text, std::string& error);
+
     void OnShown() override;
 
 protected:

@@ -99,26 +99,31 @@ TEST_F(ReplaysPageModelTest, FiltersGamesAndOpeningsAndMakesAPlan) {
     model.player = "";
     const std::vector<OpeningRow> openings = model.Openings();
     ASSERT_EQ(openings.size(), 2u);
-    const OpeningRow& sixPool = openings[0].opening == "6 Pool" ? openings[0] : openings[1];
-    EXPECT_EQ(sixPool.opening, "6 Pool");
+    const OpeningRow sixPool = openings[0].opening == "6 Pool" ? openings[0] : openings[1];
+    EXPECT_EQ(sixPool.name, "6 Pool");
+    EXPECT_EQ(sixPool.matchup, "ZvT");
     EXPECT_EQ(sixPool.games, "1");
     EXPECT_EQ(sixPool.share, "50%");
     EXPECT_EQ(sixPool.steps.rfind("Spawning Pool 00:5", 0), 0u) << sixPool.steps;
     EXPECT_NE(sixPool.steps.find(" @6"), std::string::npos) << sixPool.steps;
 
+    size_t perMatchup = 0;
+    for (const char* each : {"ZvT", "TvZ", "ZvP", "PvZ"}) {
+        model.matchup = each;
+        perMatchup += model.Openings().size();
+    }
     model.matchup = "";
-    for (const OpeningRow& row : model.Openings())
-        EXPECT_EQ(row.opening.find('v'), 1u) << "every matchup's openings carry their matchup: " << row.opening;
+    const std::vector<OpeningRow> every = model.Openings();
+    EXPECT_EQ(every.size(), perMatchup) << "without a matchup, the openings of every matchup";
+    for (const OpeningRow& row : every) EXPECT_EQ(row.name, row.matchup + " " + row.opening);
 
+    // A plan from a row of every matchup's list, and one of no game.
     std::string text, fileName, error;
-    EXPECT_FALSE(model.MakePlan("6 Pool", text, fileName, error));
-    EXPECT_EQ(error, "choose a matchup first: a plan is made from the games of one matchup");
-    model.matchup = "ZvT";
-    ASSERT_TRUE(model.MakePlan("6 Pool", text, fileName, error)) << error;
+    ASSERT_TRUE(model.MakePlan(sixPool, text, fileName, error)) << error;
     EXPECT_EQ(fileName, "6 Pool ZvT (1 game).trn");
     EXPECT_NE(text.find("Build Spawning Pool @6"), std::string::npos) << text;
     EXPECT_NE(text.find("chobo85"), std::string::npos) << text;
-    EXPECT_FALSE(model.MakePlan("Nexus first", text, fileName, error));
+    EXPECT_FALSE(model.MakePlan({"ZvT", "Nexus first", "Nexus first", "0", "0%", ""}, text, fileName, error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -1,4 +1,4 @@
-#include "about/win/FolderBrowser.h"
+#include "ui/win32/FolderBrowser.h"
 
 #include <shlobj.h>
 
