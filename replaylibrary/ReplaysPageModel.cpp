@@ -6,6 +6,7 @@
 #include "platform/Profile.h"
 #include "replaylibrary/ConsensusPlan.h"
 #include "replaylibrary/LibraryFile.h"
+#include "replay/ImportRequest.h"
 #include "replaylibrary/OpeningRules.h"
 
 namespace tempora::replaylibrary {
@@ -137,8 +138,8 @@ void ReplaysPageModel::SayDone() {
     status_ = "Indexed " + Plural(indexedInRun_, "replay");
     if (!damaged_.empty()) {
         const DamagedFile& first = damaged_.front();
-        status_ += "; " + Plural(static_cast<int>(damaged_.size()), "file") + " could not be read, " + first.path +
-                   ": " + first.reason;
+        status_ += "; " + Plural(static_cast<int>(damaged_.size()), "file") + " could not be read: " +
+                   replay::FileNameOf(first.path) + ", " + first.reason;
     }
 }
 

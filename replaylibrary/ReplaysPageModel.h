@@ -61,7 +61,8 @@ public:
     bool Indexing() const { return !queue_.empty(); }
     // Of the indexing under way, 0 to 100.
     int Percent() const;
-    // What the indexing is doing or did, in one line.
+    // What the indexing is doing or did, in one line; the first damaged
+    // file is named there with its reason.
     const std::string& Status() const { return status_; }
     // The damaged replays of the last indexing, with their reasons.
     const std::vector<DamagedFile>& Damaged() const { return damaged_; }

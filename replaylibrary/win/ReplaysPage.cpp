@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "base/CodePageText.h"
 #include "base/Folders.h"
 #include "base/ProgramName.h"
 #include "replaylibrary/OpeningRules.h"
@@ -32,6 +33,19 @@ std::string ChosenText(HWND combo) {
     return text;
 }
 
+// The library keeps names as UTF-8; the page's controls show the system's
+// code page (a character it lacks shows as "?").
+std::string Shown(const std::string& utf8) {
+    const int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (wide <= 0) return utf8;
+    std::wstring text(static_cast<size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &text[0], wide);
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text.data(), wide, nullptr, 0, "?", nullptr);
+    std::string shown(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), wide, &shown[0], bytes, "?", nullptr);
+    return shown;
+}
+
 std::string Counted(size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -56,13 +70,13 @@ void CReplaysPage::SetUpControls() {
     openings_.Attach(Item(IDC_OPENING_LIST));
     StyleSkinList(games_);
     StyleSkinList(openings_);
-    games_.AddColumn("Date", 68);
-    games_.AddColumn("Players (race, opening)", 250);
-    games_.AddColumn("Map", 96);
-    games_.AddColumn("Length", 44);
-    openings_.AddColumn("Opening", 110);
-    openings_.AddColumn("Games", 44, LVCFMT_RIGHT);
-    openings_.AddColumn("Share", 44, LVCFMT_RIGHT);
+    games_.AddColumn("Date", 76);
+    games_.AddColumn("Players (race, opening)", 258);
+    games_.AddColumn("Map", 110);
+    games_.AddColumn("Length", 50);
+    openings_.AddColumn("Opening", 142);
+    openings_.AddColumn("Games", 58, LVCFMT_RIGHT);
+    openings_.AddColumn("Share", 50, LVCFMT_RIGHT);
     openings_.AddColumn("Median time and supply of each step", 600);
 
     for (const std::string& matchup : replaylibrary::MatchupChoices()) AddChoice(Item(IDC_MATCHUP_FILTER), matchup);
@@ -132,7 +146,7 @@ void CReplaysPage::ShowProgress() {
 
 void CReplaysPage::ReadFilters() {
     model_.matchup = ChosenText(Item(IDC_MATCHUP_FILTER));
-    model_.player = ItemText(IDC_PLAYER_FILTER);
+    model_.player = CodePageToUtf8(ItemText(IDC_PLAYER_FILTER), GetACP());
     model_.opening = ChosenText(Item(IDC_OPENING_FILTER));
 }
 
@@ -143,8 +157,8 @@ void CReplaysPage::FillLists() {
     games_.Clear();
     for (const replaylibrary::GameRow& game : gameRows_) {
         const int row = games_.AddRow(game.date);
-        games_.SetText(row, 1, game.players);
-        games_.SetText(row, 2, game.map);
+        games_.SetText(row, 1, Shown(game.players));
+        games_.SetText(row, 2, Shown(game.map));
         games_.SetText(row, 3, game.length);
     }
     openings_.Clear();

@@ -43,8 +43,8 @@ go_down_folder_browser "$reps_win"
 drive --popup click 1 >/dev/null
 drive --popup wait-gone >/dev/null 2>&1 || true
 status=$(drive --page wait-text $STATUS "Indexed") || e2e_fail "the indexing never ended: $(drive --page text $STATUS)"
-e2e_check "the status: [$status]" test "${status%%, *}" = "Indexed 5 replays; 1 file could not be read"
-e2e_check "the damaged file named with its reason" grep -qF "$reps_win\\broken.rep: " <<<"$status"
+e2e_check "the status names the damaged file with its reason: [$status]" \
+  test "${status%%, *}" = "Indexed 5 replays; 1 file could not be read: broken.rep"
 expect "the folder listed" "$reps_win" drive --page list $FOLDERS
 expect "the folder kept" "$reps_win" setting REPLAYS folder1
 [ -f "$E2E_APP/replays.db" ] || e2e_fail "no replays.db in the program folder: $(ls "$E2E_APP")"
@@ -59,15 +59,17 @@ screenshot replays-indexed
 # --- the filters
 drive --page select $MATCHUP 1 >/dev/null
 expect "the matchup ZvT chosen" "ZvT" drive --page text $MATCHUP
-e2e_check "two ZvT games" test "$(drive --page list $GAMES | wc -l)" = 2
+drive --page list $GAMES >"$E2E_WORK/zvt.txt"
+e2e_check "three ZvT games: $(cat "$E2E_WORK/zvt.txt")" test "$(wc -l <"$E2E_WORK/zvt.txt")" = 3
 drive --page list $OPENINGS >"$E2E_WORK/openings.txt"
 e2e_check "the openings of ZvT with counts and median timings: $(cat "$E2E_WORK/openings.txt")" \
-  grep -qP '^6 Pool\t1\t50%\tSpawning Pool 00:5\d @6' "$E2E_WORK/openings.txt"
+  grep -qP '^6 Pool\t1\t33%\tSpawning Pool 00:5\d @6' "$E2E_WORK/openings.txt"
 drive --page set-text $PLAYER "CHOBO*" >/dev/null
 e2e_check "the player filter, any case and a wildcard" test "$(drive --page list $GAMES | wc -l)" = 1
 drive --page set-text $PLAYER "nobody" >/dev/null
 expect "no match says so" "No game matches these filters." drive --page text $FOUND
 drive --page set-text $PLAYER "" >/dev/null
+e2e_check "the player filter cleared: the three games again" test "$(drive --page list $GAMES | wc -l)" = 3
 screenshot replays-zvt
 
 # --- the keyboard: Tab walks the page in order
@@ -117,7 +119,7 @@ drive click $IDC_PAGE_REPLAYS >/dev/null
 drive --page click $REFRESH >/dev/null
 sleep 1
 status=$(drive --page wait-text $STATUS "Indexed") || e2e_fail "Refresh never ended"
-e2e_check "Refresh: [$status]" test "${status%%, *}" = "Indexed 5 replays; 1 file could not be read"
+e2e_check "Refresh: [$status]" test "${status%%, *}" = "Indexed 5 replays; 1 file could not be read: broken.rep"
 tempora_exit
 
 # --- a damaged library is named and left as it is

@@ -49,8 +49,8 @@ TEST_F(ReplaysPageModelTest, IndexesFoldersInSlicesAndNamesTheDamagedFiles) {
     ASSERT_EQ(model.Damaged().size(), 2u);
     EXPECT_NE(model.Damaged()[0].path.find("broken.rep"), std::string::npos);
     EXPECT_EQ(model.Damaged()[1].reason, "the folder is not there");
-    EXPECT_EQ(model.Status().rfind("Indexed 4 replays; 2 files could not be read, ", 0), 0u) << model.Status();
-    EXPECT_NE(model.Status().find("broken.rep: "), std::string::npos) << model.Status();
+    EXPECT_EQ(model.Status().rfind("Indexed 4 replays; 2 files could not be read: broken.rep, ", 0), 0u)
+        << model.Status();
     EXPECT_EQ(model.Games().size(), 4u);
 
     // The folders are kept; Refresh of an unchanged collection finds the same.
