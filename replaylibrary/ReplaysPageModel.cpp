@@ -106,7 +106,7 @@ bool ReplaysPageModel::IndexSlice(size_t files) {
         if (indexer_ && !indexer_->Step(files)) FinishFolder();
         if (indexer_)
             status_ = "Indexing " + queue_.front() + ": " + std::to_string(indexer_->Done()) + " of " +
-                      std::to_string(indexer_->Total()) + " replays";
+                      std::to_string(indexer_->Total()) + " files";
     } catch (const SqliteError& failure) {
         Fail(failure);
     }

@@ -114,12 +114,19 @@ done
 drive wait-visible $TRAINING_LIST >/dev/null || e2e_fail "the Coaching page did not come to the front"
 expect "the import selected" "babee (T) vs chobo85 (Z) on | iCCup | Fighting Spirit" drive text $FILE_NAME
 
-# --- Refresh of an unchanged folder finds the same
+# --- Refresh: 400 more replays are indexed a slice at a time, the window
+# answering meanwhile (the screenshot shows the progress bar part way)
+mkdir -p "$E2E_WORK/reps/more"
+for i in $(seq 1 400); do cp "$replays/r121-zvp-2023.rep" "$E2E_WORK/reps/more/copy$i.rep"; done
 drive click $IDC_PAGE_REPLAYS >/dev/null
 drive --page click $REFRESH >/dev/null
-sleep 1
-status=$(drive --page wait-text $STATUS "Indexed") || e2e_fail "Refresh never ended"
-e2e_check "Refresh: [$status]" test "${status%%, *}" = "Indexed 5 replays; 1 file could not be read: broken.rep"
+status=$(drive --page --timeout 500 text $STATUS) || e2e_fail "the window did not answer while indexing"
+e2e_check "indexing under way: [$status]" grep -qE '^Indexing .*: [0-9]+ of 406 files$' <<<"$status"
+expect "Refresh is off while indexing" "0" drive --page enabled $REFRESH
+screenshot replays-indexing
+status=$(drive --page --timeout 60000 wait-text $STATUS "Indexed") || e2e_fail "Refresh never ended: $(drive --page text $STATUS)"
+e2e_check "Refresh: [$status]" test "${status%%, *}" = "Indexed 405 replays; 1 file could not be read: broken.rep"
+expect "Refresh is on again" "1" drive --page enabled $REFRESH
 tempora_exit
 
 # --- a damaged library is named and left as it is

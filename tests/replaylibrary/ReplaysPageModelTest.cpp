@@ -26,6 +26,7 @@ protected:
             EXPECT_GE(model.Percent(), percent) << "the progress never goes back";
             percent = model.Percent();
             EXPECT_LT(percent, 100);
+            EXPECT_EQ(model.Status().rfind("Indexing " + folder_.Path(), 0), 0u) << model.Status();
         }
         return slices;
     }
