@@ -14,11 +14,7 @@ FOLDERS=1101 ADD_FOLDER=1102 REFRESH=1103 STATUS=1105 MATCHUP=1106 PLAYER=1107 O
 GAMES=1109 OPENINGS=1110 IMPORT_GAME=1111 MAKE_PLAN=1112 FOUND=1113
 TRAINING_LIST=1036 FILE_NAME=1027
 
-replays=$E2E_SOURCE/../shared/replays
-if [ ! -d "$replays" ]; then
-  echo "skipped: no real replays ($replays is absent)"
-  exit 0
-fi
+e2e_real_replays
 tempora_setup
 e2e_unmanaged_windows
 # The test works on a copy; the project never holds the replays.
