@@ -71,6 +71,7 @@ ReplaysPageModel::~ReplaysPageModel() = default;
 bool ReplaysPageModel::Open() {
     if (database_) return true;
     database_ = OpenLibrary(path_, LibraryOpen::Create, error_);
+    if (!database_) status_ = error_;
     return database_ != nullptr;
 }
 
@@ -98,7 +99,6 @@ bool ReplaysPageModel::IndexSlice(size_t files) {
     if (queue_.empty()) return false;
     if (!Open()) {
         queue_.clear();
-        status_ = error_;
         return false;
     }
     try {
@@ -148,8 +148,7 @@ void ReplaysPageModel::SayDone() {
 void ReplaysPageModel::Fail(const SqliteError& failure) {
     indexer_.reset();
     queue_.clear();
-    error_ = LibraryErrorText(path_, failure);
-    status_ = error_;
+    status_ = LibraryErrorText(path_, failure);
 }
 
 int ReplaysPageModel::Percent() const {
@@ -217,7 +216,7 @@ bool ReplaysPageModel::MakePlan(const OpeningRow& row, std::string& text, std::s
         return true;
     } catch (const SqliteError& failure) {
         Fail(failure);
-        error = error_;
+        error = status_;
         return false;
     }
 }

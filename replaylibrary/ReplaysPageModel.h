@@ -43,7 +43,8 @@ public:
     ReplaysPageModel(Profile& profile, std::string libraryPath);
     ~ReplaysPageModel();
 
-    // Opens the library (made when missing). False with LibraryError().
+    // Opens the library (made when missing). False with LibraryError(),
+    // which is then the Status() too.
     bool Open();
     bool IsOpen() const { return database_ != nullptr; }
     const std::string& LibraryError() const { return error_; }
@@ -55,14 +56,15 @@ public:
     void Refresh();
 
     // Indexes up to `files` more replays; true while more remain. A failure
-    // of the library stops the indexing, keeps the library as it was and
-    // becomes LibraryError().
+    // of the library (locked, full disk) stops the indexing, keeps the
+    // library as it was and is said in Status(), naming the file; so is a
+    // failure of the questions below.
     bool IndexSlice(size_t files);
     bool Indexing() const { return !queue_.empty(); }
     // Of the indexing under way, 0 to 100.
     int Percent() const;
-    // What the indexing is doing or did, in one line; the first damaged
-    // file is named there with its reason.
+    // What the indexing is doing or did, or what failed, in one line; the
+    // first damaged file is named there with its reason.
     const std::string& Status() const { return status_; }
     // The damaged replays of the last indexing, with their reasons.
     const std::vector<DamagedFile>& Damaged() const { return damaged_; }

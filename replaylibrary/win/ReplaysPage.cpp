@@ -94,10 +94,8 @@ void CReplaysPage::SetUpControls() {
 void CReplaysPage::OnShown() {
     if (!opened_) {
         opened_ = true;
-        if (model_.Open())
-            FillLists();
-        else
-            SetItemText(IDC_INDEX_STATUS, model_.LibraryError());
+        if (model_.Open()) FillLists();
+        SetItemText(IDC_INDEX_STATUS, model_.Status());
     }
     SetFocus(Item(model_.Folders().empty() ? IDC_ADD_REPLAY_FOLDER : IDC_GAME_LIST));
 }
@@ -174,7 +172,7 @@ void CReplaysPage::FillLists() {
                                                    : Counted(gameRows_.size(), "game", "games") + ", " +
                                                          Counted(openingRows_.size(), "opening", "openings"));
     // A library that failed while asked says so where the indexing reports.
-    if (!model_.LibraryError().empty()) SetItemText(IDC_INDEX_STATUS, model_.LibraryError());
+    SetItemText(IDC_INDEX_STATUS, model_.Status());
     EnableRowButtons();
 }
 

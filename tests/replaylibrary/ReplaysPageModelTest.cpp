@@ -128,6 +128,23 @@ TEST_F(ReplaysPageModelTest, FiltersGamesAndOpeningsAndMakesAPlan) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST_F(ReplaysPageModelTest, ALockedLibraryStopsTheIndexingWithItsNameAndTheNextRunGoesOn) {
+    ReplaysPageModel model(profile_, Db());
+    ASSERT_TRUE(model.Open()) << model.LibraryError();
+    {
+        Database other(Db(), Database::Mode::ReadWrite);
+        other.Execute("BEGIN EXCLUSIVE");
+        model.AddFolder(folder_.Path() + "reps");
+        EXPECT_FALSE(model.IndexSlice(10));
+        EXPECT_EQ(model.Status(), Db() + ": is in use by another program; close it and try again");
+        other.Execute("ROLLBACK");
+    }
+    model.Refresh();
+    IndexAll(model);
+    EXPECT_EQ(model.Status().rfind("Indexed 3 replays; 1 file could not be read", 0), 0u) << model.Status();
+    EXPECT_EQ(model.Games().size(), 3u);
+}
+
 TEST_F(ReplaysPageModelTest, ADamagedLibraryIsReportedByNameAndLeftAsItIs) {
     const std::string garbage(4096, 'x');
     folder_.Write("replays.db", garbage);
