@@ -14,6 +14,7 @@ constexpr PageButton kPageButtons[] = {
     {PageId::Coaching, 1020},
     {PageId::Charts, 1021},
     {PageId::About, 1022},
+    {PageId::Replays, 1023},
 };
 
 }  // namespace

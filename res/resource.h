@@ -14,6 +14,7 @@
 #define IDS_ABOUT_TIPS         28000
 #define IDS_SOUNDS_TIPS        30000
 #define IDS_IMPORT_TIPS        32000
+#define IDS_REPLAYS_TIPS       34000
 
 // Dialog templates
 #define IDD_ABOUT_PAGE       100
@@ -27,6 +28,7 @@
 #define IDD_ALERT_OPTIONS    109
 #define IDD_SOUNDS           110
 #define IDD_IMPORT           111
+#define IDD_REPLAYS_PAGE     112
 
 // Icons and bitmaps
 #define IDI_TEMPORA          128
@@ -44,6 +46,7 @@
 #define IDC_PAGE_COACHING    1020
 #define IDC_PAGE_CHARTS      1021
 #define IDC_PAGE_ABOUT       1022
+#define IDC_PAGE_REPLAYS     1023
 #define IDC_GAME_STARTED     1053
 #define IDC_HELP_PAGE        1072
 
@@ -168,3 +171,19 @@
 // Sounds Package dialog (110)
 #define IDC_LISTEN           1014
 #define IDC_SOUND_LIST       1075
+
+// Replays page (112)
+#define IDC_REPLAY_FOLDERS_GROUP 1100
+#define IDC_REPLAY_FOLDERS   1101
+#define IDC_ADD_REPLAY_FOLDER 1102
+#define IDC_REFRESH_REPLAYS  1103
+#define IDC_INDEX_PROGRESS   1104
+#define IDC_INDEX_STATUS     1105
+#define IDC_MATCHUP_FILTER   1106
+#define IDC_PLAYER_FILTER    1107
+#define IDC_OPENING_FILTER   1108
+#define IDC_GAME_LIST        1109
+#define IDC_OPENING_LIST     1110
+#define IDC_IMPORT_GAME      1111
+#define IDC_MAKE_PLAN        1112
+#define IDC_FOUND_COUNT      1113

@@ -16,7 +16,8 @@
 #                    coached game's replay to be looked for);
 #                    replay uses coaching (an import writes training files);
 #                    review uses coaching and replay (a game's replay against
-#                    the build order coached)
+#                    the build order coached); replaylibrary uses replay and
+#                    coaching (it indexes replays)
 #   app/             base/, platform/ and every module
 #   X/win/           all of the above, app/, res/, skin/win/ and X/win/ itself;
 #                    app/win/ also every page's X/win/; coaching/win/ also
@@ -25,7 +26,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-modules="skin coaching alerts about charts gamelink replay review"
+modules="skin coaching alerts about charts gamelink replay review replaylibrary"
 
 # What a folder may include, as top-level folder names (X/win, platform/win32
 # and ui/win32 are written out).
@@ -38,6 +39,7 @@ allowed_for() {
     skin | coaching | alerts) echo "base platform $1" ;;
     about) echo "base platform coaching about" ;;
     replay) echo "base platform coaching replay" ;;
+    replaylibrary) echo "base platform coaching replay replaylibrary" ;;
     review) echo "base platform coaching replay review" ;;
     charts) echo "base platform coaching skin review replay charts" ;;
     gamelink) echo "base platform alerts coaching charts review gamelink" ;;

@@ -11,6 +11,7 @@ packages=(
   espeak-ng sox zip unzip
   python3-lxml librsvg2-bin locales
   ccache zlib1g-dev libz-mingw-w64-dev libdynamite-dev fonts-wine fonts-dejavu-core
+  libsqlite3-dev tcl dpkg-dev
 )
 
 missing=()
@@ -42,3 +43,7 @@ if ! locale -a 2>/dev/null | grep -qi '^ko_KR\.utf-\?8$'; then
   echo "setup: generating the ko_KR.UTF-8 locale"
   $([ "$(id -u)" -ne 0 ] && echo sudo) localedef -i ko_KR -f UTF-8 ko_KR.UTF-8
 fi
+
+# SQLite: the native build links Debian's library; the Windows build compiles
+# the amalgamation made from Debian's source of the same version.
+"$(dirname "$0")/sqlite_amalgamation.sh"

@@ -356,9 +356,12 @@ std::string CCoachingPage::ShownFolderPath() const {
 // event log, and nothing is written.
 void CCoachingPage::Import() {
     std::string path;
-    if (!AskFileToOpen(Handle(), "Replays and results (*.rep;*.res)|*.rep;*.res|All Files (*.*)|*.*||", "rep",
-                       settings_.ReplayFolderInUse(gameReplayFolder_), path, "Import a replay or results file"))
-        return;
+    if (AskFileToOpen(Handle(), "Replays and results (*.rep;*.res)|*.rep;*.res|All Files (*.*)|*.*||", "rep",
+                      settings_.ReplayFolderInUse(gameReplayFolder_), path, "Import a replay or results file"))
+        ImportFile(path);
+}
+
+bool CCoachingPage::ImportFile(const std::string& path) {
     replay::ImportRequest request;
     std::string error;
     std::vector<int> chosen{0};
@@ -366,7 +369,7 @@ void CCoachingPage::Import() {
     replay::ImportOptions options;
     if (request.Load(path, error) && !request.IsResults()) {
         CImportPlayersDlg players(Handle(), request.Players(), request.GameSummary());
-        if (players.DoModal() != IDOK) return;
+        if (players.DoModal() != IDOK) return false;
         chosen = players.Chosen();
         untilFrame = players.UntilFrame();
         options.workers = players.Workers();
@@ -374,24 +377,36 @@ void CCoachingPage::Import() {
     std::string text, fileName;
     if (error.empty() && !request.Write(chosen, untilFrame, text, fileName, error, options))
         error = "Cannot import " + request.FileName() + ": " + error + ".";
-    if (error.empty()) {
-        const std::string folder = ShownFolderPath();
-        fileName = replay::UnusedFileName(folder, fileName);
-        if (!WriteWholeFile(folder + fileName, text)) error = "The training file cannot be written in " + folder + ".";
-    }
+    if (error.empty()) WriteNewTrainingFile(fileName, text, error);
     if (!error.empty()) {
         loggedMessages_.Show(error, "Tempora");  // in a box and in the event log
-        return;
+        return false;
     }
     log_.Log(replay::ImportedLine(static_cast<int>(chosen.size()), request.FileName(), fileName));
-    library_.LoadFolder(settings_.LibraryFolder());
-    int imported = 0;
-    for (std::size_t index = 0; index < library_.files.size(); ++index) {
-        if (library_.files[index]->fileName == fileName) imported = static_cast<int>(index);
+    return true;
+}
+
+bool CCoachingPage::AddTrainingFile(const std::string& name, const std::string& text, std::string& error) {
+    std::string fileName = name;
+    return WriteNewTrainingFile(fileName, text, error);
+}
+
+bool CCoachingPage::WriteNewTrainingFile(std::string& fileName, const std::string& text, std::string& error) {
+    const std::string folder = ShownFolderPath();
+    fileName = replay::UnusedFileName(folder, fileName);
+    if (!WriteWholeFile(folder + fileName, text)) {
+        error = "The training file cannot be written in " + folder + ".";
+        return false;
     }
-    library_.SelectFile(imported);
+    library_.LoadFolder(settings_.LibraryFolder());
+    int added = 0;
+    for (std::size_t index = 0; index < library_.files.size(); ++index) {
+        if (library_.files[index]->fileName == fileName) added = static_cast<int>(index);
+    }
+    library_.SelectFile(added);
     FillTrainingList();
     EnableItem(IDC_SAVE_ORDER, false);
+    return true;
 }
 
 void CCoachingPage::ShowGameReplayFolder(const std::string& folder) {

@@ -39,6 +39,14 @@ public:
     // The game's own replay folder, known once the link attaches to the game:
     // an empty "Replay folder" shows it greyed as the folder in use.
     void ShowGameReplayFolder(const std::string& folder);
+    // A replay (its players chosen in a dialog) or a results file becomes a
+    // new training file in the folder shown; false when the user cancelled
+    // or it cannot be imported (a box says why and nothing is written).
+    bool ImportFile(const std::string& path);
+    // Writes a new training file into the folder shown, never over another
+    // file ("name (2).trn"), and lists the folder again with it selected.
+    // False with `error` when it cannot be written.
+    bool AddTrainingFile(const std::string& name, const std::string& text, std::string& error);
 
     void OnShown() override;
 
@@ -76,6 +84,9 @@ private:
     void Import();
     void BrowseReplayFolder();
     std::string ShownFolderPath() const;
+    // AddTrainingFile's work; `fileName` becomes the name the file was
+    // written under.
+    bool WriteNewTrainingFile(std::string& fileName, const std::string& text, std::string& error);
     void OnNumberFieldLeft(int id);
 
     Profile& profile_;

@@ -51,7 +51,7 @@ TEST(MainWindowLayout, PageMarkIsTheBandsLastTenPixelsUnderHalfTheButton) {
 TEST(PageButtons, AStoredPageThatIsNoPageButtonShowsLiveAlerts) {
     struct Case { int stored; PageId shown; } cases[] = {
         {1019, PageId::LiveAlerts}, {1020, PageId::Coaching}, {1021, PageId::Charts}, {1022, PageId::About},
-        {1018, PageId::LiveAlerts}, {1023, PageId::LiveAlerts}, {0, PageId::LiveAlerts},
+        {1023, PageId::Replays},    {1018, PageId::LiveAlerts}, {1024, PageId::LiveAlerts}, {0, PageId::LiveAlerts},
         {-1, PageId::LiveAlerts},   {65535, PageId::LiveAlerts},
     };
     for (const auto& c : cases) EXPECT_EQ(PageToShow(c.stored), c.shown) << c.stored;

@@ -9,7 +9,6 @@
 
 IDC_PAGE_ABOUT=1022 IDC_CHOOSE_SOUNDS=1007 IDC_SOUNDS_FOLDER=1073 IDC_SOUNDS_DETAILS=1076
 IDC_SOUND_LIST=1075 IDC_LISTEN=1014 IDCANCEL=2 IDOK=1
-BROWSER_TREE=14145 BROWSER_STATUS=14147   # the shell's folder browser
 
 [ "$(ls "$E2E_BUILD"/sounds/*.wav 2>/dev/null | wc -l)" -eq 174 ] || e2e_fail "the build has not spoken its 174 sounds"
 e2e_null_sound_device
@@ -73,16 +72,8 @@ e2e_pids+=($!)
 drive --no-wait click $IDC_CHOOSE_SOUNDS >/dev/null
 [ "$(drive --popup wait-window)" = "Browse for Folder" ] || e2e_fail "no folder browser"
 [ "$(drive --popup text 14146)" = "Select sound path" ] || e2e_fail "the browser's title is not \"Select sound path\""
-drive --popup set-focus $BROWSER_TREE >/dev/null
-# Down the tree by typing each folder's name, as a user may.
 windows_voices="$app_windows\\voices"
-IFS='\' read -r -a steps <<<"${windows_voices#*:\\}"
-for i in "${!steps[@]}"; do
-  drive --popup type "${steps[$i]}" >/dev/null
-  sleep 1.2   # the tree's type-ahead starts afresh after a pause
-  [ "$i" -lt $((${#steps[@]} - 1)) ] && drive --popup key Right >/dev/null
-done
-[ "$(drive --popup text $BROWSER_STATUS)" = "$windows_voices" ] || e2e_fail "status line: $(drive --popup text $BROWSER_STATUS)"
+go_down_folder_browser "$windows_voices"
 echo "ok: the browser's status line shows the selected folder"
 drive --popup click $IDOK >/dev/null
 drive --popup wait-gone >/dev/null

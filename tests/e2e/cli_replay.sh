@@ -5,17 +5,7 @@
 # (1) from one that cannot be opened (2).
 . "$(dirname "$0")/lib.sh"
 
-native=$E2E_SOURCE/build/native/tools/cli/tempora-cli
-exe=$E2E_BUILD/tools/cli/tempora-cli.exe
-[ -x "$native" ] || e2e_fail "the native tool is missing: build the native build first ($native)"
-[ -f "$exe" ] || e2e_fail "tempora-cli.exe is missing ($exe)"
-replays=$E2E_SOURCE/../shared/replays
-if [ ! -d "$replays" ]; then
-  echo "skipped: no real replays ($replays is absent)"
-  exit 0
-fi
-py=/usr/bin/python3
-[ -x "$py" ] || py=python3
+e2e_cli_tools
 e2e_start_wine
 
 work=$E2E_WORK/files

@@ -20,6 +20,9 @@
 #   uidriver ARGS...        tools/uidriver under Wine, its output without carriage returns
 #   grab_screen FILE        the whole screen into FILE
 #   screenshot NAME         the whole screen into $E2E_SHOTS/NAME.png, kept to be looked at
+#   e2e_real_replays        the real replays in $replays; the test is skipped when absent
+#   e2e_cli_tools           $native and $exe (tempora-cli both ways), $py and the real
+#                           replays ($replays); the test is skipped when those are absent
 set -euo pipefail
 
 E2E_SOURCE=${TEMPORA_SOURCE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
@@ -202,4 +205,26 @@ grab_screen() { # grab_screen FILE
 screenshot() { # screenshot NAME
   mkdir -p "$E2E_SHOTS"
   grab_screen "$E2E_SHOTS/$1.png"
+}
+
+# The real replays beside the checkout in $replays (tests copy what they use,
+# the project never holds them); a test without them is skipped.
+e2e_real_replays() {
+  replays=$E2E_SOURCE/../shared/replays
+  if [ ! -d "$replays" ]; then
+    echo "skipped: no real replays ($replays is absent)"
+    exit 0
+  fi
+}
+
+# The command-line tool both ways and the real replays, for the tests that
+# compare them; a test without the replays beside the checkout is skipped.
+e2e_cli_tools() {
+  native=$E2E_SOURCE/build/native/tools/cli/tempora-cli
+  exe=$E2E_BUILD/tools/cli/tempora-cli.exe
+  [ -x "$native" ] || e2e_fail "the native tool is missing: build the native build first ($native)"
+  [ -f "$exe" ] || e2e_fail "tempora-cli.exe is missing ($exe)"
+  e2e_real_replays
+  py=/usr/bin/python3
+  [ -x "$py" ] || py=python3
 }

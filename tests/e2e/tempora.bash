@@ -25,6 +25,7 @@
 #   answer_box               presses OK on the front message box; prints "CAPTION|TEXT"
 #   choose_in_open_dialog ID PATH   the button opens the open-file dialog, PATH is chosen;
 #                            the dialog's caption is left in $open_dialog_caption
+#   go_down_folder_browser PATH     in the open folder browser, PATH selected by typing its folders
 #   control_rect ID          "X Y WIDTH HEIGHT" of a control in the client area
 #   tempora_place            the main window out of the simulator's way
 #   tempora_wait_log TEXT [MS], tempora_log_count TEXT, tempora_story   the event log
@@ -142,6 +143,19 @@ answer_box() {
   local answer
   answer=$(drive --popup answer 1) || return
   sed -n '1p;3p' <<<"$answer" | paste -sd'|'
+}
+
+go_down_folder_browser() { # go_down_folder_browser WINDOWS-PATH
+  local steps i
+  drive --popup set-focus 14145 >/dev/null  # the shell's folder tree
+  # Down the tree by typing each folder's name, as a user may.
+  IFS='\' read -r -a steps <<<"${1#*:\\}"
+  for i in "${!steps[@]}"; do
+    drive --popup type "${steps[$i]}" >/dev/null
+    sleep 1.2 # the tree's type-ahead starts afresh after a pause
+    [ "$i" -lt $((${#steps[@]} - 1)) ] && drive --popup key Right >/dev/null
+  done
+  [ "$(drive --popup text 14147)" = "$1" ] || e2e_fail "the browser's status line: $(drive --popup text 14147)"
 }
 
 choose_in_open_dialog() { # choose_in_open_dialog BUTTON-ID WINDOWS-PATH

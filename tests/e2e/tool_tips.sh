@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Tool tips: every window of Tempora (the main window, its four pages, the
+# Tool tips: every window of Tempora (the main window, its five pages, the
 # alert options and the Sounds Package dialog) explains each control a user
 # may wonder about with a tip of its own. Control IDs repeat across the pages,
 # and a tip looked up by the ID alone showed one page's control the tip of
@@ -24,7 +24,7 @@ read_tips() { # read_tips NAME uidriver-options...
 wait_popup() { [ "$(popup_captioned "$1")" = "$1" ] || e2e_fail "no popup \"$1\""; }
 
 read_tips main
-for page in 1019:alerts 1020:coaching 1021:charts 1022:about; do
+for page in 1019:alerts 1020:coaching 1021:charts 1022:about 1023:replays; do
   drive click "${page%%:*}" >/dev/null
   read_tips "${page#*:}" --page
 done
@@ -43,8 +43,8 @@ drive --popup --timeout 5000 wait-gone >/dev/null 2>&1 || true
 
 # Every control a user works with has a tip: buttons, check boxes, fields,
 # lists (OK, Cancel and Close, IDs 1 and 2, explain themselves).
-for name in main alerts coaching charts about alert-options sounds; do
-  missing=$(awk -F'\t' '$2 ~ /^(Button|CheckBox|RadioButton|Edit|ListBox|SysListView32)$/ && $3 == "" &&
+for name in main alerts coaching charts about replays alert-options sounds; do
+  missing=$(awk -F'\t' '$2 ~ /^(Button|CheckBox|RadioButton|Edit|ListBox|SysListView32|ComboBox)$/ && $3 == "" &&
                          $1 != 1 && $1 != 2 { print $1 }' \
     "$tips/$name" | paste -sd' ')
   [ -z "$missing" ] || e2e_fail "$name: controls without a tip: $missing"
@@ -53,7 +53,7 @@ done
 
 # No tip belongs to two windows: a tip seen on one window and again on
 # another was looked up for an ID the two windows share.
-shared=$(for name in main alerts coaching charts about alert-options sounds; do
+shared=$(for name in main alerts coaching charts about replays alert-options sounds; do
   awk -F'\t' -v w="$name" '$3 != "" { print $3 "\t" w ":" $1 }' "$tips/$name"
 done | sort | awk -F'\t' '$1 == last { print last " (" where ", " $2 ")" } { last = $1; where = $2 }')
 [ -z "$shared" ] || e2e_fail "tips shown on two windows: $shared"

@@ -62,6 +62,16 @@ void JsonWriter::Null(const char* key) {
     text_ += "null";
 }
 
+void JsonWriter::Field(const char* key, double value) {
+    Key(key);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string number = text;
+    while (number.back() == '0') number.pop_back();
+    if (number.back() == '.') number.pop_back();
+    text_ += number;
+}
+
 void JsonWriter::Utf8Field(const char* key, const std::string& value) {
     Key(key);
     std::string quoted = "\"";

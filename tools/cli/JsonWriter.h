@@ -20,6 +20,8 @@ public:
     void Field(const char* key, bool value);
     // null: a value that is not known.
     void Null(const char* key);
+    // A fraction, with up to three decimals (0.3).
+    void Field(const char* key, double value);
     // UTF-8 text, written in ASCII: every other character as its \u escape,
     // so that the output is the same bytes whatever the console's code page.
     void Utf8Field(const char* key, const std::string& value);

@@ -1,0 +1,230 @@
+#include "replaylibrary/ReplaysPageModel.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Profile.h"
+#include "replaylibrary/ConsensusPlan.h"
+#include "replaylibrary/LibraryFile.h"
+#include "replay/ImportRequest.h"
+#include "replaylibrary/OpeningRules.h"
+
+namespace tempora::replaylibrary {
+namespace {
+
+// The folders are kept as "folder1", "folder2" ... of this section, until the
+// first one missing.
+const char* const kSection = "REPLAYS";
+
+std::string FolderKey(size_t index) { return "folder" + std::to_string(index + 1); }
+
+std::string PlayersText(const std::vector<FoundPlayer>& players) {
+    std::string text;
+    for (const FoundPlayer& player : players) {
+        if (!text.empty()) text += ", ";
+        text += player.name + " (" + std::string(1, player.race);
+        if (!player.opening.empty()) text += ", " + player.opening;
+        text += ")";
+    }
+    return text;
+}
+
+// The structure or unit of an action without the verb players skip when
+// reading a build ("Build Spawning Pool" is the Spawning Pool).
+std::string StepName(const std::string& action) {
+    const std::string build = "Build ";
+    return action.compare(0, build.size(), build) == 0 ? action.substr(build.size()) : action;
+}
+
+std::string StepsText(const std::vector<ConsensusStep>& steps) {
+    std::string text;
+    for (const ConsensusStep& step : steps) {
+        if (!text.empty()) text += ", ";
+        text += StepName(step.action) + " " + ClockOfFrames(step.medianFrame) + " @" + std::to_string(step.supply);
+    }
+    return text;
+}
+
+std::string ShareText(double share) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f%%", share * 100);
+    return text;
+}
+
+std::string Plural(int count, const char* one) {
+    return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+ReplaysPageModel::ReplaysPageModel(Profile& profile, std::string libraryPath)
+    : profile_(profile), path_(std::move(libraryPath)) {
+    for (size_t index = 0;; ++index) {
+        std::string folder = profile_.GetString(kSection, FolderKey(index), "");
+        if (folder.empty()) break;
+        folders_.push_back(std::move(folder));
+    }
+}
+
+ReplaysPageModel::~ReplaysPageModel() = default;
+
+bool ReplaysPageModel::Open() {
+    if (database_) return true;
+    database_ = OpenLibrary(path_, LibraryOpen::Create, error_);
+    if (!database_) status_ = error_;
+    return database_ != nullptr;
+}
+
+void ReplaysPageModel::AddFolder(const std::string& folder) {
+    if (folder.empty()) return;
+    if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) {
+        profile_.WriteString(kSection, FolderKey(folders_.size()), folder);
+        folders_.push_back(folder);
+    }
+    if (std::find(queue_.begin(), queue_.end(), folder) != queue_.end()) return;
+    if (queue_.empty()) {
+        foldersInRun_ = 0;
+        indexedInRun_ = 0;
+        damaged_.clear();
+    }
+    queue_.push_back(folder);
+    ++foldersInRun_;
+}
+
+void ReplaysPageModel::Refresh() {
+    for (const std::string& folder : folders_) AddFolder(folder);
+}
+
+bool ReplaysPageModel::IndexSlice(size_t files) {
+    if (queue_.empty()) return false;
+    if (!Open()) {
+        queue_.clear();
+        return false;
+    }
+    try {
+        if (!indexer_) StartNextFolder();
+        if (indexer_ && !indexer_->Step(files)) FinishFolder();
+        if (indexer_)
+            status_ = "Indexing " + queue_.front() + ": " + std::to_string(indexer_->Done()) + " of " +
+                      std::to_string(indexer_->Total()) + " files";
+    } catch (const SqliteError& failure) {
+        Fail(failure);
+    }
+    return !queue_.empty();
+}
+
+void ReplaysPageModel::StartNextFolder() {
+    while (!queue_.empty()) {
+        indexer_ = std::make_unique<FolderIndexer>(*database_, queue_.front());
+        if (indexer_->Exists()) return;
+        indexer_.reset();
+        damaged_.push_back({queue_.front(), "the folder is not there"});
+        queue_.erase(queue_.begin());
+    }
+    SayDone();
+}
+
+void ReplaysPageModel::FinishFolder() {
+    const IndexReport report = indexer_->Finish();
+    indexer_.reset();
+    // The damaged files are among the added, changed or unchanged ones.
+    indexedInRun_ += report.added + report.changed + report.unchanged - static_cast<int>(report.damaged.size());
+    damaged_.insert(damaged_.end(), report.damaged.begin(), report.damaged.end());
+    queue_.erase(queue_.begin());
+    if (queue_.empty()) SayDone();
+}
+
+void ReplaysPageModel::SayDone() {
+    status_ = "Indexed " + Plural(indexedInRun_, "replay");
+    if (!damaged_.empty()) {
+        const DamagedFile& first = damaged_.front();
+        status_ += "; " + Plural(static_cast<int>(damaged_.size()), "file") + " could not be read: " +
+                   replay::FileNameOf(first.path) + ", " + first.reason;
+    }
+}
+
+// The open transaction is rolled back with the indexer: the library stays as
+// it was before this folder.
+void ReplaysPageModel::Fail(const SqliteError& failure) {
+    indexer_.reset();
+    queue_.clear();
+    status_ = LibraryErrorText(path_, failure);
+}
+
+int ReplaysPageModel::Percent() const {
+    if (queue_.empty() || foldersInRun_ == 0) return 100;
+    const double doneFolders = static_cast<double>(foldersInRun_ - queue_.size());
+    double current = 0;
+    if (indexer_ && indexer_->Total() > 0)
+        current = static_cast<double>(indexer_->Done()) / static_cast<double>(indexer_->Total());
+    return static_cast<int>(100 * (doneFolders + current) / static_cast<double>(foldersInRun_));
+}
+
+GameFilter ReplaysPageModel::Filter() const {
+    GameFilter filter;
+    filter.matchup = matchup;
+    filter.player = player;
+    filter.opening = opening;
+    return filter;
+}
+
+std::vector<GameRow> ReplaysPageModel::Games() {
+    std::vector<GameRow> rows;
+    if (!database_) return rows;
+    try {
+        for (const FoundGame& game : SearchGames(*database_, Filter()))
+            rows.push_back({DayOf(game.startTime), PlayersText(game.players), game.map, ClockOfSeconds(game.length),
+                            game.path});
+    } catch (const SqliteError& failure) {
+        Fail(failure);
+    }
+    return rows;
+}
+
+std::vector<OpeningRow> ReplaysPageModel::Openings() {
+    std::vector<OpeningRow> rows;
+    if (!database_) return rows;
+    GameFilter filter;
+    filter.matchup = matchup;
+    filter.player = player;
+    try {
+        for (const OpeningSummary& summary : SummariseOpenings(*database_, filter)) {
+            const std::string name = matchup.empty() ? summary.matchup + " " + summary.opening : summary.opening;
+            rows.push_back({summary.matchup, summary.opening, name, std::to_string(summary.games),
+                            ShareText(summary.share), StepsText(summary.steps)});
+        }
+    } catch (const SqliteError& failure) {
+        Fail(failure);
+    }
+    return rows;
+}
+
+bool ReplaysPageModel::MakePlan(const OpeningRow& row, std::string& text, std::string& fileName,
+                                std::string& error) {
+    if (!database_) {
+        error = error_;
+        return false;
+    }
+    GameFilter filter;
+    filter.matchup = row.matchup;
+    filter.player = player;
+    filter.opening = row.opening;
+    try {
+        const std::vector<PlayedOpening> games = PlayedOpenings(*database_, filter);
+        if (!ConsensusPlanText(row.matchup, row.opening, games, text, error)) return false;
+        fileName = ConsensusPlanFileName(row.matchup, row.opening, games.size());
+        return true;
+    } catch (const SqliteError& failure) {
+        Fail(failure);
+        error = status_;
+        return false;
+    }
+}
+
+const std::vector<std::string>& MatchupChoices() {
+    static const std::vector<std::string> choices = {"",    "ZvT", "ZvP", "ZvZ", "TvZ", "TvP",
+                                                     "TvT", "PvZ", "PvT", "PvP"};
+    return choices;
+}
+
+}  // namespace tempora::replaylibrary

@@ -1,0 +1,243 @@
+#include "replaylibrary/win/ReplaysPage.h"
+
+#include <commctrl.h>
+
+#include "base/CodePageText.h"
+#include "base/Folders.h"
+#include "base/ProgramName.h"
+#include "replaylibrary/OpeningRules.h"
+#include "replaylibrary/TrainingFolderDoor.h"
+#include "res/resource.h"
+#include "skin/win/SkinList.h"
+#include "ui/win32/FolderBrowser.h"
+
+namespace tempora {
+namespace {
+
+constexpr UINT_PTR kIndexTimer = 1;
+// A slice of a few replays (about 2 ms each) between the window's messages.
+constexpr size_t kReplaysPerSlice = 4;
+constexpr UINT kSliceMilliseconds = 10;
+
+void AddChoice(HWND combo, const std::string& text) {
+    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.empty() ? "(any)" : text.c_str()));
+}
+
+// The choice of a list of choices whose first is "(any)": "" for that.
+std::string ChosenText(HWND combo) {
+    const LRESULT index = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    if (index <= 0) return std::string();
+    std::string text(static_cast<size_t>(SendMessageA(combo, CB_GETLBTEXTLEN, index, 0)) + 1, '\0');
+    SendMessageA(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(text.size() - 1);
+    return text;
+}
+
+// The library keeps names as UTF-8; the page's controls show the system's
+// code page (a character it lacks shows as "?").
+std::string Shown(const std::string& utf8) {
+    const int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (wide <= 0) return utf8;
+    std::wstring text(static_cast<size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &text[0], wide);
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text.data(), wide, nullptr, 0, "?", nullptr);
+    std::string shown(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), wide, &shown[0], bytes, "?", nullptr);
+    return shown;
+}
+
+std::string Counted(size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+CReplaysPage::CReplaysPage(Profile& profile, const std::string& libraryPath,
+                           replaylibrary::TrainingFolderDoor& training)
+    : CSkinDialog(IDD_REPLAYS_PAGE, nullptr), model_(profile, libraryPath), training_(training) {
+    SetToolTipOffset(IDS_REPLAYS_TIPS);
+}
+
+bool CReplaysPage::OnInitDialog() {
+    CSkinDialog::OnInitDialog();
+    SetUpControls();
+    FillFolderList();
+    return true;
+}
+
+void CReplaysPage::SetUpControls() {
+    games_.Attach(Item(IDC_GAME_LIST));
+    openings_.Attach(Item(IDC_OPENING_LIST));
+    StyleSkinList(games_);
+    StyleSkinList(openings_);
+    games_.AddColumn("Date", 76);
+    games_.AddColumn("Players (race, opening)", 258);
+    games_.AddColumn("Map", 110);
+    games_.AddColumn("Length", 50);
+    openings_.AddColumn("Opening", 142);
+    openings_.AddColumn("Games", 58, LVCFMT_RIGHT);
+    openings_.AddColumn("Share", 50, LVCFMT_RIGHT);
+    openings_.AddColumn("Median time and supply of each step", 600);
+
+    for (const std::string& matchup : replaylibrary::MatchupChoices()) AddChoice(Item(IDC_MATCHUP_FILTER), matchup);
+    AddChoice(Item(IDC_OPENING_FILTER), std::string());
+    for (const replaylibrary::OpeningRule& rule : replaylibrary::OpeningRules())
+        AddChoice(Item(IDC_OPENING_FILTER), rule.name);
+    SendMessageA(Item(IDC_MATCHUP_FILTER), CB_SETCURSEL, 0, 0);
+    SendMessageA(Item(IDC_OPENING_FILTER), CB_SETCURSEL, 0, 0);
+    SendMessageA(Item(IDC_INDEX_PROGRESS), PBM_SETRANGE32, 0, 100);
+    EnableRowButtons();
+}
+
+// The library is opened when first wanted, so that a program that never
+// shows the page makes no library; a file it cannot use is named on the page.
+void CReplaysPage::OnShown() {
+    if (!opened_) {
+        opened_ = true;
+        if (model_.Open()) FillLists();
+        SetItemText(IDC_INDEX_STATUS, model_.Status());
+    }
+    SetFocus(Item(model_.Folders().empty() ? IDC_ADD_REPLAY_FOLDER : IDC_GAME_LIST));
+}
+
+void CReplaysPage::FillFolderList() {
+    const HWND list = Item(IDC_REPLAY_FOLDERS);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& folder : model_.Folders())
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+}
+
+void CReplaysPage::AddFolder() {
+    const std::vector<std::string>& folders = model_.Folders();
+    const std::string start = folders.empty() ? ProgramFolder() : folders.back();
+    std::string chosen;
+    if (!BrowseForFolder(GetAncestor(Handle(), GA_ROOT), "Select a folder of replays", start, chosen)) return;
+    model_.AddFolder(chosen);
+    FillFolderList();
+    StartIndexing();
+}
+
+void CReplaysPage::StartIndexing() {
+    if (!model_.Indexing()) return;
+    EnableItem(IDC_ADD_REPLAY_FOLDER, false);
+    EnableItem(IDC_REFRESH_REPLAYS, false);
+    SendMessageA(Item(IDC_INDEX_PROGRESS), PBM_SETPOS, 0, 0);
+    SetTimer(Handle(), kIndexTimer, kSliceMilliseconds, nullptr);
+}
+
+bool CReplaysPage::OnTimer(UINT_PTR timerId) {
+    if (timerId != kIndexTimer) return false;
+    if (!model_.IndexSlice(kReplaysPerSlice)) {
+        KillTimer(Handle(), kIndexTimer);
+        EnableItem(IDC_ADD_REPLAY_FOLDER, true);
+        EnableItem(IDC_REFRESH_REPLAYS, true);
+        FillLists();
+    }
+    ShowProgress();
+    return true;
+}
+
+void CReplaysPage::ShowProgress() {
+    SendMessageA(Item(IDC_INDEX_PROGRESS), PBM_SETPOS, static_cast<WPARAM>(model_.Percent()), 0);
+    if (ItemText(IDC_INDEX_STATUS) != model_.Status()) SetItemText(IDC_INDEX_STATUS, model_.Status());
+}
+
+void CReplaysPage::ReadFilters() {
+    model_.matchup = ChosenText(Item(IDC_MATCHUP_FILTER));
+    model_.player = CodePageToUtf8(ItemText(IDC_PLAYER_FILTER), GetACP());
+    model_.opening = ChosenText(Item(IDC_OPENING_FILTER));
+}
+
+void CReplaysPage::FillLists() {
+    ReadFilters();
+    gameRows_ = model_.Games();
+    openingRows_ = model_.Openings();
+    games_.Clear();
+    for (const replaylibrary::GameRow& game : gameRows_) {
+        const int row = games_.AddRow(game.date);
+        games_.SetText(row, 1, Shown(game.players));
+        games_.SetText(row, 2, Shown(game.map));
+        games_.SetText(row, 3, game.length);
+    }
+    openings_.Clear();
+    for (const replaylibrary::OpeningRow& opening : openingRows_) {
+        const int row = openings_.AddRow(opening.name);
+        openings_.SetText(row, 1, opening.games);
+        openings_.SetText(row, 2, opening.share);
+        openings_.SetText(row, 3, opening.steps);
+    }
+    if (!gameRows_.empty()) games_.Select(0);
+    if (!openingRows_.empty()) openings_.Select(0);
+    SetItemText(IDC_FOUND_COUNT, gameRows_.empty() ? "No game matches these filters."
+                                                   : Counted(gameRows_.size(), "game", "games") + ", " +
+                                                         Counted(openingRows_.size(), "opening", "openings"));
+    // A library that failed while asked says so where the indexing reports.
+    SetItemText(IDC_INDEX_STATUS, model_.Status());
+    EnableRowButtons();
+}
+
+void CReplaysPage::EnableRowButtons() {
+    EnableItem(IDC_IMPORT_GAME, games_.Selected() >= 0);
+    EnableItem(IDC_MAKE_PLAN, openings_.Selected() >= 0);
+}
+
+void CReplaysPage::ImportGame() {
+    const int row = games_.Selected();
+    if (row < 0 || static_cast<size_t>(row) >= gameRows_.size()) return;
+    training_.ImportReplay(gameRows_[static_cast<size_t>(row)].path);
+}
+
+void CReplaysPage::MakePlan() {
+    const int row = openings_.Selected();
+    if (row < 0 || static_cast<size_t>(row) >= openingRows_.size()) return;
+    const replaylibrary::OpeningRow& opening = openingRows_[static_cast<size_t>(row)];
+    std::string text, fileName, error;
+    if (!model_.MakePlan(opening, text, fileName, error) || !training_.AddTrainingFile(fileName, text, error))
+        Warn("Cannot make a plan of " + opening.name + ": " + error);
+}
+
+void CReplaysPage::Warn(const std::string& text) {
+    MessageBoxA(GetAncestor(Handle(), GA_ROOT), text.c_str(), kProgramName, MB_OK | MB_ICONWARNING);
+}
+
+bool CReplaysPage::OnCommand(int id, int code) {
+    switch (id) {
+    case IDC_MATCHUP_FILTER:
+    case IDC_OPENING_FILTER:
+        if (code == CBN_SELCHANGE) FillLists();
+        return code == CBN_SELCHANGE;
+    case IDC_PLAYER_FILTER:
+        if (code == EN_CHANGE) FillLists();
+        return code == EN_CHANGE;
+    }
+    if (code != BN_CLICKED) return CSkinDialog::OnCommand(id, code);
+    switch (id) {
+    case IDC_ADD_REPLAY_FOLDER: AddFolder(); return true;
+    case IDC_REFRESH_REPLAYS:
+        model_.Refresh();
+        StartIndexing();
+        return true;
+    case IDC_IMPORT_GAME: ImportGame(); return true;
+    case IDC_MAKE_PLAN: MakePlan(); return true;
+    }
+    return CSkinDialog::OnCommand(id, code);
+}
+
+bool CReplaysPage::OnNotify(int id, NMHDR& header, LRESULT& /*result*/) {
+    if ((id == IDC_GAME_LIST || id == IDC_OPENING_LIST) && header.code == LVN_ITEMCHANGED) {
+        EnableRowButtons();
+        return true;
+    }
+    if (id == IDC_GAME_LIST && header.code == NM_DBLCLK) {
+        ImportGame();
+        return true;
+    }
+    return false;
+}
+
+void CReplaysPage::OnDestroy() {
+    KillTimer(Handle(), kIndexTimer);
+    CSkinDialog::OnDestroy();
+}
+
+}  // namespace tempora

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The Replays page: "Add folder..." indexes a copy of the real replays beside
+# a damaged one (named with its reason, the rest indexed), the games and the
+# openings of a matchup are listed, "Make plan" writes the consensus of an
+# opening into the training folder and the Coaching page lists it selected,
+# "Import game..." imports the selected game as the Coaching page's Import
+# does. Tab walks the page in order. A damaged library is named on the page
+# and left as it is. Screenshots of each step are kept ($E2E_SHOTS).
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/tempora.bash"
+
+IDC_PAGE_REPLAYS=1023 IDC_PAGE_COACHING=1020
+FOLDERS=1101 ADD_FOLDER=1102 REFRESH=1103 STATUS=1105 MATCHUP=1106 PLAYER=1107 OPENING=1108
+GAMES=1109 OPENINGS=1110 IMPORT_GAME=1111 MAKE_PLAN=1112 FOUND=1113
+TRAINING_LIST=1036 FILE_NAME=1027
+
+e2e_real_replays
+tempora_setup
+e2e_unmanaged_windows
+# The test works on a copy; the project never holds the replays.
+mkdir -p "$E2E_WORK/reps"
+cp "$replays"/*.rep "$E2E_WORK/reps/"
+printf 'no replay at all' >"$E2E_WORK/reps/broken.rep"
+reps_win=$(winepath -w "$E2E_WORK/reps" | tr -d '\r')
+
+tempora_start
+drive move 0 0 >/dev/null
+drive click $IDC_PAGE_REPLAYS >/dev/null || e2e_fail "the Replays page button"
+drive wait-visible $GAMES >/dev/null || e2e_fail "the Replays page is not shown"
+expect "the page button" "Replays" drive text $IDC_PAGE_REPLAYS
+expect "no game yet" "No game matches these filters." drive --page text $FOUND
+expect "the focus starts on Add folder" "$ADD_FOLDER" drive focus
+screenshot replays-empty
+
+# --- a folder chosen with the folder browser is indexed
+drive --page click --no-wait $ADD_FOLDER >/dev/null
+expect "the folder browser" "Browse for Folder" drive --popup wait-window
+go_down_folder_browser "$reps_win"
+drive --popup click 1 >/dev/null
+drive --popup wait-gone >/dev/null 2>&1 || true
+status=$(drive --page wait-text $STATUS "Indexed") || e2e_fail "the indexing never ended: $(drive --page text $STATUS)"
+e2e_check "the status names the damaged file with its reason: [$status]" \
+  test "${status%%, *}" = "Indexed 5 replays; 1 file could not be read: broken.rep"
+expect "the folder listed" "$reps_win" drive --page list $FOLDERS
+expect "the folder kept" "$reps_win" setting REPLAYS folder1
+[ -f "$E2E_APP/replays.db" ] || e2e_fail "no replays.db in the program folder: $(ls "$E2E_APP")"
+drive --page list $GAMES >"$E2E_WORK/games.txt"
+e2e_check "five games listed: $(cat "$E2E_WORK/games.txt")" test "$(wc -l <"$E2E_WORK/games.txt")" = 5
+e2e_check "newest first, with date, players, map and length" \
+  grep -qP '^2025-\d\d-\d\d\t.*\[z\]home \(Z, .*\t.*clipse.*\t21:4\d$' <(head -1 "$E2E_WORK/games.txt")
+e2e_check "chobo85's 6 Pool" grep -qF "chobo85 (Z, 6 Pool)" "$E2E_WORK/games.txt"
+expect "the count" "5 games, $(drive --page list $OPENINGS | wc -l) openings" drive --page text $FOUND
+screenshot replays-indexed
+
+# --- the filters
+drive --page select $MATCHUP 1 >/dev/null
+expect "the matchup ZvT chosen" "ZvT" drive --page text $MATCHUP
+drive --page list $GAMES >"$E2E_WORK/zvt.txt"
+e2e_check "three ZvT games: $(cat "$E2E_WORK/zvt.txt")" test "$(wc -l <"$E2E_WORK/zvt.txt")" = 3
+drive --page list $OPENINGS >"$E2E_WORK/openings.txt"
+e2e_check "the openings of ZvT with counts and median timings: $(cat "$E2E_WORK/openings.txt")" \
+  grep -qP '^6 Pool\t1\t33%\tSpawning Pool 00:5\d @6' "$E2E_WORK/openings.txt"
+drive --page set-text $PLAYER "CHOBO*" >/dev/null
+e2e_check "the player filter, any case and a wildcard" test "$(drive --page list $GAMES | wc -l)" = 1
+drive --page set-text $PLAYER "nobody" >/dev/null
+expect "no match says so" "No game matches these filters." drive --page text $FOUND
+drive --page set-text $PLAYER "" >/dev/null
+e2e_check "the player filter cleared: the three games again" test "$(drive --page list $GAMES | wc -l)" = 3
+screenshot replays-zvt
+
+# --- the keyboard: Tab walks the page in order
+drive --page set-focus $FOLDERS >/dev/null
+order=$FOLDERS
+for _ in 1 2 3 4 5 6 7 8 9; do
+  drive key Tab >/dev/null
+  order="$order $(drive focus)"
+done
+expect "the tab order" "$order" echo "$FOLDERS $ADD_FOLDER $REFRESH $MATCHUP $PLAYER $OPENING $GAMES $OPENINGS $IMPORT_GAME $MAKE_PLAN"
+
+# --- a plan of the 6 Pool, selected on the Coaching page
+row=$(grep -n "^6 Pool" "$E2E_WORK/openings.txt" | cut -d: -f1)
+drive --page select $OPENINGS $((row - 1)) >/dev/null
+drive --page click $MAKE_PLAN >/dev/null || e2e_fail "Make plan"
+drive wait-visible $TRAINING_LIST >/dev/null || e2e_fail "the Coaching page did not come to the front"
+plan="$E2E_APP/training/6 Pool ZvT (1 game).trn"
+[ -f "$plan" ] || e2e_fail "no plan written: $(ls "$E2E_APP/training")"
+grep -q "Build Spawning Pool @6" "$plan" || e2e_fail "the plan's steps: $(cat "$plan")"
+title=$(sed -n 's/^title=//p' "$plan" | tr -d '\r')
+row=$(drive list $TRAINING_LIST | grep -n -F "$title" | cut -d: -f1)
+[ -n "$row" ] || e2e_fail "the plan [$title] is not listed: $(drive list $TRAINING_LIST)"
+expect "the plan selected" "$((row - 1))" drive selected $TRAINING_LIST
+expect "its title shown" "$title" drive text $FILE_NAME
+screenshot replays-plan-on-coaching
+
+# --- a game imported as the Coaching page's Import does
+drive click $IDC_PAGE_REPLAYS >/dev/null
+row=$(drive --page list $GAMES | grep -n "chobo85" | cut -d: -f1)
+drive --page select $GAMES $((row - 1)) >/dev/null
+drive --page click --no-wait $IMPORT_GAME >/dev/null
+expect "the players dialog" "Import build orders" drive --popup wait-window
+drive --popup select 1078 1 >/dev/null
+drive --popup click --no-wait 1 >/dev/null
+drive --popup wait-gone >/dev/null 2>&1 || true
+imported="$E2E_APP/training/chobo85 - iCCup _ Fighting Spirit - 2017-10-01.trn"
+deadline=$((SECONDS + 10))
+until [ -f "$imported" ]; do
+  [ $SECONDS -lt $deadline ] || e2e_fail "no import written: $(ls "$E2E_APP/training")"
+  sleep 0.3
+done
+drive wait-visible $TRAINING_LIST >/dev/null || e2e_fail "the Coaching page did not come to the front"
+expect "the import selected" "babee (T) vs chobo85 (Z) on | iCCup | Fighting Spirit" drive text $FILE_NAME
+
+# --- Refresh: 400 more replays are indexed a slice at a time, the window
+# answering meanwhile (the screenshot shows the progress bar part way)
+mkdir -p "$E2E_WORK/reps/more"
+for i in $(seq 1 400); do cp "$replays/r121-zvp-2023.rep" "$E2E_WORK/reps/more/copy$i.rep"; done
+drive click $IDC_PAGE_REPLAYS >/dev/null
+drive --page click $REFRESH >/dev/null
+status=$(drive --page --timeout 500 text $STATUS) || e2e_fail "the window did not answer while indexing"
+e2e_check "indexing under way: [$status]" grep -qE '^Indexing .*: [0-9]+ of 406 files$' <<<"$status"
+expect "Refresh is off while indexing" "0" drive --page enabled $REFRESH
+screenshot replays-indexing
+status=$(drive --page --timeout 60000 wait-text $STATUS "Indexed") || e2e_fail "Refresh never ended: $(drive --page text $STATUS)"
+e2e_check "Refresh: [$status]" test "${status%%, *}" = "Indexed 405 replays; 1 file could not be read: broken.rep"
+expect "Refresh is on again" "1" drive --page enabled $REFRESH
+tempora_exit
+
+# --- a damaged library is named and left as it is
+head -c 4096 /dev/urandom >"$E2E_APP/replays.db"
+cp "$E2E_APP/replays.db" "$E2E_WORK/damaged.db"
+tempora_start
+drive click $IDC_PAGE_REPLAYS >/dev/null
+status=$(drive --page text $STATUS)
+e2e_check "the damaged library named: [$status]" grep -qF "replays.db: is not a replay library or is damaged" <<<"$status"
+screenshot replays-damaged-library
+tempora_exit
+cmp -s "$E2E_APP/replays.db" "$E2E_WORK/damaged.db" || e2e_fail "the damaged library was changed"
+echo "replays_page: all checks passed"

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "fakes/SharedReplays.h"
+#include "fakes/TempProgramFolder.h"
+#include "platform/MemoryProfile.h"
+#include "replaylibrary/ReplaysPageModel.h"
+
+namespace tempora::replaylibrary {
+namespace {
+
+class ReplaysPageModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
+        for (const char* name : {"r118-zvt-6pool-2017.rep", "r121-zvt-rawchunk-2025.rep", "r121-zvp-2023.rep"})
+            folder_.Write(std::string("reps/") + name, SharedReplaySample(name));
+        folder_.Write("reps/broken.rep", "no replay at all");
+        folder_.Write("more/classic-tvz-2008.rep", SharedReplaySample("classic-tvz-2008.rep"));
+    }
+    // Indexes in slices of one replay, as the page's timer does; the number of slices.
+    int IndexAll(ReplaysPageModel& model) {
+        int slices = 0;
+        int percent = -1;
+        while (model.IndexSlice(1)) {
+            ++slices;
+            EXPECT_GE(model.Percent(), percent) << "the progress never goes back";
+            percent = model.Percent();
+            EXPECT_LT(percent, 100);
+            EXPECT_EQ(model.Status().rfind("Indexing " + folder_.Path(), 0), 0u) << model.Status();
+        }
+        return slices;
+    }
+    std::string Db() const { return folder_.Path() + "replays.db"; }
+
+    TempProgramFolder folder_;
+    MemoryProfile profile_;
+};
+
+TEST_F(ReplaysPageModelTest, IndexesFoldersInSlicesAndNamesTheDamagedFiles) {
+    ReplaysPageModel model(profile_, Db());
+    ASSERT_TRUE(model.Open()) << model.LibraryError();
+    model.AddFolder(folder_.Path() + "reps");
+    model.AddFolder(folder_.Path() + "more");
+    model.AddFolder(folder_.Path() + "gone");
+    EXPECT_TRUE(model.Indexing());
+    EXPECT_GE(IndexAll(model), 5) << "one replay a slice";
+    EXPECT_FALSE(model.Indexing());
+    EXPECT_EQ(model.Percent(), 100);
+
+    ASSERT_EQ(model.Damaged().size(), 2u);
+    EXPECT_NE(model.Damaged()[0].path.find("broken.rep"), std::string::npos);
+    EXPECT_EQ(model.Damaged()[1].reason, "the folder is not there");
+    EXPECT_EQ(model.Status().rfind("Indexed 4 replays; 2 files could not be read: broken.rep, ", 0), 0u)
+        << model.Status();
+    EXPECT_EQ(model.Games().size(), 4u);
+
+    // The folders are kept; Refresh of an unchanged collection finds the same.
+    ReplaysPageModel again(profile_, Db());
+    EXPECT_EQ(again.Folders(), model.Folders());
+    again.Refresh();
+    IndexAll(again);
+    EXPECT_EQ(again.Status().rfind("Indexed 4 replays; 2 files", 0), 0u) << again.Status();
+    // A folder added twice is listed once.
+    again.AddFolder(folder_.Path() + "reps");
+    EXPECT_EQ(again.Folders().size(), 3u);
+}
+
+TEST_F(ReplaysPageModelTest, FiltersGamesAndOpeningsAndMakesAPlan) {
+    ReplaysPageModel model(profile_, Db());
+    model.AddFolder(folder_.Path() + "reps");
+    IndexAll(model);
+
+    struct Case {
+        const char* matchup;
+        const char* player;
+        const char* opening;
+        size_t games;
+    } cases[] = {
+        {"", "", "", 3},        {"ZvT", "", "", 2},           {"TvZ", "", "", 2},     {"ZvP", "", "", 1},
+        {"", "CHOBO*", "", 1},  {"ZvT", "chobo85", "6 pool", 1}, {"ZvT", "", "6 Pool", 1}, {"PvP", "", "", 0},
+        {"", "%", "", 0},       {"", "_*", "", 0},
+    };
+    for (const Case& c : cases) {
+        model.matchup = c.matchup;
+        model.player = c.player;
+        model.opening = c.opening;
+        EXPECT_EQ(model.Games().size(), c.games) << c.matchup << " " << c.player << " " << c.opening;
+    }
+
+    model.matchup = "ZvT";
+    model.player = "chobo85";
+    model.opening = "";
+    const std::vector<GameRow> games = model.Games();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].date, "2017-10-01");
+    EXPECT_EQ(games[0].length, "18:02");
+    EXPECT_NE(games[0].players.find("chobo85 (Z, 6 Pool)"), std::string::npos) << games[0].players;
+    EXPECT_NE(games[0].path.find("r118-zvt-6pool-2017.rep"), std::string::npos);
+
+    model.player = "";
+    const std::vector<OpeningRow> openings = model.Openings();
+    ASSERT_EQ(openings.size(), 2u);
+    const OpeningRow sixPool = openings[0].opening == "6 Pool" ? openings[0] : openings[1];
+    EXPECT_EQ(sixPool.name, "6 Pool");
+    EXPECT_EQ(sixPool.matchup, "ZvT");
+    EXPECT_EQ(sixPool.games, "1");
+    EXPECT_EQ(sixPool.share, "50%");
+    EXPECT_EQ(sixPool.steps.rfind("Spawning Pool 00:5", 0), 0u) << sixPool.steps;
+    EXPECT_NE(sixPool.steps.find(" @6"), std::string::npos) << sixPool.steps;
+
+    size_t perMatchup = 0;
+    for (const char* each : {"ZvT", "TvZ", "ZvP", "PvZ"}) {
+        model.matchup = each;
+        perMatchup += model.Openings().size();
+    }
+    model.matchup = "";
+    const std::vector<OpeningRow> every = model.Openings();
+    EXPECT_EQ(every.size(), perMatchup) << "without a matchup, the openings of every matchup";
+    for (const OpeningRow& row : every) EXPECT_EQ(row.name, row.matchup + " " + row.opening);
+
+    // A plan from a row of every matchup's list, and one of no game.
+    std::string text, fileName, error;
+    ASSERT_TRUE(model.MakePlan(sixPool, text, fileName, error)) << error;
+    EXPECT_EQ(fileName, "6 Pool ZvT (1 game).trn");
+    EXPECT_NE(text.find("Build Spawning Pool @6"), std::string::npos) << text;
+    EXPECT_NE(text.find("chobo85"), std::string::npos) << text;
+    EXPECT_FALSE(model.MakePlan({"ZvT", "Nexus first", "Nexus first", "0", "0%", ""}, text, fileName, error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(ReplaysPageModelTest, ALockedLibraryStopsTheIndexingWithItsNameAndTheNextRunGoesOn) {
+    ReplaysPageModel model(profile_, Db());
+    ASSERT_TRUE(model.Open()) << model.LibraryError();
+    {
+        Database other(Db(), Database::Mode::ReadWrite);
+        other.Execute("BEGIN EXCLUSIVE");
+        model.AddFolder(folder_.Path() + "reps");
+        EXPECT_FALSE(model.IndexSlice(10));
+        EXPECT_EQ(model.Status(), Db() + ": is in use by another program; close it and try again");
+        other.Execute("ROLLBACK");
+    }
+    model.Refresh();
+    IndexAll(model);
+    EXPECT_EQ(model.Status().rfind("Indexed 3 replays; 1 file could not be read", 0), 0u) << model.Status();
+    EXPECT_EQ(model.Games().size(), 3u);
+}
+
+TEST_F(ReplaysPageModelTest, ADamagedLibraryIsReportedByNameAndLeftAsItIs) {
+    const std::string garbage(4096, 'x');
+    folder_.Write("replays.db", garbage);
+    ReplaysPageModel model(profile_, Db());
+    EXPECT_FALSE(model.Open());
+    EXPECT_EQ(model.LibraryError().rfind(Db() + ": is not a replay library or is damaged", 0), 0u)
+        << model.LibraryError();
+    model.AddFolder(folder_.Path() + "reps");
+    EXPECT_FALSE(model.IndexSlice(10));
+    EXPECT_EQ(model.Status(), model.LibraryError());
+    EXPECT_TRUE(model.Games().empty());
+    EXPECT_EQ(folder_.Read("replays.db"), garbage);
+}
+
+}  // namespace
+}  // namespace tempora::replaylibrary

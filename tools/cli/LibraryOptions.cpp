@@ -1,0 +1,76 @@
+#include "LibraryOptions.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "replaylibrary/Matchup.h"
+
+namespace tempora::cli {
+
+bool ParseLibraryOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
+                         LibraryOptions& options) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 2 || arg[0] != '-') {
+            options.operands.push_back(arg);
+            continue;
+        }
+        if (arg != "--db" && std::find(allowed.begin(), allowed.end(), arg) == allowed.end()) {
+            std::fprintf(stderr, "tempora-cli: library: unknown option %s\n", arg.c_str());
+            return false;
+        }
+        if (arg == "--rebuild") {
+            options.rebuild = true;
+            continue;
+        }
+        if (arg == "--json") {
+            options.json = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            std::fprintf(stderr, "tempora-cli: %s needs a value\n", arg.c_str());
+            return false;
+        }
+        const std::string& value = args[++i];
+        replaylibrary::GameFilter& filter = options.filter;
+        if (arg == "--db") {
+            options.db = value;
+        } else if (arg == "-o") {
+            options.output = value;
+        } else if (arg == "--player") {
+            filter.player = value;
+        } else if (arg == "--opening") {
+            filter.opening = value;
+        } else if (arg == "--map") {
+            filter.map = value;
+        } else if (arg == "--matchup") {
+            if (!replaylibrary::IsMatchup(value)) {
+                std::fprintf(stderr, "tempora-cli: --matchup takes two races such as ZvT, not \"%s\"\n",
+                             value.c_str());
+                return false;
+            }
+            filter.matchup = replaylibrary::NormalMatchup(value);
+        } else if (arg == "--after") {
+            if (!replaylibrary::ParseDay(value, filter.after)) {
+                std::fprintf(stderr, "tempora-cli: --after takes a date such as 2017-05-02, not \"%s\"\n",
+                             value.c_str());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string LibraryPathOf(const LibraryOptions& options) {
+    return options.db.empty() ? replaylibrary::DefaultLibraryPath() : options.db;
+}
+
+std::unique_ptr<replaylibrary::Database> OpenLibraryOf(const LibraryOptions& options,
+                                                        replaylibrary::LibraryOpen how) {
+    std::string error;
+    auto database = replaylibrary::OpenLibrary(LibraryPathOf(options), how, error);
+    if (!database) std::fprintf(stderr, "%s\n", error.c_str());
+    return database;
+}
+
+}  // namespace tempora::cli
