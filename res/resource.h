@@ -126,7 +126,7 @@
 // Import players dialog (111)
 #define IDC_IMPORT_PLAYERS   1078
 #define IDC_IMPORT_UNTIL     1079
-#define IDC_IMPORT_GAME      1183
+#define IDC_IMPORT_GAME_SUMMARY 1183
 #define IDC_IMPORT_WORKERS   1184
 #define IDC_NO_TRAINING_FILES 1093
 

@@ -16,7 +16,7 @@ CImportPlayersDlg::CImportPlayersDlg(HWND parent, const std::vector<replay::Impo
 
 bool CImportPlayersDlg::OnInitDialog() {
     CSkinDialog::OnInitDialog();
-    SetItemText(IDC_IMPORT_GAME, game_);
+    SetItemText(IDC_IMPORT_GAME_SUMMARY, game_);
     list_.Attach(Item(IDC_IMPORT_PLAYERS));
     StyleSkinList(list_);
     list_.AddColumn("Player", 190);
