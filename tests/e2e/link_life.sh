@@ -47,7 +47,9 @@ Game finished
 Waiting for game...
 BW Closed
 Please start BW'
-story=$(tempora_story)
+# The look for the game's replay after it (its own lines, "Replay ...") is
+# the review's story, tested on its own.
+story=$(tempora_story | grep -v '^Replay ')
 [ "$story" = "$expected" ] || e2e_fail "the event log tells another story:
 $story"
 echo "ok: the event log reads in order (after $((SECONDS - started)) s)"

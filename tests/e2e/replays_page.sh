@@ -101,14 +101,14 @@ expect "the players dialog" "Import build orders" drive --popup wait-window
 drive --popup select 1078 1 >/dev/null
 drive --popup click --no-wait 1 >/dev/null
 drive --popup wait-gone >/dev/null 2>&1 || true
-imported="$E2E_APP/training/chobo85 - iCCup _ Fighting Spirit - 2017-10-01.trn"
+imported="$E2E_APP/training/chobo85 - ZvT 6 Pool - 2017-10-01.trn"
 deadline=$((SECONDS + 10))
 until [ -f "$imported" ]; do
   [ $SECONDS -lt $deadline ] || e2e_fail "no import written: $(ls "$E2E_APP/training")"
   sleep 0.3
 done
 drive wait-visible $TRAINING_LIST >/dev/null || e2e_fail "the Coaching page did not come to the front"
-expect "the import selected" "babee (T) vs chobo85 (Z) on | iCCup | Fighting Spirit" drive text $FILE_NAME
+expect "the import selected" "chobo85 ZvT 6 Pool" drive text $FILE_NAME
 
 # --- Refresh: 400 more replays are indexed a slice at a time, the window
 # answering meanwhile (the screenshot shows the progress bar part way)
