@@ -7,12 +7,7 @@
 # nothing, and a database that is not one is reported (exit 2) and left alone.
 . "$(dirname "$0")/lib.sh"
 
-e2e_cli_tools
-e2e_start_wine
-
-work=$E2E_WORK/files
-mkdir -p "$work"
-cp -r "$replays" "$work/replays"
+e2e_cli_start_with_replays
 cp "$work/replays/r121-zvp-2023.rep" "$work/replays/copy of zvp.rep"
 head -c 3000 "$work/replays/classic-tvz-2008.rep" >"$work/replays/damaged.rep"
 cd "$work"
@@ -72,3 +67,4 @@ PY
   cmp -s $tool-bad.db $tool-bad.before || e2e_fail "$tool: the file that is not a database was changed"
   e2e_check "$tool: --rebuild replaces it" run $tool 1 library add --rebuild --db $tool-bad.db replays
 done
+

@@ -12,18 +12,7 @@ bw=$E2E_WORK/bw
 review_game_start() {
   mkdir -p "$bw/maps/replays" "$GAME"
   cp "$E2E_BUILD/gamesim.exe" "$bw/"
-  cat >"$GAME/scenario.txt" <<'SCENARIO'
-speed 0
-frame 9000
-wait 4
-name Demo
-player 0 protoss Demo
-player 1 zerg Rival
-tag TENB
-minerals 50
-gas 0
-supply 4/9
-frame 0
+  { demo_game_head 4/9; cat <<'SCENARIO'; } >"$GAME/scenario.txt"
 speed 3
 at 0:06 order Probe
 at 0:14 order Probe
