@@ -68,3 +68,15 @@ PY
   e2e_check "$tool: --rebuild replaces it" run $tool 1 library add --rebuild --db $tool-bad.db replays
 done
 
+# A path is the system's text and goes out as UTF-8, unconverted.
+mkdir -p beyond
+cp replays/r118-zvt-6pool-2017.rep beyond/café.rep
+for tool in native wine; do
+  e2e_check "$tool: a file name beyond ASCII is indexed" run $tool 0 library add --db $tool-beyond.db beyond
+  e2e_check "$tool: and found under its name" run $tool 0 library search --db $tool-beyond.db --json
+  "$py" - $tool.out <<'PY' || e2e_fail "$tool: the path: $(grep '"path"' $tool.out)"
+import json, re, sys
+games = json.load(open(sys.argv[1]))
+assert [re.split(r"[\\/]", g["path"])[-2:] for g in games] == [["beyond", "caf\u00e9.rep"]], games
+PY
+done
