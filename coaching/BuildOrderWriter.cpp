@@ -42,13 +42,18 @@ std::string GoalLine(const Goal& goal) {
 
 }  // namespace
 
+std::string KeyLine(const std::string& key, const std::string& value) {
+    const size_t room = kLinePieceLength - key.size() - 1;
+    return key + "=" + value.substr(0, room) + "\r\n";
+}
+
 std::string BuildOrderSectionText(const BuildOrder& buildOrder) {
     std::string text = "[" + buildOrder.title + "]\r\n";
     text += std::string("matchup=") + RaceLetter(buildOrder.playerRace) + "v" +
             RaceLetter(buildOrder.opponentRace) + "\r\n";
-    text += "author=" + buildOrder.author + "\r\n";
-    text += "description=" + buildOrder.description + "\r\n";
-    text += "date=" + buildOrder.date + "\r\n";
+    text += KeyLine("author", buildOrder.author);
+    text += KeyLine("description", buildOrder.description);
+    text += KeyLine("date", buildOrder.date);
     for (const Goal& goal : buildOrder.goals) text += GoalLine(goal) + "\r\n";
     return text;
 }

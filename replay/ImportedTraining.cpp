@@ -45,14 +45,6 @@ std::string StepText(const OpeningStep& step) {
     return text;
 }
 
-// "key=value" and its line end, the value cut so that the reader takes the
-// line in one piece: a longer line would be read as a second line of an
-// unknown key. (The program's code page has one byte a character.)
-std::string MainLine(const std::string& key, const std::string& value) {
-    const size_t room = kLinePieceLength - key.size() - 1;
-    return key + "=" + value.substr(0, room) + "\r\n";
-}
-
 // A structure as players say it in an opening's name ("6 Pool", "9 Gate");
 // the others keep the game's name.
 std::string SpokenStructureName(const std::string& name) {
@@ -154,8 +146,8 @@ std::string ImportedTrainingText(const std::vector<ImportedGame>& games, const I
                        ", " + GameTime(static_cast<uint32_t>(game.frames), static_cast<uint8_t>(game.speed));
     }
     const std::string date = games.empty() ? std::string() : GameDate(games.front().startTime);
-    return "[main]\r\n" + MainLine("title", title) + MainLine("author", authors) +
-           MainLine("description", description) + MainLine("date", date) + sections;
+    return "[main]\r\n" + KeyLine("title", title) + KeyLine("author", authors) +
+           KeyLine("description", description) + KeyLine("date", date) + sections;
 }
 
 std::string ImportFileName(const ImportedGame& game) {

@@ -56,9 +56,10 @@ bool ImportResults(const std::string& path, std::string& trainingText, std::stri
     played.author = player;
     played.description = "From the results " + results.fileName;
     played.date = results.date;
-    trainingText = "[main]\r\ntitle=" + played.title + "\r\nauthor=" + player + "\r\ndescription=" +
-                   played.description + (results.trfile.empty() ? "" : ", training " + results.trfile) +
-                   "\r\ndate=" + results.date + "\r\n" + BuildOrderSectionText(played);
+    trainingText = "[main]\r\n" + KeyLine("title", played.title) + KeyLine("author", player) +
+                   KeyLine("description",
+                           played.description + (results.trfile.empty() ? "" : ", training " + results.trfile)) +
+                   KeyLine("date", results.date) + BuildOrderSectionText(played);
     return true;
 }
 

@@ -88,18 +88,7 @@ echo "ok: the Sounds Package lists the chosen folder's files"
 
 # --- a followed game: the low-minerals alert and the first goal sound from it
 : >"$E2E_WORK/opened.txt"
-game_start <<'SCENARIO'
-speed 0
-frame 9000
-wait 4
-name Demo
-player 0 protoss Demo
-player 1 zerg Rival
-tag TENB
-minerals 50
-gas 0
-supply  9/10
-frame 0
+game_start 9/10 <<'SCENARIO'
 speed 2
 at 0:24 endwatch change
 wait 4

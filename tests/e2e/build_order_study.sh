@@ -11,11 +11,7 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/tempora.bash"
 
-replays=$E2E_SOURCE/../shared/replays
-if [ ! -d "$replays" ]; then
-  echo "skipped: no real replays ($replays is absent)"
-  exit 0
-fi
+e2e_real_replays
 tempora_setup
 e2e_unmanaged_windows
 mkdir -p "$E2E_WORK/replays"

@@ -7,12 +7,7 @@
 # nothing, and a database that is not one is reported (exit 2) and left alone.
 . "$(dirname "$0")/lib.sh"
 
-e2e_cli_tools
-e2e_start_wine
-
-work=$E2E_WORK/files
-mkdir -p "$work"
-cp -r "$replays" "$work/replays"
+e2e_cli_start_with_replays
 cp "$work/replays/r121-zvp-2023.rep" "$work/replays/copy of zvp.rep"
 head -c 3000 "$work/replays/classic-tvz-2008.rep" >"$work/replays/damaged.rep"
 cd "$work"
@@ -71,4 +66,17 @@ PY
   grep -q 'is not a replay library or is damaged' $tool.err || e2e_fail "$tool: the message: $(cat $tool.err)"
   cmp -s $tool-bad.db $tool-bad.before || e2e_fail "$tool: the file that is not a database was changed"
   e2e_check "$tool: --rebuild replaces it" run $tool 1 library add --rebuild --db $tool-bad.db replays
+done
+
+# A path is the system's text and goes out as UTF-8, unconverted.
+mkdir -p beyond
+cp replays/r118-zvt-6pool-2017.rep beyond/café.rep
+for tool in native wine; do
+  e2e_check "$tool: a file name beyond ASCII is indexed" run $tool 0 library add --db $tool-beyond.db beyond
+  e2e_check "$tool: and found under its name" run $tool 0 library search --db $tool-beyond.db --json
+  "$py" - $tool.out <<'PY' || e2e_fail "$tool: the path: $(grep '"path"' $tool.out)"
+import json, re, sys
+games = json.load(open(sys.argv[1]))
+assert [re.split(r"[\\/]", g["path"])[-2:] for g in games] == [["beyond", "caf\u00e9.rep"]], games
+PY
 done

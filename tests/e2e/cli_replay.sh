@@ -5,27 +5,11 @@
 # (1) from one that cannot be opened (2).
 . "$(dirname "$0")/lib.sh"
 
-e2e_cli_tools
-e2e_start_wine
-
-work=$E2E_WORK/files
-mkdir -p "$work"
-cp -r "$replays" "$work/replays"
+e2e_cli_start_with_replays
 head -c 100 "$work/replays/r118-zvt-6pool-2017.rep" >"$work/cut.rep"
 cd "$work"
 
-# One command both ways: the same exit code, and the same bytes of output.
-same_both_ways() { # same_both_ways expected-exit args...
-  local expected=$1; shift
-  local native_rc=0 wine_rc=0
-  "$native" "$@" >native.out 2>native.err || native_rc=$?
-  wine "$exe" "$@" >wine.out 2>wine.err || wine_rc=$?
-  [ "$native_rc" -eq "$expected" ] || { echo "native exit $native_rc, expected $expected for: $*"; return 1; }
-  [ "$wine_rc" -eq "$expected" ] || { echo "wine exit $wine_rc, expected $expected for: $*"; return 1; }
-  diff -u native.out wine.out >/dev/null || { diff -u native.out wine.out | head -20; return 1; }
-}
-
-e2e_check "replay info of the real replays" same_both_ways 0 replay info replays
+e2e_check "replay info of the real replays" e2e_same_both_ways 0 replay info replays
 "$py" - native.out <<'PY' || e2e_fail "the facts of the replays' README"
 import json, sys
 files = {r["file"]: r for r in json.load(open(sys.argv[1]))}
@@ -48,37 +32,37 @@ PY
 
 # A path is the system's text and goes out as UTF-8, unconverted.
 cp replays/r118-zvt-6pool-2017.rep café.rep
-e2e_check "a file name beyond ASCII" same_both_ways 0 replay info café.rep
+e2e_check "a file name beyond ASCII" e2e_same_both_ways 0 replay info café.rep
 grep -q '"file": "caf\\u00e9.rep"' native.out || e2e_fail "the file name: $(grep '"file"' native.out)"
 
-e2e_check "replay info --commands of a 1.21 replay" same_both_ways 0 replay info --commands replays/r121-zvp-2023.rep
+e2e_check "replay info --commands of a 1.21 replay" e2e_same_both_ways 0 replay info --commands replays/r121-zvp-2023.rep
 grep -q '"type": "Building Morph"' native.out || e2e_fail "no Building Morph (the Lair) among the commands"
 
-e2e_check "a damaged replay exits 1" same_both_ways 1 replay info replays/r118-zvt-6pool-2017.rep cut.rep
+e2e_check "a damaged replay exits 1" e2e_same_both_ways 1 replay info replays/r118-zvt-6pool-2017.rep cut.rep
 grep -qxF 'cut.rep is damaged or incomplete (section 2 (header), chunk 1: length 187 past the end of the file (offset 24))' native.err ||
   e2e_fail "the damaged file's message: $(cat native.err)"
 grep -q '"file": "replays/r118-zvt-6pool-2017.rep"' native.out || e2e_fail "the good file is not printed beside the damaged one"
 printf 'my notes, not a replay\n' >notes.rep
-e2e_check "a file that is not a replay exits 1" same_both_ways 1 replay info notes.rep
+e2e_check "a file that is not a replay exits 1" e2e_same_both_ways 1 replay info notes.rep
 grep -qxF 'notes.rep is not a replay of the game.' native.err || e2e_fail "the message of a file that is not a replay: $(cat native.err)"
-e2e_check "a missing file exits 2" same_both_ways 2 replay info cut.rep missing.rep
+e2e_check "a missing file exits 2" e2e_same_both_ways 2 replay info cut.rep missing.rep
 grep -qx 'missing.rep: cannot open the file' native.err || e2e_fail "the missing file's message: $(cat native.err)"
-e2e_check "replay --help" same_both_ways 0 replay --help
+e2e_check "replay --help" e2e_same_both_ways 0 replay --help
 grep -q 'Exit status: 0 when all files were read' native.out || e2e_fail "the help: $(cat native.out)"
 info_usage='tempora-cli replay info [--commands] FILE_OR_FOLDER...'
 order_usage='tempora-cli replay order [--player NAME|--slot N] [--until MM:SS] [--workers] [--raw] FILE'
 for usage in "$info_usage" "$order_usage"; do
   grep -qF "$usage" native.out || e2e_fail "replay --help without \"$usage\": $(cat native.out)"
 done
-e2e_check "an unknown replay command is a usage error" same_both_ways 3 replay orders replays/r121-zvp-2023.rep
+e2e_check "an unknown replay command is a usage error" e2e_same_both_ways 3 replay orders replays/r121-zvp-2023.rep
 grep -qxF 'tempora-cli: unknown replay command "orders"' native.err || e2e_fail "the unknown command: $(cat native.err)"
 for usage in "$info_usage" "$order_usage"; do
   grep -qF "$usage" native.err || e2e_fail "the unknown command's usage without \"$usage\": $(cat native.err)"
 done
-e2e_check "the main usage" same_both_ways 0 --help
+e2e_check "the main usage" e2e_same_both_ways 0 --help
 grep -qF "$order_usage" native.out || e2e_fail "the main usage without replay order's options: $(cat native.out)"
 
-e2e_check "--player in another letter case" same_both_ways 0 replay order --player CHOBO85 replays/r118-zvt-6pool-2017.rep
+e2e_check "--player in another letter case" e2e_same_both_ways 0 replay order --player CHOBO85 replays/r118-zvt-6pool-2017.rep
 e2e_check "chobo85's build order: $(head -1 native.out)" test "$(head -1 native.out)" = "[chobo85 ZvT 6 Pool] chobo85 (Z)"
 
 # import -o writes a file once, says so, and never writes over it without --force.

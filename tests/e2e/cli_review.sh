@@ -5,17 +5,7 @@
 # files, 2 for a file that cannot be read).
 . "$(dirname "$0")/lib.sh"
 
-native=$E2E_SOURCE/build/native/tools/cli/tempora-cli
-exe=$E2E_BUILD/tools/cli/tempora-cli.exe
-[ -x "$native" ] || e2e_fail "the native tool is missing: build the native build first ($native)"
-[ -f "$exe" ] || e2e_fail "tempora-cli.exe is missing ($exe)"
-replays=$E2E_SOURCE/../shared/replays
-if [ ! -d "$replays" ]; then
-  echo "skipped: no real replays ($replays is absent)"
-  exit 0
-fi
-py=/usr/bin/python3
-[ -x "$py" ] || py=python3
+e2e_cli_tools
 e2e_start_wine
 
 work=$E2E_WORK/files
@@ -25,19 +15,9 @@ head -c 300 "$work/6pool.rep" >"$work/cut.rep"
 printf '[main]\r\ntitle=Hand plan\r\n[ZvT 6 pool]\r\nmatchup=ZvT\r\nat=00:45,Build Spawning Pool @6[68],138\r\nat=01:00,Scout\r\nat=01:40,Build Evolution Chamber @8[34],135\r\nat=02:00,Build Extractor @9[34],142\r\nat=03:30,Build Hatchery @14[102],127\r\n' >"$work/plan.trn"
 cd "$work"
 
-same_both_ways() { # same_both_ways expected-exit args...
-  local expected=$1; shift
-  local native_rc=0 wine_rc=0
-  "$native" "$@" >native.out 2>native.err || native_rc=$?
-  wine "$exe" "$@" >wine.out 2>wine.err || wine_rc=$?
-  [ "$native_rc" -eq "$expected" ] || { echo "native exit $native_rc, expected $expected for: $*"; return 1; }
-  [ "$wine_rc" -eq "$expected" ] || { echo "wine exit $wine_rc, expected $expected for: $*"; return 1; }
-  diff -u native.out wine.out >/dev/null || { diff -u native.out wine.out | head -20; return 1; }
-}
-
-e2e_check "review as a table" same_both_ways 0 review plan.trn 6pool.rep
+e2e_check "review as a table" e2e_same_both_ways 0 review plan.trn 6pool.rep
 grep -q "missed Evolution Chamber" native.out || e2e_fail "the table's summary: $(cat native.out)"
-e2e_check "review --json" same_both_ways 0 review --json plan.trn 6pool.rep
+e2e_check "review --json" e2e_same_both_ways 0 review --json plan.trn 6pool.rep
 "$py" - native.out <<'PY' || e2e_fail "the JSON of the review"
 import json, sys
 r = json.load(open(sys.argv[1]))
@@ -52,9 +32,9 @@ assert r["supply_blocks"] == [{"from": "01:43", "seconds": 33}], r["supply_block
 assert [w["minute"] for w in r["workers"]] == [1, 2, 3], r["workers"]
 print("ok:", r["summary"])
 PY
-e2e_check "a player not in the replay: 1" same_both_ways 1 review --player nobody plan.trn 6pool.rep
+e2e_check "a player not in the replay: 1" e2e_same_both_ways 1 review --player nobody plan.trn 6pool.rep
 grep -q "chobo85" native.err || e2e_fail "the players are not listed: $(cat native.err)"
-e2e_check "a build order not in the file: 1" same_both_ways 1 review --bo nothing plan.trn 6pool.rep
-e2e_check "a damaged replay: 2" same_both_ways 2 review plan.trn cut.rep
-e2e_check "a missing plan: 2" same_both_ways 2 review none.trn 6pool.rep
+e2e_check "a build order not in the file: 1" e2e_same_both_ways 1 review --bo nothing plan.trn 6pool.rep
+e2e_check "a damaged replay: 2" e2e_same_both_ways 2 review plan.trn cut.rep
+e2e_check "a missing plan: 2" e2e_same_both_ways 2 review none.trn 6pool.rep
 echo "ok: review"

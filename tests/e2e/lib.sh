@@ -23,6 +23,10 @@
 #   e2e_real_replays        the real replays in $replays; the test is skipped when absent
 #   e2e_cli_tools           $native and $exe (tempora-cli both ways), $py and the real
 #                           replays ($replays); the test is skipped when those are absent
+#   e2e_cli_start_with_replays  e2e_cli_tools, then a prefix and $work, a folder holding
+#                           a copy of the real replays in $work/replays
+#   e2e_same_both_ways CODE ARGS...  tempora-cli natively and under Wine ends with CODE and
+#                           prints the same bytes (native.out, wine.out in this folder)
 set -euo pipefail
 
 E2E_SOURCE=${TEMPORA_SOURCE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
@@ -227,4 +231,23 @@ e2e_cli_tools() {
   e2e_real_replays
   py=/usr/bin/python3
   [ -x "$py" ] || py=python3
+}
+
+e2e_cli_start_with_replays() {
+  e2e_cli_tools
+  e2e_start_wine
+  work=$E2E_WORK/files
+  mkdir -p "$work"
+  cp -r "$replays" "$work/replays"
+}
+
+# One command both ways: the same exit code, and the same bytes of output.
+e2e_same_both_ways() { # e2e_same_both_ways expected-exit args...
+  local expected=$1; shift
+  local native_rc=0 wine_rc=0
+  "$native" "$@" >native.out 2>native.err || native_rc=$?
+  wine "$exe" "$@" >wine.out 2>wine.err || wine_rc=$?
+  [ "$native_rc" -eq "$expected" ] || { echo "native exit $native_rc, expected $expected for: $*"; return 1; }
+  [ "$wine_rc" -eq "$expected" ] || { echo "wine exit $wine_rc, expected $expected for: $*"; return 1; }
+  diff -u native.out wine.out >/dev/null || { diff -u native.out wine.out | head -20; return 1; }
 }

@@ -11,18 +11,7 @@ tempora_setup
 [ -f "$E2E_BUILD/tools/cli/tempora-cli.exe" ] || e2e_fail "tempora-cli.exe is missing"
 tempora_start
 tempora_place
-game_start <<'SCENARIO'
-speed 0
-frame 9000
-wait 4
-name Demo
-player 0 protoss Demo
-player 1 zerg Rival
-tag TENB
-minerals 50
-gas 0
-supply  9/10
-frame 0
+game_start 9/10 <<'SCENARIO'
 speed 3
 at 2:10 endwatch change
 wait 8

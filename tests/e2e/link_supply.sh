@@ -26,18 +26,7 @@ e2e_check "a new profile paces by supply, one ahead, and shows the next goals" \
 
 # The pylon (planned 00:18, by the clock at 00:13) comes at supply 7, at 00:26;
 # the first gateway (planned 00:50, by the clock at 00:45) at supply 9, at 00:38.
-game_start <<'SCENARIO'
-speed 0
-frame 9000
-wait 4
-name Demo
-player 0 protoss Demo
-player 1 zerg Rival
-tag TENB
-minerals 50
-gas 0
-supply 4/9
-frame 0
+game_start 4/9 <<'SCENARIO'
 speed 2
 at 0:08 supply 5/9
 at 0:16 supply 6/9

@@ -7,11 +7,7 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/tempora.bash"
 
-replays=$E2E_SOURCE/../shared/replays
-if [ ! -d "$replays" ]; then
-  echo "skipped: no real replays ($replays is absent)"
-  exit 0
-fi
+e2e_real_replays
 tempora_setup
 rm -f "$E2E_APP"/training/*.trn "$E2E_APP"/training/tempora.cfg
 wine "$E2E_BUILD/tools/cli/tempora-cli.exe" import --player LC_Tyson -o "$(winepath -w "$E2E_WORK/imported.trn")" \

@@ -10,20 +10,10 @@
 bw=$E2E_WORK/bw
 
 review_game_start() {
-  mkdir -p "$bw/maps/replays" "$GAME"
+  mkdir -p "$bw/maps/replays"
   cp "$E2E_BUILD/gamesim.exe" "$bw/"
-  cat >"$GAME/scenario.txt" <<'SCENARIO'
-speed 0
-frame 9000
-wait 4
-name Demo
-player 0 protoss Demo
-player 1 zerg Rival
-tag TENB
-minerals 50
-gas 0
-supply 4/9
-frame 0
+  GAMESIM=$bw/gamesim.exe
+  game_start 4/9 <<'SCENARIO'
 speed 3
 at 0:06 order Probe
 at 0:14 order Probe
@@ -41,14 +31,6 @@ at 2:10 endwatch change
 wait 8
 exit 0
 SCENARIO
-  (
-    cd "$GAME"
-    rc=0
-    wine "$bw/gamesim.exe" --dump dump.txt scenario.txt >/dev/null 2>stderr.txt || rc=$?
-    echo "$rc" >exit-code.txt
-  ) &
-  e2e_pids+=($!)
-  drive --class SWarClass wait-window --timeout 30000 >/dev/null || e2e_fail "the simulator's window did not come up"
   e2e_check "the game is followed" tempora_wait_log "Game started (Multiplayer)" 30000
 }
 

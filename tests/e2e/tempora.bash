@@ -30,8 +30,11 @@
 #   tempora_place            the main window out of the simulator's way
 #   tempora_wait_log TEXT [MS], tempora_log_count TEXT, tempora_story   the event log
 # The game simulator
-#   game_start               starts it on the scenario given on standard input, in
-#                            its own folder $GAME (dump.txt, stderr.txt, exit-code.txt)
+#   game_start [SUPPLY]      starts it on the scenario given on standard input, in
+#                            its own folder $GAME (dump.txt, stderr.txt, exit-code.txt);
+#                            with SUPPLY, after the lines of demo_game_head SUPPLY
+#                            (the program $GAMESIM, the build's gamesim.exe unless set)
+#   demo_game_head SUPPLY    the first lines of a paused game of Protoss against Zerg
 #   game_dump, game_wait_dump REGEX [S]   what its memory holds and what was written into it
 #   follow_screen_game       Tempora beside a two-minute game, the game followed
 #   text_shares FILE L T R B "BLACK LIGHT" percentages of a rectangle of a screenshot
@@ -216,15 +219,24 @@ tempora_exit_ms() {
 # memory holds and what was written into it, rewritten after every write from
 # outside), stderr.txt and, once it ended, exit-code.txt.
 GAME=$E2E_WORK/game
-game_start() {
-  [ -f "$E2E_BUILD/gamesim.exe" ] || e2e_fail "gamesim.exe is missing from $E2E_BUILD: build the Windows build first"
+# The simulator's program: a test that runs it from a folder of its own, as
+# the game runs, copies it there and points GAMESIM at the copy.
+GAMESIM=$E2E_BUILD/gamesim.exe
+# The opening of a multiplayer game of Protoss ("Demo") against Zerg
+# ("Rival"), 50 minerals, no gas and the supply given, at 00:00 and paused.
+demo_game_head() { # demo_game_head SUPPLY
+  printf '%s\n' "speed 0" "frame 9000" "wait 4" "name Demo" "player 0 protoss Demo" \
+    "player 1 zerg Rival" "tag TENB" "minerals 50" "gas 0" "supply $1" "frame 0"
+}
+game_start() { # game_start [SUPPLY]: with SUPPLY, the scenario goes on from demo_game_head
+  [ -f "$GAMESIM" ] || e2e_fail "the simulator is missing ($GAMESIM): build the Windows build first"
   mkdir -p "$GAME"
   rm -f "$GAME/dump.txt" "$GAME/exit-code.txt"
-  cat >"$GAME/scenario.txt"
+  { [ $# -eq 0 ] || demo_game_head "$1"; cat; } >"$GAME/scenario.txt"
   (
     cd "$GAME"
     rc=0
-    wine "$E2E_BUILD/gamesim.exe" --dump dump.txt scenario.txt >/dev/null 2>stderr.txt || rc=$?
+    wine "$GAMESIM" --dump dump.txt scenario.txt >/dev/null 2>stderr.txt || rc=$?
     echo "$rc" >exit-code.txt
   ) &
   e2e_pids+=($!)
@@ -260,17 +272,7 @@ text_shares() {
 follow_screen_game() {
   tempora_start
   tempora_place
-  game_start <<'SCENARIO'
-speed 0
-frame 9000
-wait 4
-name Demo
-player 0 protoss Demo
-player 1 zerg Rival
-tag TENB
-minerals 50
-supply  9/10
-frame 0
+  game_start 9/10 <<'SCENARIO'
 speed 1
 wait 120
 SCENARIO

@@ -173,6 +173,9 @@ TEST(ImportedTrainingTest, EveryImportReadsBackWithItsGoals) {
     files.push_back({ImportReplay(ReadBack(fourOnFour), "four on four.rep", {0, 1, 2, 3, 4, 5, 6, 7},
                                   kDefaultUntilFrames)});
     files.push_back({ImportReplay(ReadBack(TwoPlayerGame()), "game.rep", {0, 1}, kDefaultUntilFrames)});
+    // A file name longer than a line: the section's description is cut as the file's is.
+    files.push_back(
+        {ImportReplay(ReadBack(TwoPlayerGame()), std::string(300, 'r') + ".rep", {0, 1}, kDefaultUntilFrames)});
 
     for (const std::vector<ImportedGame>& games : files) {
         SCOPED_TRACE(games.front().fileName);

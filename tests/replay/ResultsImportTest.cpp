@@ -48,6 +48,23 @@ TEST(ResultsImportTest, ThePlayersConfirmedTimesBecomeTheBuildOrder) {
     EXPECT_NE(text.find("at=01:02,Build Gateway @10[51],78"), std::string::npos) << text;
 }
 
+// A results file renamed to a name longer than a line's piece: the
+// descriptions that name it are cut, and the file reads back.
+TEST(ResultsImportTest, ALongFileNameIsCutInTheDescriptions) {
+    TempProgramFolder folder;
+    const std::string name = std::string(240, 'd') + ".res";
+    const std::string path = folder.Write(name, kResults);
+    std::string text, error;
+    ASSERT_TRUE(ImportResults(path, text, error)) << error;
+
+    TrainingFile file(false, FileKind::Training);
+    int line = 0;
+    ASSERT_EQ(file.ReadText(text, line), kReadOk) << "line " << line;
+    EXPECT_EQ(file.description, ("From the results " + name).substr(0, kLinePieceLength - 12));
+    ASSERT_EQ(file.buildOrders.size(), 1u);
+    EXPECT_EQ(file.buildOrders[0].goals.size(), 2u);
+}
+
 TEST(ResultsImportTest, WhatCannotBeImportedSaysWhy) {
     TempProgramFolder folder;
     struct Case {

@@ -1,8 +1,10 @@
 #include "JsonWriter.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "base/CodePageText.h"
+#include "base/NativeFiles.h"
 
 namespace tempora::cli {
 
@@ -70,6 +72,11 @@ void JsonWriter::Field(const char* key, double value) {
     while (number.back() == '0') number.pop_back();
     if (number.back() == '.') number.pop_back();
     text_ += number;
+}
+
+void JsonWriter::PathField(const char* key, const std::string& path) {
+    std::filesystem::path native;
+    Utf8Field(key, ToNativePath(path, native) ? native.u8string() : path);
 }
 
 void JsonWriter::Utf8Field(const char* key, const std::string& value) {

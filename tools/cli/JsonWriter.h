@@ -25,6 +25,10 @@ public:
     // UTF-8 text, written in ASCII: every other character as its \u escape,
     // so that the output is the same bytes whatever the console's code page.
     void Utf8Field(const char* key, const std::string& value);
+    // A path as the system gives it (UTF-8 on Linux, the ANSI code page on
+    // Windows), written as UTF-8: the standard library's path knows the
+    // system's text, the program's code page does not.
+    void PathField(const char* key, const std::string& path);
 
     const std::string& Text() const { return text_; }
 

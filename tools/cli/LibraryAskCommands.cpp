@@ -22,7 +22,7 @@ void WriteGamesJson(const std::vector<replaylibrary::FoundGame>& games) {
     json.BeginArray(nullptr);
     for (const replaylibrary::FoundGame& game : games) {
         json.BeginObject();
-        json.Field("path", game.path);
+        json.PathField("path", game.path);
         json.Field("date", replaylibrary::DayOf(game.startTime));
         json.Utf8Field("map", game.map);
         json.Field("length", ClockOfSeconds(game.length));

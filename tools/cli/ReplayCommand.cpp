@@ -4,7 +4,6 @@
 // error stream with what is wrong and where.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <variant>
 
 #include "CommandTable.h"
@@ -12,7 +11,6 @@
 #include "base/CodePageText.h"
 #include "ReplayOrderCommand.h"
 #include "base/FileSystem.h"
-#include "base/NativeFiles.h"
 #include "replay/CommandTable.h"
 #include "replay/PlayerActivity.h"
 #include "replay/ReplayReader.h"
@@ -80,17 +78,10 @@ void WriteCommand(JsonWriter& json, const Command& command, bool newForm) {
     json.EndObject();
 }
 
-// A path as the system gave it (UTF-8 on Linux, the ANSI code page on
-// Windows), as UTF-8: the standard library's path knows the system's text.
-std::string PathAsUtf8(const std::string& path) {
-    std::filesystem::path native;
-    return ToNativePath(path, native) ? native.u8string() : path;
-}
-
 void WriteReplay(JsonWriter& json, const std::string& path, const replay::Replay& replay, bool commands) {
     const replay::ReplayHeader& header = replay.header;
     json.BeginObject();
-    json.Utf8Field("file", PathAsUtf8(path));
+    json.PathField("file", path);
     json.Field("form", std::string(replay::FormName(header.form)));
     json.Field("engine", std::string(header.engine == 1 ? "expansion" : header.engine == 0 ? "original" : "?"));
     json.Field("frames", static_cast<long long>(header.frames));

@@ -28,6 +28,17 @@ int LoadReplayFile(const std::string& path, replay::Replay& replay) {
     return kExitOk;
 }
 
+bool LacksValue(const std::vector<std::string>& args, size_t i, std::initializer_list<const char*> withValue) {
+    if (i + 1 < args.size()) return false;
+    for (const char* option : withValue) {
+        if (args[i] == option) {
+            std::fprintf(stderr, "tempora-cli: %s needs a value\n", option);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ParseSlot(const std::string& value, int& slot) {
     if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) {
         std::fprintf(stderr, "tempora-cli: --slot takes a slot number, not \"%s\"\n", value.c_str());
@@ -41,11 +52,7 @@ bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments&
     parsed.untilFrame = replay::kDefaultUntilFrames;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--player" || arg == "--slot" || arg == "--until" || arg == "-o";
-        if (takesValue && i + 1 >= args.size()) {
-            std::fprintf(stderr, "tempora-cli: %s needs a value\n", arg.c_str());
-            return false;
-        }
+        if (LacksValue(args, i, {"--player", "--slot", "--until", "-o"})) return false;
         if (arg == "--player") {
             parsed.player = args[++i];
         } else if (arg == "--slot") {

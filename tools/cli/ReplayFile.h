@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct ImportArguments {
     std::string output;    // -o OUT
     std::vector<std::string> files;
 };
+
+// True, with a message, when the option at args[i] is one of `withValue` and
+// the arguments end before its value.
+bool LacksValue(const std::vector<std::string>& args, size_t i, std::initializer_list<const char*> withValue);
 
 // "--slot N": a slot number of one or two digits; false, with a message, for anything else.
 bool ParseSlot(const std::string& value, int& slot);

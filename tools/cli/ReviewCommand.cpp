@@ -49,11 +49,7 @@ struct ReviewArguments {
 bool ParseReviewArguments(const std::vector<std::string>& args, ReviewArguments& parsed) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--player" || arg == "--slot" || arg == "--bo";
-        if (takesValue && i + 1 >= args.size()) {
-            std::fprintf(stderr, "tempora-cli: %s needs a value\n", arg.c_str());
-            return false;
-        }
+        if (LacksValue(args, i, {"--player", "--slot", "--bo"})) return false;
         if (arg == "--player") {
             parsed.player = args[++i];
         } else if (arg == "--slot") {
