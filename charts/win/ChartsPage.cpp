@@ -5,6 +5,7 @@
 #include "base/ProgramName.h"
 #include "charts/ChartSheets.h"
 #include "charts/win/ChartPaint.h"
+#include "charts/win/GdiCanvas.h"
 #include "platform/EventLog.h"
 #include "platform/Profile.h"
 #include "ui/win32/OpenFileDialog.h"
@@ -82,7 +83,13 @@ void CChartsPage::ShowChartAnew() {
     if (!Handle()) return;
     RECT client{};
     GetClientRect(Handle(), &client);
-    bars_.SetRanges(results_.Ranges(client.right, client.bottom), true);
+    HDC dc = GetDC(Handle());
+    {
+        GdiCanvas canvas(dc);
+        sheet_ = results_.Sheet(GoalTextMeasure(canvas));
+    }
+    ReleaseDC(Handle(), dc);
+    bars_.SetRanges(ResultsScrollRanges(sheet_, client.right, client.bottom), true);
     Invalidate(true);
 }
 
@@ -134,7 +141,7 @@ void CChartsPage::LayOut(int width, int height) {
 
 bool CChartsPage::OnPaint() {
     PaintChart(Handle(), bars_, &strip_, [&](Canvas& canvas, const Rect& visible) {
-        DrawResultsBlocks(canvas, renderer_, results_.All(),
+        DrawResultsBlocks(canvas, renderer_, results_.All(), sheet_,
                           {chart_.left, chart_.top, chart_.right, chart_.bottom}, visible, results_.Reviews());
     });
     return true;

@@ -55,6 +55,7 @@ private:
 
     Profile& profile_;
     ChartedResults results_;
+    ResultsSheet sheet_;  // where the results' blocks go, laid out again at each change
     ResultsChartRenderer renderer_;
     ChartScrollBars bars_;
     RECT chart_{};  // the client area less the strip; empty until the first size change
