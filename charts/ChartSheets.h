@@ -87,7 +87,9 @@ ScrollRanges BuildOrderScrollRanges(const ContentSize& content, int clientWidth,
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
                        const std::vector<std::unique_ptr<GameResults>>& results, const ResultsSheet& sheet,
                        const Rect& chart, const Rect& visible, const ChartedReviews& reviews = {});
-// The same, laid out with the canvas's goal font.
+// The same, laid out anew with the canvas's goal font: for a drawing made
+// once (a window lays its sheet out when its results change, not at each
+// paint).
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
                        const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
                        const Rect& visible, const ChartedReviews& reviews = {});

@@ -81,14 +81,18 @@ void CChartsPage::OnShown() { SetFocus(Item(IDC_ADD_RESULTS)); }
 
 void CChartsPage::ShowChartAnew() {
     if (!Handle()) return;
-    RECT client{};
-    GetClientRect(Handle(), &client);
     HDC dc = GetDC(Handle());
     {
         GdiCanvas canvas(dc);
         sheet_ = results_.Sheet(GoalTextMeasure(canvas));
     }
     ReleaseDC(Handle(), dc);
+    SetScrollRanges();
+}
+
+void CChartsPage::SetScrollRanges() {
+    RECT client{};
+    GetClientRect(Handle(), &client);
     bars_.SetRanges(ResultsScrollRanges(sheet_, client.right, client.bottom), true);
     Invalidate(true);
 }
@@ -151,7 +155,8 @@ void CChartsPage::OnSize(int width, int height) {
     // Sizes come before the controls exist; the layout waits for them.
     if (!Item(IDC_ADD_RESULTS)) return;
     LayOut(width, height);
-    ShowChartAnew();
+    // The blocks' layout does not depend on the page's size.
+    SetScrollRanges();
 }
 
 void CChartsPage::OnDestroy() {

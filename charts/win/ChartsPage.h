@@ -48,8 +48,12 @@ protected:
 private:
     void AddResultsFile();
     void Clear();
-    // Scroll ranges and chart for the results and the size there are now.
+    // The blocks laid out, scroll ranges and chart for the results and the
+    // size there are now.
     void ShowChartAnew();
+    // Scroll ranges for the blocks as laid out and the page's size, both
+    // bars back at their start.
+    void SetScrollRanges();
     void EraseChartBackground(HDC dc);
     void LayOut(int width, int height);
 
