@@ -20,12 +20,13 @@ int ChartImageWidth(int timeSpan) {
 
 std::string ResultsChartSvg(const std::vector<std::unique_ptr<GameResults>>& results, int width,
                             const std::string& idPrefix, const ChartedReviews& reviews) {
-    if (width <= 0) width = ChartImageWidth(ResultsTimeSpan(results));
-    const int height = ResultsBlocksHeight(results.size(), reviews);
+    SvgCanvas measuring(0, 0);
+    const ResultsSheet sheet = LayOutResultsSheet(results, reviews, GoalTextMeasure(measuring));
+    if (width <= 0) width = std::max(ChartImageWidth(ResultsTimeSpan(results)), sheet.size.width);
+    const int height = sheet.size.height;
     SvgCanvas canvas(width, height, idPrefix);
     ResultsChartRenderer renderer;
-    const Rect area{0, 0, width, height};
-    DrawResultsBlocks(canvas, renderer, results, area, {0, 0, width, INT_MAX}, reviews);
+    DrawResultsBlocks(canvas, renderer, results, sheet, {0, 0, width, height}, {0, 0, width, INT_MAX}, reviews);
     return canvas.Element();
 }
 

@@ -26,7 +26,7 @@ int ChartTimeSpan(int latestEnd) {
     return std::clamp(latestEnd, 0, kLongestTimeline) + kTimeMargin;
 }
 
-BlockLayout LayOutBlock(const Rect& block, bool hasOther) {
+BlockLayout LayOutBlock(const Rect& block, bool hasOther, int primaryRows) {
     const int left = block.left + kBlockInsetLeft;
     const int right = block.right - kBlockInsetRight;
     const int bandTop = block.top + kTitleHeight;
@@ -35,7 +35,7 @@ BlockLayout LayOutBlock(const Rect& block, bool hasOther) {
     layout.title = {left, block.top, right, bandTop};
     layout.primaryBand = {left, bandTop, right, bandBottom};
     if (hasOther) {
-        const int middle = bandTop + (bandBottom - bandTop) / 2;
+        const int middle = std::min(bandBottom, bandTop + std::max(primaryRows, kGoalRows) * kGoalRowHeight);
         layout.primaryBand.bottom = middle;
         layout.otherBand = {left, middle, right, bandBottom};
     }

@@ -15,7 +15,7 @@ constexpr int kTitleHeight = 14;
 constexpr int kAxisHeight = 18;    // the axis takes the block's bottom 18 pixels
 constexpr int kBandBottomGap = 20;  // bands end 20 pixels above the block's bottom
 constexpr int kGoalRowHeight = 32;
-constexpr int kGoalRows = 5;         // a band's rows on the Charts page; the least elsewhere
+constexpr int kGoalRows = 5;         // the fewest rows a band has
 constexpr int kMarkerWidth = 70;   // a goal without a visible duration
 constexpr int kTimeMargin = 10;    // seconds added after the longer build order
 // A file may hold any time or duration; a chart's axis stops after a day of
@@ -51,13 +51,15 @@ Rect AxisLabelRect(int x, int axisTop, int blockLeft, int contentRight);
 
 // The four rectangles of a block: the title line, the coach's (or only)
 // band, the player's band when there is another build order, and the axis.
+// With another, the first band is `primaryRows` rows high (five at least) and
+// the other takes the rest down to the axis.
 struct BlockLayout {
     Rect title;
     Rect primaryBand;
     Rect otherBand;  // empty when there is no other build order
     Rect axis;
 };
-BlockLayout LayOutBlock(const Rect& block, bool hasOther);
+BlockLayout LayOutBlock(const Rect& block, bool hasOther, int primaryRows = kGoalRows);
 
 // The box colour of a goal kind at the left edge of its gradient.
 ColorRef GoalColour(GoalKind kind);

@@ -10,8 +10,8 @@
 namespace tempora {
 
 void ChartRenderer::DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary,
-                              const BuildOrder* other) {
-    const BlockLayout layout = LayOutBlock(block, other != nullptr);
+                              const BuildOrder* other, int primaryRows) {
+    const BlockLayout layout = LayOutBlock(block, other != nullptr, primaryRows);
     width_ = ChartTimeSpan(std::max(TimelineEnd(primary), other ? TimelineEnd(*other) : 0));
     // The boxes go over the grid lines, so the axis comes first.
     DrawTimeAxis(canvas, layout.axis, block);
@@ -38,7 +38,7 @@ void ChartRenderer::DrawTimeAxis(Canvas& canvas, const Rect& axis, const Rect& b
 void ChartRenderer::DrawGoalBoxes(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder,
                                   bool isCoach) {
     const std::vector<PlacedGoal> placed =
-        LayOutGoals(band, buildOrder, isCoach, GoalTextMeasure(canvas), GoalRowLimit());
+        LayOutGoals(band, buildOrder, isCoach, GoalTextMeasure(canvas), kMostRows);
     for (size_t i = 0; i < placed.size(); ++i) {
         const PlacedGoal& layout = placed[i];
         const ColorRef colour = GoalColour(buildOrder.goals[i].kind);

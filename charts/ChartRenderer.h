@@ -15,8 +15,16 @@ class ChartRenderer {
 public:
     virtual ~ChartRenderer() = default;
 
-    // One block: `primary` in the upper band, `other` (when given) below it.
-    void DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary, const BuildOrder* other);
+    // Far more than any opening needs (the densest import of a long game,
+    // workers included, takes about twenty); a hostile file of thousands of
+    // goals at one time stops growing here instead of costing minutes.
+    static constexpr int kMostRows = 200;
+
+    // One block: `primary` in the upper band, `primaryRows` high, `other`
+    // (when given) below it down to the axis. The blocks are laid out as
+    // high as their goals' rows need (ChartSheets).
+    void DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary, const BuildOrder* other,
+                   int primaryRows = kGoalRows);
     // The base line, a grid line every 10 seconds from the block's top, and
     // a longer tick with its "MM:SS" every 30 seconds.
     void DrawTimeAxis(Canvas& canvas, const Rect& axis, const Rect& block);
@@ -30,10 +38,6 @@ public:
     int width() const { return width_; }
 
 protected:
-    // How many rows of goals a band may have: five on the Charts page, whose
-    // blocks are all as high; the build-order view grows its blocks instead.
-    virtual int GoalRowLimit() const { return kGoalRows; }
-
     // The part of DrawGoalBand both variants share: the goal boxes, and in
     // the player's band the line that separates it from the coach's.
     void DrawGoalBoxes(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder, bool isCoach);

@@ -35,9 +35,39 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders) {
     return ChartTimeSpan(end);
 }
 
-ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight, int reviewed) {
-    return {RangeOf(ChartContentWidth(timeSpan), clientWidth),
-            RangeOf(count * kResultsScrollPitch + reviewed * kPlayedRowHeight + kButtonStripHeight, clientHeight)};
+int ResultsBlockPlace::Bottom() const { return top + height + (played ? kPlayedRowHeight : 0); }
+
+ResultsSheet LayOutResultsSheet(const std::vector<std::unique_ptr<GameResults>>& results,
+                                const ChartedReviews& reviews, const TextMeasure& measure) {
+    ResultsSheet sheet;
+    sheet.size.width = ChartContentWidth(ResultsTimeSpan(results));
+    const Rect band = LayOutBlock({0, 0, sheet.size.width, kResultsBlockHeight}, true).primaryBand;
+    // The rows a band's goals take, never fewer than five.
+    const auto rowsOf = [&](const BuildOrder& buildOrder, bool isCoach) {
+        const std::vector<PlacedGoal> placed = LayOutGoals(band, buildOrder, isCoach, measure, ChartRenderer::kMostRows);
+        sheet.size.width = std::max(sheet.size.width, RightmostExtent(placed) + kBlockInsetRight);
+        return std::max(kGoalRows, RowsTaken(placed));
+    };
+    for (size_t i = 0; i < results.size(); ++i) {
+        ResultsBlockPlace place;
+        place.top = sheet.size.height;
+        const std::vector<BuildOrder>& buildOrders = results[i]->buildOrders;
+        if (buildOrders.size() >= 2) {
+            place.coachRows = rowsOf(buildOrders[1], true);
+            const int playerRows = rowsOf(buildOrders[0], false);
+            place.height += (place.coachRows + playerRows - 2 * kGoalRows) * kGoalRowHeight;
+            place.played = i < reviews.size() && reviews[i];
+        }
+        sheet.size.height = place.Bottom();
+        sheet.blocks.push_back(place);
+    }
+    return sheet;
+}
+
+ScrollRanges ResultsScrollRanges(const ResultsSheet& sheet, int clientWidth, int clientHeight) {
+    const int pitchGap = static_cast<int>(sheet.blocks.size()) * (kResultsScrollPitch - kResultsBlockHeight);
+    return {RangeOf(sheet.size.width, clientWidth),
+            RangeOf(sheet.size.height + pitchGap + kButtonStripHeight, clientHeight)};
 }
 
 BuildOrderSheet LayOutBuildOrderSheet(const std::vector<BuildOrder>& buildOrders, const TextMeasure& measure) {
@@ -46,7 +76,7 @@ BuildOrderSheet LayOutBuildOrderSheet(const std::vector<BuildOrder>& buildOrders
     const Rect band = LayOutBlock({0, 0, sheet.size.width, kBuildOrderBlockHeight}, false).primaryBand;
     for (const BuildOrder& buildOrder : buildOrders) {
         const std::vector<PlacedGoal> placed =
-            LayOutGoals(band, buildOrder, true, measure, BuildOrderChartRenderer::kMostRows);
+            LayOutGoals(band, buildOrder, true, measure, ChartRenderer::kMostRows);
         const int height = kBuildOrderBlockHeight + std::max(0, RowsTaken(placed) - kGoalRows) * kGoalRowHeight;
         sheet.blockHeights.push_back(height);
         sheet.size.height += height;
@@ -60,35 +90,32 @@ ScrollRanges BuildOrderScrollRanges(const ContentSize& content, int clientWidth,
 }
 
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
-                       const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
-                       const Rect& visible, const ChartedReviews& reviews) {
-    Rect block{chart.left, chart.top, chart.right, chart.top + kResultsBlockHeight};
-    for (size_t i = 0; i < results.size(); ++i) {
+                       const std::vector<std::unique_ptr<GameResults>>& results, const ResultsSheet& sheet,
+                       const Rect& chart, const Rect& visible, const ChartedReviews& reviews) {
+    for (size_t i = 0; i < results.size() && i < sheet.blocks.size(); ++i) {
+        const ResultsBlockPlace& place = sheet.blocks[i];
+        const Rect block{chart.left, chart.top + place.top, chart.right, chart.top + place.top + place.height};
         if (block.top >= visible.bottom) break;
         const GameResults& record = *results[i];
-        const review::Review* review = i < reviews.size() ? reviews[i].get() : nullptr;
-        Rect whole = block;
-        if (review) whole.bottom += kPlayedRowHeight;
+        const review::Review* review = place.played && i < reviews.size() ? reviews[i].get() : nullptr;
+        const Rect whole{block.left, block.top, block.right, chart.top + place.Bottom()};
         if (record.buildOrders.size() >= 2 && ReachesInto(whole, visible)) {
             renderer.SetCurrentResults(&record);
-            renderer.DrawBlock(canvas, block, record.buildOrders[1], &record.buildOrders[0]);
+            renderer.DrawBlock(canvas, block, record.buildOrders[1], &record.buildOrders[0], place.coachRows);
             if (review) {
                 const Rect row{block.left + kBlockInsetLeft, block.bottom, block.right - kBlockInsetRight, whole.bottom};
                 DrawPlayedRow(canvas, row, block.bottom - kAxisHeight, *review);
             }
         }
-        block.top = whole.bottom;
-        block.bottom = whole.bottom + kResultsBlockHeight;
     }
     renderer.SetCurrentResults(nullptr);
 }
 
-int ResultsBlocksHeight(size_t count, const ChartedReviews& reviews) {
-    int height = static_cast<int>(count) * kResultsBlockHeight;
-    for (size_t i = 0; i < count && i < reviews.size(); ++i) {
-        if (reviews[i]) height += kPlayedRowHeight;
-    }
-    return height;
+void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
+                       const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
+                       const Rect& visible, const ChartedReviews& reviews) {
+    DrawResultsBlocks(canvas, renderer, results, LayOutResultsSheet(results, reviews, GoalTextMeasure(canvas)), chart,
+                      visible, reviews);
 }
 
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,

@@ -20,6 +20,12 @@ constexpr int kResultsScrollPitch = 388;
 constexpr int kButtonStripHeight = 32;
 constexpr int kBuildOrderBlockHeight = 194;
 
+// The size of a stack of blocks' drawing.
+struct ContentSize {
+    int width = 0;
+    int height = 0;
+};
+
 // The largest position of each scroll bar; 0 when everything fits.
 struct ScrollRanges {
     int horizontal = 0;
@@ -32,20 +38,38 @@ int ResultsTimeSpan(const std::vector<std::unique_ptr<GameResults>>& results);
 // The same over build orders.
 int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders);
 
-// Vertical: count x 388 + 32 less the client height; horizontal: the time span
-// at 2.5 pixels per second less the client width.
-// Each reviewed game's block is a played row higher (`reviewed` of them).
-ScrollRanges ResultsScrollRanges(int count, int timeSpan, int clientWidth, int clientHeight, int reviewed = 0);
+// How the results blocks stack, newest (index 0) first: each game's block
+// 354 pixels high with five rows of goals a band, each band higher by a row's
+// 32 pixels for each row more that its goals need, and a reviewed game's
+// (`reviews`, by the same index; null or missing for none) played row under
+// its block. The drawing is as wide as the time line or the labels beside the
+// last boxes, whichever reaches further. Results with fewer than two build
+// orders keep a block of 354 pixels and draw nothing.
+struct ResultsBlockPlace {
+    int top = 0;  // from the top of the stack
+    int height = kResultsBlockHeight;  // the block without its played row
+    int coachRows = kGoalRows;  // the rows of the coach's band
+    bool played = false;  // a played row follows the block
+    int Bottom() const;
+};
+struct ResultsSheet {
+    std::vector<ResultsBlockPlace> blocks;
+    ContentSize size;
+};
+using ChartedReviews = std::vector<std::shared_ptr<const review::Review>>;
+ResultsSheet LayOutResultsSheet(const std::vector<std::unique_ptr<GameResults>>& results,
+                                const ChartedReviews& reviews, const TextMeasure& measure);
+
+// Vertical: the stack's height, 34 pixels more per results (the page scrolls
+// 388 pixels per results of the usual height) and the strip's 32, less the
+// client height; horizontal: the drawing's width less the client width.
+ScrollRanges ResultsScrollRanges(const ResultsSheet& sheet, int clientWidth, int clientHeight);
 // How the build-order blocks stack: each 194 pixels high with five rows of
 // goals, higher by a row's 32 pixels for each row more that its goals need;
 // and the size of their drawing, as wide as the time line or the labels
 // beside the last boxes, whichever reaches further. The window that shows
 // them opens at this size (within the screen), so that nothing is cut off and
 // no empty half is shown.
-struct ContentSize {
-    int width = 0;
-    int height = 0;
-};
 struct BuildOrderSheet {
     std::vector<int> blockHeights;
     ContentSize size;
@@ -55,19 +79,20 @@ BuildOrderSheet LayOutBuildOrderSheet(const std::vector<BuildOrder>& buildOrders
 // Each: the content's size less the client's.
 ScrollRanges BuildOrderScrollRanges(const ContentSize& content, int clientWidth, int clientHeight);
 
-// One block per results, newest (index 0) first, from the top of `chart`
-// down, each 354 pixels high: the coach's build order above the player's.
-// Only blocks that reach into `visible` (same coordinates as `chart`) are
-// drawn, so a long list costs what a screenful costs. Results with fewer than
-// two build orders keep their place and draw nothing.
-// A game with a review (`reviews`, by the same index; null or missing for
-// none) has its played row under its block, which is that much higher.
-using ChartedReviews = std::vector<std::shared_ptr<const review::Review>>;
+// One block per results from the top of `chart` down, where `sheet` (laid
+// out for these results and reviews) puts it: the coach's build order above
+// the player's, and the played row of a game with a review. Only blocks that
+// reach into `visible` (same coordinates as `chart`) are drawn, so a long
+// list costs what a screenful costs.
+void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
+                       const std::vector<std::unique_ptr<GameResults>>& results, const ResultsSheet& sheet,
+                       const Rect& chart, const Rect& visible, const ChartedReviews& reviews = {});
+// The same, laid out anew with the canvas's goal font: for a drawing made
+// once (a window lays its sheet out when its results change, not at each
+// paint).
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
                        const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
                        const Rect& visible, const ChartedReviews& reviews = {});
-// The height of the blocks of these results, their played rows included.
-int ResultsBlocksHeight(size_t count, const ChartedReviews& reviews);
 // One block per build order, in file order, from the top of `area`, as high
 // as LayOutBuildOrderSheet says.
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,

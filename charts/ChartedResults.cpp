@@ -45,11 +45,8 @@ void ChartedResults::Clear() {
     reviews_.clear();
 }
 
-ScrollRanges ChartedResults::Ranges(int clientWidth, int clientHeight) const {
-    int reviewed = 0;
-    for (const auto& review : reviews_) reviewed += review ? 1 : 0;
-    return ResultsScrollRanges(static_cast<int>(results_.size()), ResultsTimeSpan(results_), clientWidth,
-                               clientHeight, reviewed);
+ResultsSheet ChartedResults::Sheet(const TextMeasure& measure) const {
+    return LayOutResultsSheet(results_, reviews_, measure);
 }
 
 void ChartedResults::RestoreLast(Profile& profile) {

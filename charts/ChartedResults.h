@@ -35,8 +35,8 @@ public:
     // The reviews, by the same index: null for a game without its replay.
     const ChartedReviews& Reviews() const { return reviews_; }
 
-    // The scroll ranges of the page for a client area of that size.
-    ScrollRanges Ranges(int clientWidth, int clientHeight) const;
+    // Where the page draws the blocks, their labels measured in the goal font.
+    ResultsSheet Sheet(const TextMeasure& measure) const;
 
     // At start: charts the file "LASTFILE" names, and clears "LASTFILE" when
     // that file cannot be charted.

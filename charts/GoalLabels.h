@@ -15,9 +15,9 @@ namespace tempora {
 // research); else it goes beside the box, on one line, on the chart's
 // background. Each goal takes the first of the band's rows that is free from
 // its box's left edge, so that a box and the label beside it fit there; a new
-// row when none is, up to the band's limit (the build-order view grows its
-// band as far as its goals need; the Charts page keeps five rows a band and,
-// past them, puts a goal in the row that frees first).
+// row when none is, up to the band's limit (both chart windows grow their
+// bands as far as their goals need; past the limit, which only a hostile file
+// reaches, a goal goes in the row that frees first).
 
 // The label without its leading verb ("Build Pylon @8 (+13)" becomes
 // "Pylon @8 (+13)"); a label without one of the catalogue's verbs as it is.

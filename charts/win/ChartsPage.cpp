@@ -5,6 +5,7 @@
 #include "base/ProgramName.h"
 #include "charts/ChartSheets.h"
 #include "charts/win/ChartPaint.h"
+#include "charts/win/GdiCanvas.h"
 #include "platform/EventLog.h"
 #include "platform/Profile.h"
 #include "ui/win32/OpenFileDialog.h"
@@ -80,9 +81,19 @@ void CChartsPage::OnShown() { SetFocus(Item(IDC_ADD_RESULTS)); }
 
 void CChartsPage::ShowChartAnew() {
     if (!Handle()) return;
+    HDC dc = GetDC(Handle());
+    {
+        GdiCanvas canvas(dc);
+        sheet_ = results_.Sheet(GoalTextMeasure(canvas));
+    }
+    ReleaseDC(Handle(), dc);
+    SetScrollRanges();
+}
+
+void CChartsPage::SetScrollRanges() {
     RECT client{};
     GetClientRect(Handle(), &client);
-    bars_.SetRanges(results_.Ranges(client.right, client.bottom), true);
+    bars_.SetRanges(ResultsScrollRanges(sheet_, client.right, client.bottom), true);
     Invalidate(true);
 }
 
@@ -134,7 +145,7 @@ void CChartsPage::LayOut(int width, int height) {
 
 bool CChartsPage::OnPaint() {
     PaintChart(Handle(), bars_, &strip_, [&](Canvas& canvas, const Rect& visible) {
-        DrawResultsBlocks(canvas, renderer_, results_.All(),
+        DrawResultsBlocks(canvas, renderer_, results_.All(), sheet_,
                           {chart_.left, chart_.top, chart_.right, chart_.bottom}, visible, results_.Reviews());
     });
     return true;
@@ -144,7 +155,8 @@ void CChartsPage::OnSize(int width, int height) {
     // Sizes come before the controls exist; the layout waits for them.
     if (!Item(IDC_ADD_RESULTS)) return;
     LayOut(width, height);
-    ShowChartAnew();
+    // The blocks' layout does not depend on the page's size.
+    SetScrollRanges();
 }
 
 void CChartsPage::OnDestroy() {

@@ -48,13 +48,18 @@ protected:
 private:
     void AddResultsFile();
     void Clear();
-    // Scroll ranges and chart for the results and the size there are now.
+    // The blocks laid out, scroll ranges and chart for the results and the
+    // size there are now.
     void ShowChartAnew();
+    // Scroll ranges for the blocks as laid out and the page's size, both
+    // bars back at their start.
+    void SetScrollRanges();
     void EraseChartBackground(HDC dc);
     void LayOut(int width, int height);
 
     Profile& profile_;
     ChartedResults results_;
+    ResultsSheet sheet_;  // where the results' blocks go, laid out again at each change
     ResultsChartRenderer renderer_;
     ChartScrollBars bars_;
     RECT chart_{};  // the client area less the strip; empty until the first size change

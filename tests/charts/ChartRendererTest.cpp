@@ -141,9 +141,8 @@ TEST(ChartRenderer, GoalWithoutDurationIsADarkMarkerWithLightText) {
     EXPECT_EQ(goalTexts[1].colour, Rgb(10, 10, 10));
 }
 
-// Goals that overlap in time take a row each: as many as they need in the
-// build-order view, five a band on the Charts page, whose blocks are all as
-// high (past them, the row that frees first).
+// Goals that overlap in time take a row each, as many as they need, in both
+// views.
 TEST(ChartRenderer, GoalsTakeARowEachWhileTheyOverlapInTime) {
     std::vector<Goal> goals;
     for (int i = 0; i < 7; ++i) goals.push_back(MakeGoal(i, "Train Probe", 20));
@@ -157,11 +156,12 @@ TEST(ChartRenderer, GoalsTakeARowEachWhileTheyOverlapInTime) {
     ResultsChartRenderer charts;
     RecordingCanvas chartsCanvas;
     const BuildOrder coach = MakeBuildOrder("B", goals);
-    charts.DrawBlock(chartsCanvas, {0, 0, 600, 354}, coach, &coach);
+    // The Charts page's block is laid out two rows higher a band: the
+    // player's band starts below the coach's seven rows.
+    charts.DrawBlock(chartsCanvas, {0, 0, 600, 354 + 4 * 32}, coach, &coach, 7);
     tops.clear();
     for (const auto& op : chartsCanvas.Of(Kind::Gradient)) tops.push_back(op.rect.top);
-    ASSERT_EQ(tops.size(), 14u);
-    EXPECT_EQ(std::vector<int>(tops.begin(), tops.begin() + 7), (std::vector<int>{20, 52, 84, 116, 148, 20, 52}));
+    EXPECT_EQ(tops, (std::vector<int>{20, 52, 84, 116, 148, 180, 212, 244, 276, 308, 340, 372, 404, 436}));
 }
 
 TEST(ChartRenderer, KindPicksTheBoxColour) {

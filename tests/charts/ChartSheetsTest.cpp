@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "charts/ChartScrolling.h"
 #include "charts/ChartSheets.h"
 #include "charts/ChartableResults.h"
+#include "skin/SkinStyle.h"
 #include "fakes/RecordingCanvas.h"
 #include "fakes/TempProgramFolder.h"
 
@@ -47,7 +49,10 @@ TEST(ChartSheets, ScrollRangesOfBothWindows) {
         {false, 1, 10, 500, 300, 0, 0},
     };
     for (const Case& c : cases) {
-        ScrollRanges ranges = c.results ? ResultsScrollRanges(c.count, c.span, c.width, c.height)
+        ResultsSheet sheet;  // results of the usual height
+        sheet.blocks.resize(static_cast<size_t>(c.count));
+        sheet.size = {ChartContentWidth(c.span), c.count * kResultsBlockHeight};
+        ScrollRanges ranges = c.results ? ResultsScrollRanges(sheet, c.width, c.height)
                                         : BuildOrderScrollRanges({ChartContentWidth(c.span), c.count * 194},
                                                                  c.width, c.height);
         EXPECT_EQ(ranges.horizontal, c.horizontal) << c.count << " " << c.span;
@@ -137,6 +142,75 @@ TEST(ChartSheets, ABuildOrderBlockGrowsByTheRowsItsGoalsNeed) {
         if (op.font == 2) titleTops.push_back(op.rect.top);
     }
     EXPECT_EQ(titleTops, (std::vector<int>{0, 194, 194 + 258}));
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A game whose goals need seven rows in each band: its block on the Charts
+// page grows by two rows a band, and so does the stack. No goal's box or
+// label is drawn over another's, each label keeps its "@N" and delay, and the
+// next game's block starts below all of it.
+TEST(ChartSheets, AResultsBlockGrowsByTheRowsItsBandsNeed) {
+    TempProgramFolder folder;
+    std::string player = "[main]\r\nplayer=Dense\r\n[PLAYERBO]\r\nmatchup=PvZ\r\n";
+    std::string coach = "[Plan]\r\nmatchup=PvZ\r\n";
+    for (int i = 0; i < 7; ++i) {
+        const std::string at = "at=00:0" + std::to_string(i);
+        const std::string goal = ",Train Probe @" + std::to_string(8 + i) + "[20]\r\n";
+        player += at + "+00:1" + std::to_string(i) + goal;
+        coach += at + goal;
+    }
+    std::vector<std::unique_ptr<GameResults>> results;
+    results.push_back(LoadChartableResults(folder.Write("dense.res", player + coach)));
+    ASSERT_NE(results[0], nullptr);
+    ASSERT_EQ(results[0]->buildOrders[0].goals.at(6).repeat, 16);
+    results.push_back(MakeResults("Next", 60, 60));
+
+    RecordingCanvas canvas;
+    const ResultsSheet sheet = LayOutResultsSheet(results, {}, GoalTextMeasure(canvas));
+    ASSERT_EQ(sheet.blocks.size(), 2u);
+    EXPECT_EQ(sheet.blocks[0].coachRows, 7);
+    EXPECT_EQ(sheet.blocks[0].height, kResultsBlockHeight + 4 * kGoalRowHeight);
+    EXPECT_EQ(sheet.blocks[1].top, sheet.blocks[0].height);
+    EXPECT_EQ(sheet.size.height, 2 * kResultsBlockHeight + 4 * kGoalRowHeight);
+    EXPECT_EQ(ResultsScrollRanges(sheet, 400, 300).vertical, 2 * 388 + 4 * kGoalRowHeight + 32 - 300);
+
+    ResultsChartRenderer renderer;
+    DrawResultsBlocks(canvas, renderer, results, {0, 0, 640, 2000}, {0, 0, 640, INT_MAX});
+    std::vector<Rect> boxes;
+    std::vector<RecordingCanvas::Op> labels;
+    int nextTitleTop = -1;
+    for (const auto& op : canvas.Of(RecordingCanvas::Kind::Gradient)) boxes.push_back(op.rect);
+    for (const auto& op : canvas.Of(RecordingCanvas::Kind::Text)) {
+        if (op.font == kFontGoalText) labels.push_back(op);
+        if (op.font == kFontBold && op.text.rfind("Next ", 0) == 0) nextTitleTop = op.rect.top;
+    }
+    ASSERT_EQ(boxes.size(), 7u * 2 + 2);
+    ASSERT_EQ(labels.size(), boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << "boxes " << i << " and " << j;
+            EXPECT_FALSE(Overlap(labels[i].rect, labels[j].rect)) << labels[i].text << " / " << labels[j].text;
+        }
+        // A label may cover its own box only.
+        int covered = 0;
+        for (const Rect& box : boxes) covered += Overlap(labels[i].rect, box) ? 1 : 0;
+        EXPECT_LE(covered, 1) << labels[i].text;
+    }
+    for (int i = 0; i < 7; ++i) {
+        const std::string at = "@" + std::to_string(8 + i);
+        const auto drawn = [&](const std::string& text) {
+            return std::any_of(labels.begin(), labels.end(),
+                               [&](const RecordingCanvas::Op& op) { return op.text.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(drawn(at + " (+1" + std::to_string(i) + ")")) << "the player's " << at;
+        EXPECT_TRUE(drawn("Probe " + at)) << "the coach's " << at;
+    }
+    int lowest = 0;
+    for (size_t i = 0; i + 2 < boxes.size(); ++i) lowest = std::max(lowest, std::max(boxes[i].bottom, labels[i].rect.bottom));
+    EXPECT_GE(nextTitleTop, lowest);
 }
 
 TEST(ChartScrolling, TargetPositionOfEachRequest) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "charts/ChartedResults.h"
+#include "fakes/RecordingCanvas.h"
 #include "fakes/TempProgramFolder.h"
 #include "platform/MemoryProfile.h"
 
@@ -100,14 +101,19 @@ TEST_F(ChartedResultsFixture, AddStartsInTheFolderOfTheLastFileAdded) {
 }
 
 TEST_F(ChartedResultsFixture, ScrollRangesFollowTheResults) {
-    EXPECT_EQ(charted.Ranges(400, 300).vertical, 0);
+    RecordingCanvas measuring;
+    const auto ranges = [&](int width, int height) {
+        return ResultsScrollRanges(charted.Sheet(GoalTextMeasure(measuring)), width, height);
+    };
+    EXPECT_EQ(ranges(400, 300).vertical, 0);
     charted.AddFile(folder.Write("results/A-1.res", ResultsText("Ann")));
     charted.AddFile(folder.Write("results/B-1.res", ResultsText("Bob")));
-    // 2 x 388 + 32 - 300 down; 10 s after 00:21 is 77 pixels, with the
-    // block's insets 16 + 77 + 8, within 400.
-    EXPECT_EQ(charted.Ranges(400, 300).vertical, 508);
-    EXPECT_EQ(charted.Ranges(400, 300).horizontal, 0);
-    EXPECT_EQ(charted.Ranges(40, 300).horizontal, 61);
+    // 2 x 388 + 32 - 300 down; across, as far as the player's marker at
+    // 00:21 reaches, 70 pixels from 16 + 52, and the right inset of 8:
+    // 146 pixels, past the time line's 16 + 77 + 8, within 400.
+    EXPECT_EQ(ranges(400, 300).vertical, 508);
+    EXPECT_EQ(ranges(400, 300).horizontal, 0);
+    EXPECT_EQ(ranges(40, 300).horizontal, 106);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "charts/ChartImages.h"
 #include "charts/ChartedResults.h"
 #include "charts/PlayedRow.h"
+#include "fakes/RecordingCanvas.h"
 #include "fakes/SharedReplays.h"
 #include "fakes/TempProgramFolder.h"
 
@@ -33,7 +34,8 @@ TEST(PlayedRow, AGameWithItsReplayBesideIsChartedWithWhatWasPlayed) {
     ChartedResults charted;
     ASSERT_TRUE(charted.AddFile(damaged));
     ASSERT_TRUE(charted.AddFile(alone));
-    const ScrollRanges without = charted.Ranges(400, 300);
+    RecordingCanvas measuring;
+    const ScrollRanges without = ResultsScrollRanges(charted.Sheet(GoalTextMeasure(measuring)), 400, 300);
     ASSERT_TRUE(charted.AddFile(reviewed));
     ASSERT_EQ(charted.Reviews().size(), 3u);
     ASSERT_NE(charted.Reviews()[0], nullptr);
@@ -42,7 +44,7 @@ TEST(PlayedRow, AGameWithItsReplayBesideIsChartedWithWhatWasPlayed) {
     EXPECT_EQ(charted.Reviews()[0]->summary,
               "2 of 3 steps, 7 s late on average; Extractor 8 s late; missed Evolution Chamber; supply blocked "
               "once (17 s)");  // up to the plan's last goal
-    EXPECT_EQ(charted.Ranges(400, 300).vertical, without.vertical + kResultsScrollPitch + kPlayedRowHeight);
+    EXPECT_EQ(ResultsScrollRanges(charted.Sheet(GoalTextMeasure(measuring)), 400, 300).vertical, without.vertical + kResultsScrollPitch + kPlayedRowHeight);
 
     const std::string svg = ResultsChartSvg(charted.All(), 0, "c", charted.Reviews());
     EXPECT_NE(svg.find("Played: 2 of 3 steps"), std::string::npos);

@@ -25,6 +25,14 @@ printf '[main]\r\nplayer=P\r\n[PLAYERBO]\r\nat=00:61,Build Pylon\r\n' >"$E2E_APP
 # A game of twenty minutes: wider than the page, so that it scrolls sideways.
 sed 's/^at=02:40+00:10,/at=20:00+00:10,/; s/^at=02:30,/at=19:30,/' "$fixtures/Player1-040612-2010.res" \
   >"$E2E_APP/results/Long-000000-0000.res"
+# A game whose goals need eight rows a band, their labels beside the boxes:
+# cannons (structures) in the coach's band, zealots (units) in the player's.
+{
+  printf '[main]\r\nplayer=Dense\r\napm=120\r\ndate=16/12/2026\r\n[PLAYERBO]\r\nmatchup=PvZ\r\n'
+  for i in 0 1 2 3 4 5 6 7; do printf 'at=00:%02d+00:%02d,Train Zealot @%d[25]\r\n' $((25 + 2 * i)) $((5 + i)) $((9 + i)); done
+  printf '[Plan 9 gate]\r\nmatchup=PvZ\r\n'
+  for i in 0 1 2 3 4 5 6 7; do printf 'at=00:%02d,Build Photon Cannon @%d[25]\r\n' $((20 + 2 * i)) $((9 + i)); done
+} >"$E2E_APP/results/Dense-000000-0000.res"
 results_win=$(winepath -w "$E2E_APP/results" | tr -d '\r')
 lastfile() { setting RESULTS LASTFILE; }
 
@@ -94,6 +102,24 @@ REFUSED
 drive click 1055 >/dev/null
 chart_now >"$E2E_WORK/cleared.txt"
 e2e_check "Clear empties the chart" grep -qx "lit 0" "$E2E_WORK/cleared.txt"
+
+# The dense game's block grows as its rows need, so that the player's band
+# reaches below the first 354 pixels; the SVG of it, laid out by the same
+# rule, shows the same. Its screenshot goes to the screenshots.
+add_results Dense-000000-0000.res
+chart_now >/dev/null
+cp "$E2E_WORK/shot.png" "$E2E_SHOTS/charts-page-dense-game.png"
+"$native" chart --width "${area[2]}" -o "$E2E_WORK/dense.svg" "$E2E_APP/results/Dense-000000-0000.res" ||
+  e2e_fail "tempora-cli chart failed on the dense game"
+rsvg-convert "$E2E_WORK/dense.svg" -o "$E2E_WORK/dense-svg.png" || e2e_fail "rsvg-convert failed"
+dense_height=$(identify -format %h "$E2E_WORK/dense-svg.png")
+chart_pixels "$E2E_WORK/dense-svg.png" 0 0 "${area[2]}" "$dense_height" 354 | grep -v '^lit' >"$E2E_WORK/dense-svg.txt"
+chart_pixels "$E2E_WORK/shot.png" "${area[0]}" "${area[1]}" "${area[2]}" "$dense_height" 354 | grep -v '^lit' \
+  >"$E2E_WORK/dense-page.txt"
+e2e_check "the player's band of the dense game lies below the coach's" grep -qx "1 unit" "$E2E_WORK/dense-page.txt"
+e2e_check "the dense game's block is drawn alike on the page and in the SVG" \
+  diff "$E2E_WORK/dense-page.txt" "$E2E_WORK/dense-svg.txt"
+drive click 1055 >/dev/null
 
 add_results Player1-040612-2010.res
 restart

@@ -81,9 +81,19 @@ TEST(ChartPaint, FiftyResultsPaintOnlyWhatIsInView) {
     Surface bitmap(640, 400);
     ResultsChartRenderer renderer;
     const Rect chart{0, 0, 640, 400};
+    // The page lays its blocks out when its results change, not at each paint.
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    ResultsSheet sheet;
+    {
+        GdiCanvas canvas(bitmap.Dc());
+        sheet = LayOutResultsSheet(results, {}, GoalTextMeasure(canvas));
+    }
+    QueryPerformanceCounter(&end);
+    std::printf("[ paint ] 50 results laid out in %.2f ms\n",
+                (end.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart);
     auto timePaints = [&](bool onlyVisible, int rounds) {
-        LARGE_INTEGER frequency, start, end;
-        QueryPerformanceFrequency(&frequency);
         QueryPerformanceCounter(&start);
         for (int round = 0; round < rounds; ++round) {
             const int scrolled = (round * 388) % (50 * 388);
@@ -91,7 +101,7 @@ TEST(ChartPaint, FiftyResultsPaintOnlyWhatIsInView) {
             GdiCanvas canvas(bitmap.Dc());
             const Rect visible = onlyVisible ? Rect{0, scrolled, 640, scrolled + 400}
                                                   : Rect{0, 0, 640, INT_MAX};
-            DrawResultsBlocks(canvas, renderer, results, chart, visible);
+            DrawResultsBlocks(canvas, renderer, results, sheet, chart, visible);
         }
         GdiFlush();
         QueryPerformanceCounter(&end);
