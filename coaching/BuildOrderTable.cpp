@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "coaching/GoalSupply.h"
+#include "coaching/SimulationListing.h"
 
 namespace tempora {
 namespace {
@@ -31,12 +32,11 @@ void AppendTable(const BuildOrder& buildOrder, std::string& out) {
     for (const Goal& goal : buildOrder.goals) actionWidth = std::max(actionWidth, Action(goal).size());
     out += Row("time", "supply", "action", actionWidth, kDurationHeading);
     for (const Goal& goal : buildOrder.goals) {
-        char time[32];
-        std::snprintf(time, sizeof time, "%02d:%02d", goal.time / 60, goal.time % 60);
+        const std::string time = SimulatedTimeText(goal.time);
         const int named = GoalSupplyOf(goal.text.str());
         const std::string supply = named != 0 ? std::to_string(named) : "-";
         const std::string duration = goal.duration > 0 ? std::to_string(goal.duration) + " s" : "";
-        out += Row(time, supply.c_str(), Action(goal), actionWidth, duration);
+        out += Row(time.c_str(), supply.c_str(), Action(goal), actionWidth, duration);
     }
 }
 

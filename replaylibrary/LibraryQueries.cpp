@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "coaching/SimulationListing.h"
 #include "replay/CivilDate.h"
 #include "replay/GameData.h"
 #include "replaylibrary/Matchup.h"
@@ -186,11 +187,7 @@ std::string DayOf(long long unixSeconds) {
     return text;
 }
 
-std::string ClockOfSeconds(int seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
-}
+std::string ClockOfSeconds(int seconds) { return SimulatedTimeText(seconds); }
 
 std::string ClockOfFrames(int frames) {
     return ClockOfSeconds(static_cast<int>(frames / replay::kFramesPerSecond));

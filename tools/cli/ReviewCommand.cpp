@@ -7,6 +7,7 @@
 #include "RecordFile.h"
 #include "ReplayFile.h"
 #include "base/CodePageText.h"
+#include "coaching/SimulationListing.h"
 #include "replay/GameText.h"
 #include "replay/PlayerActivity.h"
 #include "replay/ReplayImport.h"
@@ -65,12 +66,6 @@ bool ParseReviewArguments(const std::vector<std::string>& args, ReviewArguments&
     return true;
 }
 
-std::string Clock(int seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
-}
-
 const char* StatusWord(review::StepStatus status) {
     switch (status) {
     case review::StepStatus::Matched: return "matched";
@@ -99,11 +94,11 @@ void PrintJson(const replay::Player& player, const BuildOrder& plan, const revie
     for (const review::ReviewedStep& step : review.steps) {
         json.BeginObject();
         json.Field("goal", step.goal);
-        json.Field("planned", Clock(step.planned));
+        json.Field("planned", SimulatedTimeText(step.planned));
         SupplyField(json, "planned_supply", step.plannedSupply);
         json.Field("status", std::string(StatusWord(step.status)));
         if (step.status == review::StepStatus::Matched) {
-            json.Field("real", Clock(step.real));
+            json.Field("real", SimulatedTimeText(step.real));
             SupplyField(json, "real_supply", step.realSupply);
             json.Field("delta_seconds", step.deltaSeconds);
             if (step.plannedSupply > 0) json.Field("delta_supply", step.deltaSupply);
@@ -115,7 +110,7 @@ void PrintJson(const replay::Player& player, const BuildOrder& plan, const revie
     for (const review::ExtraStep& extra : review.extra) {
         json.BeginObject();
         json.Field("action", extra.action);
-        json.Field("real", Clock(extra.real));
+        json.Field("real", SimulatedTimeText(extra.real));
         SupplyField(json, "real_supply", extra.realSupply);
         json.EndObject();
     }
@@ -123,7 +118,7 @@ void PrintJson(const replay::Player& player, const BuildOrder& plan, const revie
     json.BeginArray("supply_blocks");
     for (const review::SupplyBlock& block : review.supplyBlocks) {
         json.BeginObject();
-        json.Field("from", Clock(block.from));
+        json.Field("from", SimulatedTimeText(block.from));
         json.Field("seconds", block.seconds);
         json.EndObject();
     }
@@ -146,19 +141,19 @@ void PrintTable(const replay::Player& player, const BuildOrder& plan, const revi
     std::printf("planned  real    supply  delta  goal\n");
     for (const review::ReviewedStep& step : review.steps) {
         if (step.status != review::StepStatus::Matched) {
-            std::printf("%s    %-7s              %s\n", Clock(step.planned).c_str(), StatusWord(step.status),
+            std::printf("%s    %-7s              %s\n", SimulatedTimeText(step.planned).c_str(), StatusWord(step.status),
                         step.goal.c_str());
             continue;
         }
-        std::printf("%s    %s  %6d  %+5d  %s\n", Clock(step.planned).c_str(), Clock(step.real).c_str(),
+        std::printf("%s    %s  %6d  %+5d  %s\n", SimulatedTimeText(step.planned).c_str(), SimulatedTimeText(step.real).c_str(),
                     step.realSupply, step.deltaSeconds, step.goal.c_str());
     }
     for (const review::ExtraStep& extra : review.extra) {
-        std::printf("  -      %s  %6d         %s (not in the plan)\n", Clock(extra.real).c_str(), extra.realSupply,
+        std::printf("  -      %s  %6d         %s (not in the plan)\n", SimulatedTimeText(extra.real).c_str(), extra.realSupply,
                     extra.action.c_str());
     }
     for (const review::SupplyBlock& block : review.supplyBlocks) {
-        std::printf("supply blocked from %s for %d s\n", Clock(block.from).c_str(), block.seconds);
+        std::printf("supply blocked from %s for %d s\n", SimulatedTimeText(block.from).c_str(), block.seconds);
     }
     std::printf("workers:");
     for (const review::WorkerCount& workers : review.workers) std::printf(" %d:00 %d", workers.minute, workers.count);
