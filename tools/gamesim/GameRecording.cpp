@@ -1,7 +1,6 @@
 #include "tools/gamesim/GameRecording.h"
 
-#include <cctype>
-
+#include "base/TextCompare.h"
 #include "replay/Command.h"
 #include "replay/GameData.h"
 #include "tests/replay/ReplayWriter.h"
@@ -11,16 +10,6 @@ namespace tempora::gamesim {
 namespace {
 
 using replay::Producer;
-
-bool SameName(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i]; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return i == a.size() && !b[i];
-}
 
 std::uint8_t PlacingOf(replay::GameRace race) {
     switch (race) {
@@ -39,7 +28,7 @@ constexpr int kUnitIds = 256, kTechIds = 64, kUpgradeIds = 64;
 bool FindOrderable(const std::string& name, Orderable& found) {
     for (int id = 0; id < kUnitIds; ++id) {
         const replay::UnitData* unit = replay::FindUnit(id);
-        if (!unit || !SameName(name, unit->name)) continue;
+        if (!unit || !EqualsIgnoringCase(name, unit->name)) continue;
         found.id = id;
         switch (unit->producer) {
         case Producer::Worker:
@@ -54,13 +43,13 @@ bool FindOrderable(const std::string& name, Orderable& found) {
         return true;
     }
     for (int id = 0; id < kTechIds; ++id) {
-        if (const replay::TechData* tech = replay::FindTech(id); tech && SameName(name, tech->name)) {
+        if (const replay::TechData* tech = replay::FindTech(id); tech && EqualsIgnoringCase(name, tech->name)) {
             found = Orderable{Orderable::Kind::Research, id, 0};
             return true;
         }
     }
     for (int id = 0; id < kUpgradeIds; ++id) {
-        if (const replay::UpgradeData* upgrade = replay::FindUpgrade(id); upgrade && SameName(name, upgrade->name)) {
+        if (const replay::UpgradeData* upgrade = replay::FindUpgrade(id); upgrade && EqualsIgnoringCase(name, upgrade->name)) {
             found = Orderable{Orderable::Kind::Upgrade, id, 0};
             return true;
         }
