@@ -58,7 +58,8 @@ void DrawPlayedRow(Canvas& canvas, const Rect& row, int axisTop, const review::R
     int laneEnds[kLanes] = {};
     for (int& end : laneEnds) end = row.left;
     for (const review::ReviewedStep& step : review.steps) {
-        if (step.status == review::StepStatus::Unknown) continue;
+        // Goals naming nothing of the game, or due after it ended, have no place on the row.
+        if (step.status == review::StepStatus::Unknown || step.status == review::StepStatus::AfterGame) continue;
         const bool matched = step.status == review::StepStatus::Matched;
         std::string label = matched ? StepLabel(step) + " (" + (step.deltaSeconds >= 0 ? "+" : "") +
                                           std::to_string(step.deltaSeconds) + ")"

@@ -22,7 +22,7 @@ double StepDelays::Spread() const {
 std::vector<ReviewedDelay> DelaysOf(const review::Review& review) {
     std::vector<ReviewedDelay> delays;
     for (const review::ReviewedStep& step : review.steps) {
-        if (step.status == review::StepStatus::Unknown) continue;
+        if (step.status == review::StepStatus::Unknown || step.status == review::StepStatus::AfterGame) continue;
         delays.push_back({step.goal, step.status == review::StepStatus::Matched, step.deltaSeconds});
     }
     return delays;

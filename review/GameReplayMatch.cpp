@@ -37,10 +37,21 @@ ReplayVerdict JudgeReplay(const CoachedGame& game, const std::string& bytes, rep
               Span(lengthOff * replay::FrameMilliseconds(replay.header.speed) / 1000);
         return ReplayVerdict::OtherGame;
     }
-    std::string byName, byRace;
-    if (!game.player.empty() && ChooseReviewedPlayer(replay, game.player, -1, Race::Any, player, byName)) {
+    // The player by name; of several so called (an opponent of the same
+    // name), the one of the coached race: either way it is this game.
+    std::vector<replay::Player> called = game.player.empty() ? std::vector<replay::Player>{}
+                                                             : PlayersCalled(replay, game.player);
+    if (!called.empty()) {
+        player = called.front();
+        for (const replay::Player& candidate : called) {
+            if (RaceFromGameCode(candidate.race) == game.race) {
+                player = candidate;
+                break;
+            }
+        }
         return ReplayVerdict::ThisGame;
     }
+    std::string byRace;
     if (ChooseReviewedPlayer(replay, "", -1, game.race, player, byRace)) return ReplayVerdict::ThisGame;
     why = "the player is not among its players (" + byRace + ")";
     for (char& c : why) {

@@ -2,19 +2,27 @@
 #include "coaching/BuildOrder.h"
 #include "replay/GameData.h"
 #include "replay/OpeningModel.h"
+#include "replay/ReplayLimits.h"
 #include "review/Review.h"
 
 namespace tempora::review {
 
-// How far into the game a review looks: the plan's last goal and a minute
-// more, as a frame (the steps and the extra structures are taken up to it).
-int ReviewUntilFrame(const BuildOrder& plan);
+// How far into a game of `endFrame` frames the opening is modelled for a
+// review: the plan's last goal and a minute more, or the whole game when a
+// goal is due at its supply alone (when the player reached it is known only
+// from the model).
+int ReviewUntilFrame(const BuildOrder& plan, int endFrame);
 
-// The plan's goals, in time order, aligned with the player's opening as the
-// model has it up to ReviewUntilFrame: matched, missed, or unknown for a goal
-// that names no game action or repeats; the structures, research and
-// upgrades ordered beside the plan; the supply blocks and the workers by
-// minute up to the plan's last goal; and the summary line.
-Review ReviewOpening(const BuildOrder& plan, const replay::Opening& opening, replay::GameRace race);
+// The plan's goals aligned with the player's opening as the model has it:
+// matched, missed, unknown for a goal that names no thing of the game or
+// repeats, or after the game for one due past its end. The review looks a
+// minute past the plan's last goal: its time, or for a goal paced by supply
+// alone (at 00:00 with "@N") the moment the player's supply reached it.
+// Beside them: the structures, research and upgrades ordered beside the
+// plan; the supply blocks and the workers by minute up to the plan's last
+// goal, never past the game's end (`endFrame`; an opening alone, with no
+// replay, ends where the longest game a replay holds ends); and the summary line.
+Review ReviewOpening(const BuildOrder& plan, const replay::Opening& opening, replay::GameRace race,
+                     int endFrame = static_cast<int>(replay::kMaxReplayFrames));
 
 }  // namespace tempora::review

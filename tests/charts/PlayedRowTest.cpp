@@ -42,7 +42,7 @@ TEST(PlayedRow, AGameWithItsReplayBesideIsChartedWithWhatWasPlayed) {
     EXPECT_EQ(charted.Reviews()[1], nullptr) << "no replay beside it";
     EXPECT_EQ(charted.Reviews()[2], nullptr) << "a damaged replay charts the results alone";
     EXPECT_EQ(charted.Reviews()[0]->summary,
-              "2 of 3 steps, 7 s late on average; Extractor 8 s late; missed Evolution Chamber; supply blocked "
+              "2 of 3 steps played, 7 s late on average; Extractor 8 s late; missed Evolution Chamber; supply blocked "
               "once (17 s)");  // up to the plan's last goal
     EXPECT_EQ(ResultsScrollRanges(charted.Sheet(GoalTextMeasure(measuring)), 400, 300).vertical, without.vertical + kResultsScrollPitch + kPlayedRowHeight);
 

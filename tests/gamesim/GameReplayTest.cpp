@@ -97,7 +97,7 @@ TEST(GameSimReplay, TheDemoGameReviewsWithALateStepAMissedOneAndASupplyBlock) {
     // The first Pylon 27 s late, and the Probes blocked until it is done;
     // the second Gateway skipped; the Zealots, a goal that repeats, unknown.
     EXPECT_EQ(review.summary,
-              "5 of 6 steps, 12 s late on average; Pylon 27 s late; missed Gateway; supply blocked once (11 s)");
+              "5 of 6 steps played, 12 s late on average; Pylon 27 s late; missed Gateway; supply blocked once (11 s)");
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/TextCompare.h"
+#include "coaching/ActionCatalogue.h"
 #include "coaching/GoalSupply.h"
 #include "replay/GameData.h"
-#include "review/GoalAction.h"
 #include "review/OpeningFacts.h"
 #include "review/OpeningReview.h"
 
@@ -34,6 +35,13 @@ BuildOrder Plan(const std::vector<std::pair<int, const char*>>& goals) {
     return plan;
 }
 
+int CatalogueId(const std::string& text) {
+    for (int id = 1; id <= ActionCount(); ++id) {
+        if (EqualsIgnoringCase(text, ActionText(id))) return id;
+    }
+    return 0;
+}
+
 replay::Opening Played(const std::vector<PlayedStep>& steps) {
     replay::Opening opening;
     for (const PlayedStep& played : steps) {
@@ -41,7 +49,7 @@ replay::Opening Played(const std::vector<PlayedStep>& steps) {
         step.frame = FrameOf(played.second);
         step.supply = played.supply;
         step.kind = played.kind;
-        step.action = ActionOfGoal(played.action);
+        step.action = CatalogueId(played.action);
         step.name = played.action + std::string(played.action).find(' ') + 1;
         step.isWorker = std::string(played.action) == "Hatch Drone";
         opening.steps.push_back(step);
@@ -140,17 +148,8 @@ TEST(OpeningReview, LooksAMinutePastTheLastGoalAndNoFurther) {
     EXPECT_EQ(Lines(review), (std::vector<std::string>{"build spawning pool: matched 0:58 -2",
                                                        "Build Extractor: missed", "Attack @20: unknown",
                                                        "extra 4:15 Build Hatchery"}));
-    EXPECT_EQ(review.summary, "1 of 2 steps, 2 s early on average; Spawning Pool 2 s early; missed Extractor");
-}
-
-TEST(GoalAction, NamesTheCatalogueActionOfAGoal) {
-    EXPECT_EQ(ActionOfGoal("Build Spawning Pool @9"), ActionOfGoal("build SPAWNING pool"));
-    EXPECT_GT(ActionOfGoal("Build Spawning Pool"), 0);
-    EXPECT_EQ(ActionOfGoal("Scout"), 0);
-    EXPECT_EQ(ActionOfGoal("Build Spawning Pool @9 now"), 0);
-    EXPECT_EQ(ActionOfGoal(""), 0);
-    EXPECT_EQ(ActionObject("Build Evolution Chamber"), "Evolution Chamber");
-    EXPECT_EQ(ActionObject("Scout"), "Scout");
+    EXPECT_EQ(review.summary,
+              "1 of 3 steps played, 1 not recognised, 2 s early on average; Spawning Pool 2 s early; missed Extractor");
 }
 
 }  // namespace

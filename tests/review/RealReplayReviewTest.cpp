@@ -58,10 +58,31 @@ TEST(RealReplayReview, ASixPoolAgainstAHandWrittenPlan) {
     EXPECT_EQ(Statuses(review), (std::vector<std::string>{"Spawning Pool 50 @6", "unknown", "missed",
                                                           "Extractor 128 @9", "Hatchery 218 @14"}));
     EXPECT_EQ(review.summary,
-              "3 of 4 steps, 7 s late on average; Extractor 8 s late; missed Evolution Chamber; supply blocked "
-              "once (33 s)");
+              "3 of 5 steps played, 1 not recognised, 7 s late on average; Extractor 8 s late; missed Evolution "
+              "Chamber; supply blocked once (33 s)");
     ASSERT_EQ(review.workers.size(), 3u);
     EXPECT_EQ(review.workers[0].count, 5);  // four, two drones, less the pool's
+}
+
+// The same opening written as players write a supply list: every goal at
+// 00:00 with its supply. Each was played at that very supply.
+TEST(RealReplayReview, APlanPacedBySupplyAlone) {
+    replay::Replay replay;
+    if (!ReadShared("r118-zvt-6pool-2017.rep", replay)) GTEST_SKIP() << "../shared/replays is absent";
+    TrainingFile file(false, FileKind::Training);
+    int line = 0;
+    ASSERT_EQ(file.ReadText("[ZvT supply]\r\nmatchup=ZvT\r\nat=00:00,Build Spawning Pool @6\r\n"
+                            "at=00:00,Hatch Overlord @9\r\nat=00:00,Build Extractor @9\r\n"
+                            "at=00:00,Build Hatchery @14\r\n",
+                            line),
+              kReadOk);
+    replay::Player player;
+    std::string error;
+    ASSERT_TRUE(ChooseReviewedPlayer(replay, "chobo85", -1, Race::Any, player, error)) << error;
+    const Review review = ReviewReplay(replay, player, file.buildOrders[0]);
+    EXPECT_EQ(Statuses(review), (std::vector<std::string>{"Spawning Pool 50 @6", "Overlord 118 @9",
+                                                          "Extractor 128 @9", "Hatchery 218 @14"}));
+    for (const ReviewedStep& step : review.steps) EXPECT_EQ(step.deltaSeconds, 0) << step.goal;
 }
 
 TEST(RealReplayReview, TheEvolutionChamberReplacedIsNeitherMatchedNorExtra) {

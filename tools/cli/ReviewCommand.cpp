@@ -21,17 +21,22 @@ const char* const kReviewUsage =
     "\n"
     "Reviews a player's opening in a replay against a build order: each goal\n"
     "matched to what the player really ordered (its time, its supply, how many\n"
-    "seconds late or early) or missed, goals that name no game action (\"Scout\")\n"
-    "unknown; the structures, research and upgrades ordered beside the plan;\n"
-    "the supply blocks and the workers at each minute; and a summary line.\n"
+    "seconds late or early) or missed, goals that name nothing of the game\n"
+    "(\"Scout\") unknown, goals due after the game's end \"game over\"; the\n"
+    "structures, research and upgrades ordered beside the plan; the supply\n"
+    "blocks and the workers at each minute up to the game's end; and a summary.\n"
+    "Goals are read as players write them: \"Pool\", \"9 Pool\", \"3 Zerglings\",\n"
+    "\"Morph Lair\", \"+1 attack\". A goal at 00:00 with \"@N\" is reviewed by its supply.\n"
     "PLAN is a training file (its build order named by --bo, else the first whose\n"
     "matchup fits the replay) or a results file (the build order coached).\n"
-    "The player is the one named, else the one a results file names, else the\n"
-    "replay's one human of the build order's race. A table, or JSON with --json.\n"
+    "The player is the one named (--player in any letter case; --slot when two\n"
+    "share a name), else the one a results file names, else the replay's one\n"
+    "human the build order fits; when more than one could be meant they are\n"
+    "listed. A table, or JSON with --json.\n"
     "\n"
     "What it knows comes from a model of the opening: the orders the player\n"
     "could pay for and had room for, up to the plan's last goal and a minute\n"
-    "more. It cannot know the fights: units and workers lost, a building\n"
+    "more (for goals by supply, a minute past the supply of the last). It cannot know the fights: units and workers lost, a building\n"
     "destroyed, a placement the ground refused; the worker counts are those\n"
     "made, less the drones that became buildings.\n"
     "\n"
@@ -70,6 +75,7 @@ const char* StatusWord(review::StepStatus status) {
     switch (status) {
     case review::StepStatus::Matched: return "matched";
     case review::StepStatus::Missed: return "missed";
+    case review::StepStatus::AfterGame: return "game over";
     case review::StepStatus::Unknown: break;
     }
     return "unknown";
@@ -94,13 +100,19 @@ void PrintJson(const replay::Player& player, const BuildOrder& plan, const revie
     for (const review::ReviewedStep& step : review.steps) {
         json.BeginObject();
         json.Field("goal", step.goal);
-        json.Field("planned", SimulatedTimeText(step.planned));
+        if (step.bySupply) {
+            json.Null("planned");
+        } else {
+            json.Field("planned", SimulatedTimeText(step.planned));
+        }
         SupplyField(json, "planned_supply", step.plannedSupply);
-        json.Field("status", std::string(StatusWord(step.status)));
+        std::string status = StatusWord(step.status);
+        if (step.status == review::StepStatus::AfterGame) status = "game_over";
+        json.Field("status", status);
         if (step.status == review::StepStatus::Matched) {
             json.Field("real", SimulatedTimeText(step.real));
             SupplyField(json, "real_supply", step.realSupply);
-            json.Field("delta_seconds", step.deltaSeconds);
+            if (!step.bySupply) json.Field("delta_seconds", step.deltaSeconds);
             if (step.plannedSupply > 0) json.Field("delta_supply", step.deltaSupply);
         }
         json.EndObject();
@@ -131,6 +143,11 @@ void PrintJson(const replay::Player& player, const BuildOrder& plan, const revie
         json.EndObject();
     }
     json.EndArray();
+    if (review.gameEnded >= 0) {
+        json.Field("game_end", SimulatedTimeText(review.gameEnded));
+    } else {
+        json.Null("game_end");
+    }
     json.EndObject();
     std::printf("%s\n", json.Text().c_str());
 }
@@ -138,18 +155,24 @@ void PrintJson(const replay::Player& player, const BuildOrder& plan, const revie
 void PrintTable(const replay::Player& player, const BuildOrder& plan, const review::Review& review) {
     std::printf("%s (%s) against \"%s\"\n%s\n\n", replay::ToProgramCodePage(player.name).c_str(),
                 RaceLetter(RaceFromGameCode(player.race)), plan.title.c_str(), review.summary.c_str());
-    std::printf("planned  real    supply  delta  goal\n");
+    std::printf("planned  real       supply  delta  goal\n");
     for (const review::ReviewedStep& step : review.steps) {
+        // A goal by supply has no planned time: its column shows the supply.
+        const std::string planned =
+            step.bySupply ? "   @" + std::to_string(step.plannedSupply) : SimulatedTimeText(step.planned);
         if (step.status != review::StepStatus::Matched) {
-            std::printf("%s    %-7s              %s\n", SimulatedTimeText(step.planned).c_str(), StatusWord(step.status),
-                        step.goal.c_str());
+            std::printf("%-5s    %-9s                 %s\n", planned.c_str(), StatusWord(step.status), step.goal.c_str());
             continue;
         }
-        std::printf("%s    %s  %6d  %+5d  %s\n", SimulatedTimeText(step.planned).c_str(), SimulatedTimeText(step.real).c_str(),
-                    step.realSupply, step.deltaSeconds, step.goal.c_str());
+        // A goal by supply is late or early in supply, "@+1".
+        char delta[16];
+        std::snprintf(delta, sizeof delta, step.bySupply ? "@%+d" : "%+d",
+                      step.bySupply ? step.deltaSupply : step.deltaSeconds);
+        std::printf("%-5s    %s     %6d  %5s  %s\n", planned.c_str(), SimulatedTimeText(step.real).c_str(), step.realSupply,
+                    delta, step.goal.c_str());
     }
     for (const review::ExtraStep& extra : review.extra) {
-        std::printf("  -      %s  %6d         %s (not in the plan)\n", SimulatedTimeText(extra.real).c_str(), extra.realSupply,
+        std::printf("  -      %s     %6d         %s (not in the plan)\n", SimulatedTimeText(extra.real).c_str(), extra.realSupply,
                     extra.action.c_str());
     }
     for (const review::SupplyBlock& block : review.supplyBlocks) {
@@ -184,14 +207,22 @@ int ChoosePlanAndPlayer(const ReviewArguments& arguments, const std::string& pla
     } else if (results || !arguments.buildOrder.empty()) {
         plan = review::PlanOf(file, arguments.buildOrder, Matchup{});
     } else {
-        // The first build order whose matchup fits one of the humans who played.
-        for (const replay::Player& candidate : replay::PlayersWhoPlayed(replay)) {
-            if (!candidate.IsHuman()) continue;
-            plan = review::PlanOf(file, "", review::MatchupOf(replay, candidate));
-            if (plan) {
-                player = candidate;
-                return kExitOk;
+        // The human a build order's matchup fits: in a mirror, or when a
+        // build order fits several, the player must be named.
+        const std::vector<replay::Player> fitting = review::HumansAPlanFits(replay, file);
+        if (fitting.size() > 1) {
+            std::fprintf(stderr, "%s: more than one human player could be meant; name one with --player or --slot:\n",
+                         replayPath.c_str());
+            for (const replay::Player& candidate : fitting) {
+                std::fprintf(stderr, "  slot %d: %s (%s)\n", candidate.slot,
+                             replay::ToProgramCodePage(candidate.name).c_str(), replay::RaceName(candidate.race).c_str());
             }
+            return kExitSyntaxError;
+        }
+        if (fitting.size() == 1) {
+            player = fitting.front();
+            plan = review::PlanOf(file, "", review::MatchupOf(replay, player));
+            return kExitOk;
         }
     }
     if (!plan) {
@@ -204,7 +235,7 @@ int ChoosePlanAndPlayer(const ReviewArguments& arguments, const std::string& pla
     if (named) return kExitOk;
     // A results file names its player; a replay that calls them otherwise
     // still has the one human of the build order's race.
-    if (results && review::ChooseReviewedPlayer(replay, file.player, -1, Race::Any, player, error)) return kExitOk;
+    if (results && review::ChooseReviewedPlayer(replay, file.player, -1, plan->playerRace, player, error)) return kExitOk;
     if (!review::ChooseReviewedPlayer(replay, "", -1, plan->playerRace, player, error)) {
         std::fprintf(stderr, "%s: %s\n", replayPath.c_str(), error.c_str());
         return kExitSyntaxError;
