@@ -155,20 +155,20 @@ void PrintJson(const replay::Player& player, const BuildOrder& plan, const revie
 void PrintTable(const replay::Player& player, const BuildOrder& plan, const review::Review& review) {
     std::printf("%s (%s) against \"%s\"\n%s\n\n", replay::ToProgramCodePage(player.name).c_str(),
                 RaceLetter(RaceFromGameCode(player.race)), plan.title.c_str(), review.summary.c_str());
-    std::printf("planned  real       supply  delta  goal\n");
+    std::printf("planned  real      supply  delta  goal\n");
     for (const review::ReviewedStep& step : review.steps) {
         // A goal by supply has no planned time: its column shows the supply.
         const std::string planned =
-            step.bySupply ? "   @" + std::to_string(step.plannedSupply) : SimulatedTimeText(step.planned);
+            step.bySupply ? "@" + std::to_string(step.plannedSupply) : SimulatedTimeText(step.planned);
         if (step.status != review::StepStatus::Matched) {
-            std::printf("%-5s    %-9s                 %s\n", planned.c_str(), StatusWord(step.status), step.goal.c_str());
+            std::printf("%5s    %-9s                %s\n", planned.c_str(), StatusWord(step.status), step.goal.c_str());
             continue;
         }
         // A goal by supply is late or early in supply, "@+1".
         char delta[16];
         std::snprintf(delta, sizeof delta, step.bySupply ? "@%+d" : "%+d",
                       step.bySupply ? step.deltaSupply : step.deltaSeconds);
-        std::printf("%-5s    %s     %6d  %5s  %s\n", planned.c_str(), SimulatedTimeText(step.real).c_str(), step.realSupply,
+        std::printf("%5s    %s     %6d  %5s  %s\n", planned.c_str(), SimulatedTimeText(step.real).c_str(), step.realSupply,
                     delta, step.goal.c_str());
     }
     for (const review::ExtraStep& extra : review.extra) {
