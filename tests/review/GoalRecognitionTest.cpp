@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/TextCompare.h"
-#include "coaching/ActionCatalogue.h"
-#include "coaching/GoalSupply.h"
 #include "coaching/TrainingFile.h"
 #include "fakes/SharedReplays.h"
 #include "replay/ImportedTraining.h"
@@ -15,28 +12,14 @@
 #include "replaylibrary/IndexedGame.h"
 #include "review/OpeningFacts.h"
 #include "review/OpeningReview.h"
+#include "tests/review/ReviewPlans.h"
 
 namespace tempora::review {
 namespace {
 
 using replay::GameRace;
 
-int CatalogueId(const std::string& text) {
-    for (int id = 1; id <= ActionCount(); ++id) {
-        if (EqualsIgnoringCase(text, ActionText(id))) return id;
-    }
-    return 0;
-}
-
-BuildOrder OneGoal(const std::string& text, int time) {
-    BuildOrder plan;
-    Goal goal;
-    goal.time = time;
-    goal.text = text;
-    goal.supply = static_cast<std::uint8_t>(GoalSupplyOf(text));
-    plan.goals.push_back(goal);
-    return plan;
-}
+BuildOrder OneGoal(const char* text, int time) { return PlanOfGoals({{time, text}}); }
 
 // `orders` steps of one catalogue action at 1:00, at supply 9.
 replay::Opening Ordered(const char* action, int orders, int level) {
@@ -157,12 +140,8 @@ TEST(GoalRecognition, GoalsThatNameNoThingOfTheGameAreUnknown) {
 // A plan of six goals, three of them naming nothing of the game, counts as
 // six; a goal missed is named by what it makes, without its verb's "to".
 TEST(GoalRecognition, TheSummaryCountsTheWholePlan) {
-    BuildOrder plan = OneGoal("Build Spawning Pool", 60);
-    for (const auto& [time, text] : std::vector<std::pair<int, const char*>>{
-             {70, "Scout"}, {75, "Send an SCV to scout"}, {80, "Check the minimap"}, {100, "Evolve to Lair"},
-             {110, "Hatch Zergling"}}) {
-        plan.goals.push_back(OneGoal(text, time).goals[0]);
-    }
+    const BuildOrder plan = PlanOfGoals({{60, "Build Spawning Pool"}, {70, "Scout"}, {75, "Send an SCV to scout"},
+                                         {80, "Check the minimap"}, {100, "Evolve to Lair"}, {110, "Hatch Zergling"}});
     replay::Opening opening = Ordered("Build Spawning Pool", 1, 0);
     opening.steps.push_back(Ordered("Hatch Zergling", 1, 0).steps[0]);
     opening.steps.back().frame = FrameOf(112);

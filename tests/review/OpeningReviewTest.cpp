@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "base/TextCompare.h"
-#include "coaching/ActionCatalogue.h"
-#include "coaching/GoalSupply.h"
 #include "replay/GameData.h"
 #include "review/OpeningFacts.h"
 #include "review/OpeningReview.h"
+#include "tests/review/ReviewPlans.h"
 
 namespace tempora::review {
 namespace {
@@ -22,25 +20,7 @@ struct PlayedStep {
     StepKind kind = StepKind::Structure;
 };
 
-BuildOrder Plan(const std::vector<std::pair<int, const char*>>& goals) {
-    BuildOrder plan;
-    plan.title = "Plan";
-    for (const auto& [time, text] : goals) {
-        Goal goal;
-        goal.time = time;
-        goal.text = text;
-        goal.supply = static_cast<std::uint8_t>(GoalSupplyOf(text));
-        plan.goals.push_back(goal);
-    }
-    return plan;
-}
-
-int CatalogueId(const std::string& text) {
-    for (int id = 1; id <= ActionCount(); ++id) {
-        if (EqualsIgnoringCase(text, ActionText(id))) return id;
-    }
-    return 0;
-}
+BuildOrder Plan(const std::vector<std::pair<int, const char*>>& goals) { return PlanOfGoals(goals); }
 
 replay::Opening Played(const std::vector<PlayedStep>& steps) {
     replay::Opening opening;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "coaching/GoalSupply.h"
 #include "coaching/TrainingFile.h"
 #include "replay/ReplayReader.h"
 #include "review/GameReplayMatch.h"
 #include "review/OpeningFacts.h"
 #include "review/ReplayReview.h"
 #include "tests/replay/ReplayWriter.h"
+#include "tests/review/ReviewPlans.h"
 
 namespace tempora::review {
 namespace {
@@ -20,18 +20,7 @@ using replay::testing::PlayerRecord;
 constexpr uint16_t kProbe = 64, kPylon = 156, kDrone = 41;
 constexpr uint8_t kZerg = 0, kProtoss = 2;
 
-BuildOrder Plan(const std::vector<std::pair<int, const char*>>& goals) {
-    BuildOrder plan;
-    plan.title = "Plan";
-    for (const auto& [time, text] : goals) {
-        Goal goal;
-        goal.time = time;
-        goal.text = text;
-        goal.supply = static_cast<std::uint8_t>(GoalSupplyOf(text));
-        plan.goals.push_back(goal);
-    }
-    return plan;
-}
+BuildOrder Plan(const std::vector<std::pair<int, const char*>>& goals) { return PlanOfGoals(goals); }
 
 replay::Replay Written(const replay::testing::ReplayContent& content) {
     const replay::testing::Bytes file = replay::testing::WriteReplay(content);
