@@ -44,7 +44,7 @@ std::shared_ptr<const review::Review> ReviewBesideResults(const GameResults& res
     }
     const BuildOrder& plan = results.buildOrders[1];
     replay::Player player;
-    if (!review::ChooseReviewedPlayer(replay, results.player, -1, Race::Any, player, error) &&
+    if (!review::ChooseReviewedPlayer(replay, results.player, -1, plan.playerRace, player, error) &&
         !review::ChooseReviewedPlayer(replay, "", -1, plan.playerRace, player, error)) {
         return nullptr;
     }
