@@ -36,13 +36,14 @@ const char* const kReviewUsage =
     "\n"
     "What it knows comes from a model of the opening: the orders the player\n"
     "could pay for and had room for, up to the plan's last goal and a minute\n"
-    "more (for goals by supply, a minute past the supply of the last). It cannot know the fights: units and workers lost, a building\n"
-    "destroyed, a placement the ground refused; the worker counts are those\n"
-    "made, less the drones that became buildings.\n"
+    "more (for goals by supply, a minute past the supply of the last). It\n"
+    "cannot know the fights: units and workers lost, a building destroyed, a\n"
+    "placement the ground refused; the worker counts are those made, less the\n"
+    "drones that became buildings.\n"
     "\n"
     "Exit status: 0 when reviewed, 1 when the player or the build order is not\n"
-    "in the files (those there are listed), 2 when a file cannot be read,\n"
-    "3 on a usage error.\n";
+    "in the files or more than one player could be meant (those there are\n"
+    "listed), 2 when a file cannot be read, 3 on a usage error.\n";
 
 struct ReviewArguments {
     std::string player;
