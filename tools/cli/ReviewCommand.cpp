@@ -169,12 +169,12 @@ void PrintTable(const replay::Player& player, const BuildOrder& plan, const revi
         char delta[16];
         std::snprintf(delta, sizeof delta, step.bySupply ? "@%+d" : "%+d",
                       step.bySupply ? step.deltaSupply : step.deltaSeconds);
-        std::printf("%5s    %s     %6d  %5s  %s\n", planned.c_str(), SimulatedTimeText(step.real).c_str(), step.realSupply,
-                    delta, step.goal.c_str());
+        std::printf("%5s    %s     %6d  %5s  %s\n", planned.c_str(), SimulatedTimeText(step.real).c_str(),
+                    step.realSupply, delta, step.goal.c_str());
     }
     for (const review::ExtraStep& extra : review.extra) {
-        std::printf("  -      %s     %6d         %s (not in the plan)\n", SimulatedTimeText(extra.real).c_str(), extra.realSupply,
-                    extra.action.c_str());
+        std::printf("  -      %s     %6d         %s (not in the plan)\n", SimulatedTimeText(extra.real).c_str(),
+                    extra.realSupply, extra.action.c_str());
     }
     for (const review::SupplyBlock& block : review.supplyBlocks) {
         std::printf("supply blocked from %s for %d s\n", SimulatedTimeText(block.from).c_str(), block.seconds);
@@ -216,7 +216,8 @@ int ChoosePlanAndPlayer(const ReviewArguments& arguments, const std::string& pla
                          replayPath.c_str());
             for (const replay::Player& candidate : fitting) {
                 std::fprintf(stderr, "  slot %d: %s (%s)\n", candidate.slot,
-                             replay::ToProgramCodePage(candidate.name).c_str(), replay::RaceName(candidate.race).c_str());
+                             replay::ToProgramCodePage(candidate.name).c_str(),
+                             replay::RaceName(candidate.race).c_str());
             }
             return kExitSyntaxError;
         }
@@ -236,7 +237,9 @@ int ChoosePlanAndPlayer(const ReviewArguments& arguments, const std::string& pla
     if (named) return kExitOk;
     // A results file names its player; a replay that calls them otherwise
     // still has the one human of the build order's race.
-    if (results && review::ChooseReviewedPlayer(replay, file.player, -1, plan->playerRace, player, error)) return kExitOk;
+    if (results && review::ChooseReviewedPlayer(replay, file.player, -1, plan->playerRace, player, error)) {
+        return kExitOk;
+    }
     if (!review::ChooseReviewedPlayer(replay, "", -1, plan->playerRace, player, error)) {
         std::fprintf(stderr, "%s: %s\n", replayPath.c_str(), error.c_str());
         return kExitSyntaxError;
