@@ -3,7 +3,8 @@
 # Windows build's own SQLite): a folder of the real replays with a damaged file
 # and a duplicate is indexed (exit 1, the damaged file listed, the rest in),
 # added again unchanged, searched and summarised with the JSON shapes the
-# README gives, a plan is made that `check` accepts, hostile names find
+# README gives, a plan is made that `check` accepts and is not written over
+# without --force, hostile names find
 # nothing, and a database that is not one is reported (exit 2) and left alone.
 . "$(dirname "$0")/lib.sh"
 
@@ -56,6 +57,13 @@ PY
   e2e_check "$tool: a plan of the 6 Pool" run $tool 0 library plan --db $db --matchup ZvT --opening "6 pool" -o $tool-plan.trn
   grep -q '^at=00:50,Build Spawning Pool @6\[' $tool-plan.trn || e2e_fail "$tool: the plan: $(head -12 $tool-plan.trn)"
   e2e_check "$tool: the plan passes check" run $tool 0 check $tool-plan.trn
+  cp $tool-plan.trn $tool-plan.before
+  e2e_check "$tool: plan -o refuses to write over a file" run $tool 2 library plan --db $db --matchup ZvT --opening "12 hatch" -o $tool-plan.trn
+  grep -q "$tool-plan.trn exists already: nothing was written (--force writes over it)" $tool.err ||
+    e2e_fail "$tool: the refusal: $(cat $tool.err)"
+  cmp -s $tool-plan.trn $tool-plan.before || e2e_fail "$tool: the plan was written over without --force"
+  e2e_check "$tool: plan -o --force writes over it" run $tool 0 library plan --db $db --matchup ZvT --opening "12 hatch" -o $tool-plan.trn --force
+  grep -q '^\[12 Hatch ZvT from 2 games\]' $tool-plan.trn || e2e_fail "$tool: the plan forced: $(head -12 $tool-plan.trn)"
   e2e_check "$tool: a name that is SQL finds nothing" run $tool 0 library search --db $db --player "' OR ''='"
   grep -qx 'No game matches.' $tool.out || e2e_fail "$tool: no match says so: $(cat $tool.out)"
   e2e_check "$tool: a plan of no game exits 1" run $tool 1 library plan --db $db --matchup PvP --opening "2 Gate"

@@ -27,6 +27,10 @@ bool ParseLibraryOptions(const std::vector<std::string>& args, const std::vector
             options.json = true;
             continue;
         }
+        if (arg == "--force") {
+            options.force = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             std::fprintf(stderr, "tempora-cli: %s needs a value\n", arg.c_str());
             return false;
