@@ -63,19 +63,38 @@ int BindCondition(Statement& statement, const PlayerCondition& condition) {
     return index;
 }
 
+// The games of a filter: " FROM games g WHERE ...", whose values
+// BindGamesWhere binds from parameter 1 on, giving the next free number.
+std::string GamesWhere(const PlayerCondition& players) {
+    return " FROM games g WHERE g.id IN (SELECT p.game_id FROM players p WHERE " + players.sql +
+           ") AND g.map LIKE ? ESCAPE '\\' AND g.start_time >= ?";
+}
+
+int BindGamesWhere(Statement& statement, const PlayerCondition& players, const GameFilter& filter) {
+    const int next = BindCondition(statement, players);
+    statement.Bind(next, "%" + NamePattern(filter.map) + "%");
+    statement.Bind(next + 1, static_cast<int64_t>(filter.after));
+    return next + 2;
+}
+
 }  // namespace
+
+int64_t CountGames(Database& database, const GameFilter& filter) {
+    const PlayerCondition players = PlayerConditionOf(filter);
+    Statement count(database, ("SELECT count(*)" + GamesWhere(players)).c_str());
+    BindGamesWhere(count, players, filter);
+    return count.Step() ? count.Int(0) : 0;
+}
 
 std::vector<FoundGame> SearchGames(Database& database, const GameFilter& filter) {
     const PlayerCondition players = PlayerConditionOf(filter);
-    const std::string sql =
-        "SELECT g.id, g.start_time, g.map, g.length,"
-        " (SELECT min(path) FROM files f WHERE f.game_id = g.id) FROM games g"
-        " WHERE g.id IN (SELECT p.game_id FROM players p WHERE " +
-        players.sql + ") AND g.map LIKE ? ESCAPE '\\' AND g.start_time >= ? ORDER BY g.start_time DESC, g.id";
+    const std::string sql = "SELECT g.id, g.start_time, g.map, g.length,"
+                            " (SELECT min(path) FROM files f WHERE f.game_id = g.id)" +
+                            GamesWhere(players) + " ORDER BY g.start_time DESC, g.id LIMIT ?";
     Statement games(database, sql.c_str());
-    const int next = BindCondition(games, players);
-    games.Bind(next, "%" + NamePattern(filter.map) + "%");
-    games.Bind(next + 1, static_cast<int64_t>(filter.after));
+    const int next = BindGamesWhere(games, players, filter);
+    // A negative limit is none.
+    games.Bind(next, filter.limit ? static_cast<int64_t>(filter.limit) : int64_t{-1});
     std::vector<FoundGame> found;
     while (games.Step()) {
         FoundGame game;

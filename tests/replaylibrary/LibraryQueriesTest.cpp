@@ -93,6 +93,22 @@ TEST_F(LibraryQueriesTest, SearchCombinesTheFiltersOnOnePlayer) {
     EXPECT_EQ(Players(after), (std::vector<std::string>{"c", "b"}));
 }
 
+// A page of the newest games, and how many match in all.
+TEST_F(LibraryQueriesTest, SearchGivesTheNewestGamesUpToItsLimitAndCountsThemAll) {
+    for (int i = 1; i <= 7; ++i) AddGame("p" + std::to_string(i), i % 2 ? "9 Pool" : "12 Hatch", {});
+    GameFilter filter;
+    filter.limit = 3;
+    EXPECT_EQ(Players(filter), (std::vector<std::string>{"p7", "p6", "p5"}));
+    EXPECT_EQ(CountGames(*database_, filter), 7);
+    filter.opening = "9 pool";
+    EXPECT_EQ(Players(filter), (std::vector<std::string>{"p7", "p5", "p3"}));
+    EXPECT_EQ(CountGames(*database_, filter), 4);
+    filter.limit = 0;  // every game
+    EXPECT_EQ(Players(filter), (std::vector<std::string>{"p7", "p5", "p3", "p1"}));
+    filter.map = "nowhere";
+    EXPECT_EQ(CountGames(*database_, filter), 0);
+}
+
 // Ten generated 9 Pools: a step in half the games is kept, one in fewer is not;
 // the second Extractor is another step than the first.
 TEST_F(LibraryQueriesTest, OpeningsAndPlanTakeTheStepsMostGamesShare) {

@@ -129,7 +129,8 @@ int Ask(const std::vector<std::string>& args, const std::vector<std::string>& al
 }  // namespace
 
 int RunLibrarySearch(const std::vector<std::string>& args) {
-    return Ask(args, {"--matchup", "--player", "--opening", "--map", "--after", "--json"}, replaylibrary::SearchGames,
+    return Ask(args, {"--matchup", "--player", "--opening", "--map", "--after", "--limit", "--json"},
+               replaylibrary::SearchGames,
                WriteGamesJson, WriteGamesText);
 }
 
