@@ -140,11 +140,14 @@ void BM_EveryGameOfTheLibrary(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryGameOfTheLibrary)->Unit(benchmark::kMillisecond);
 
+// A page of the newest 500 and the count of all, of every game (range 0) or
+// of one matchup's (range 1).
 void BM_FirstPageOfTheLibrary(benchmark::State& state) {
     std::string error;
     auto database = OpenLibrary(GeneratedLibrary(), LibraryOpen::Existing, error);
     GameFilter filter;
     filter.limit = 500;
+    if (state.range(0)) filter.matchup = "ZvT";
     size_t found = 0;
     int64_t all = 0;
     for (auto _ : state) {
@@ -154,7 +157,7 @@ void BM_FirstPageOfTheLibrary(benchmark::State& state) {
     state.counters["games"] = static_cast<double>(found);
     state.counters["of"] = static_cast<double>(all);
 }
-BENCHMARK(BM_FirstPageOfTheLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPageOfTheLibrary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_OpeningsOfAMatchup(benchmark::State& state) {
     std::string error;
