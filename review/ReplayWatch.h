@@ -26,7 +26,7 @@ struct ReplayWatchRequest {
 // caller's timer, outside the game loop), for up to three minutes, in the
 // replay folder and its subfolders, among the *.rep files written since the
 // game started. A file whose size still changes, or that cannot be read yet,
-// is tried again at the next look; a damaged one or another game's is left
+// is tried again when the folder is next listed; a damaged one or another game's is left
 // alone, with a line for the event log that says why, until its size or
 // write time changes.
 //
