@@ -129,6 +129,36 @@ void BM_SearchMatchupAndOpening(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchMatchupAndOpening)->Unit(benchmark::kMillisecond);
 
+// The Replays page's first rows with no filter: every game, as it listed
+// them before, and a page of the newest with the count of all.
+void BM_EveryGameOfTheLibrary(benchmark::State& state) {
+    std::string error;
+    auto database = OpenLibrary(GeneratedLibrary(), LibraryOpen::Existing, error);
+    size_t found = 0;
+    for (auto _ : state) found = SearchGames(*database, GameFilter{}).size();
+    state.counters["games"] = static_cast<double>(found);
+}
+BENCHMARK(BM_EveryGameOfTheLibrary)->Unit(benchmark::kMillisecond);
+
+// A page of the newest 500 and the count of all, of every game (range 0) or
+// of one matchup's (range 1).
+void BM_FirstPageOfTheLibrary(benchmark::State& state) {
+    std::string error;
+    auto database = OpenLibrary(GeneratedLibrary(), LibraryOpen::Existing, error);
+    GameFilter filter;
+    filter.limit = 500;
+    if (state.range(0)) filter.matchup = "ZvT";
+    size_t found = 0;
+    int64_t all = 0;
+    for (auto _ : state) {
+        all = CountGames(*database, filter);
+        found = SearchGames(*database, filter).size();
+    }
+    state.counters["games"] = static_cast<double>(found);
+    state.counters["of"] = static_cast<double>(all);
+}
+BENCHMARK(BM_FirstPageOfTheLibrary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_OpeningsOfAMatchup(benchmark::State& state) {
     std::string error;
     auto database = OpenLibrary(GeneratedLibrary(), LibraryOpen::Existing, error);

@@ -7,15 +7,15 @@
 namespace tempora::replaylibrary {
 namespace {
 
-// The value at a fraction of the sorted values, by nearest rank.
-int Quantile(const std::vector<int>& sorted, int numerator, int denominator) {
-    return sorted[(sorted.size() - 1) * static_cast<size_t>(numerator) / static_cast<size_t>(denominator)];
+// The median of sorted[first, first + n).
+int MedianOfSorted(const std::vector<int>& sorted, size_t first, size_t n) {
+    const int* values = sorted.data() + first;
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 int Median(std::vector<int> values) {
     std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return MedianOfSorted(values, 0, values.size());
 }
 
 struct Occurrences {
@@ -49,8 +49,11 @@ std::vector<ConsensusStep> Consensus(const std::vector<std::vector<StepSample>>&
         consensus.medianFrame = Median(step.frames);
         consensus.supply = Median(step.supplies);
         std::sort(step.frames.begin(), step.frames.end());
-        consensus.lowFrame = Quantile(step.frames, 1, 4);
-        consensus.highFrame = Quantile(step.frames, 3, 4);
+        // The quartiles as the medians of the lower and the upper half (the
+        // middle value, of an odd count, in both): two games span both.
+        const size_t half = (step.frames.size() + 1) / 2;
+        consensus.lowFrame = MedianOfSorted(step.frames, 0, half);
+        consensus.highFrame = MedianOfSorted(step.frames, step.frames.size() - half, half);
         kept.emplace_back(step.positionSum / static_cast<double>(step.frames.size()), consensus);
     }
     std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {

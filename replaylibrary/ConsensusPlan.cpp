@@ -70,8 +70,10 @@ bool ConsensusPlanText(const std::string& matchup, const std::string& opening,
         if (step.actionId > 0) goal.sound = std::to_string(step.actionId);
         order.goals.push_back(goal);
     }
-    text = "[main]\r\ntitle=" + order.title + "\r\nauthor=Tempora\r\ndescription=" + order.description + "\r\n" +
-           BuildOrderSectionText(order);
+    // Each line cut as the reader takes it: the players' names make the
+    // description as long as they are.
+    text = "[main]\r\n" + KeyLine("title", order.title) + KeyLine("author", order.author) +
+           KeyLine("description", order.description) + BuildOrderSectionText(order);
     return true;
 }
 

@@ -27,7 +27,8 @@ FolderIndexer::FolderIndexer(Database& database, const std::string& folderOrFile
       statements_(std::make_unique<Statements>(database)) {
     if (!root_.exists) return;
     // The files the library knows below the root; those not seen again vanished.
-    Statement known(database_, "SELECT path FROM files WHERE substr(path, 1, ?) = ?");
+    // The prefix is compared as bytes: a text's substr counts characters.
+    Statement known(database_, "SELECT path FROM files WHERE substr(CAST(path AS BLOB), 1, ?) = CAST(? AS BLOB)");
     known.Bind(1, static_cast<int64_t>(root_.prefix.size())).Bind(2, root_.prefix);
     while (known.Step()) {
         std::string path = known.Text(0);

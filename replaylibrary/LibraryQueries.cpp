@@ -63,19 +63,42 @@ int BindCondition(Statement& statement, const PlayerCondition& condition) {
     return index;
 }
 
+// The games of a filter: " FROM games g WHERE ...", each condition only when
+// the filter asks for it (so that a page of every game comes straight from the
+// index by time); BindGamesWhere binds their values from parameter 1 on,
+// giving the next free number.
+std::string GamesWhere(const PlayerCondition& players, const GameFilter& filter) {
+    std::string sql = " FROM games g WHERE 1";
+    if (!players.values.empty()) sql += " AND g.id IN (SELECT p.game_id FROM players p WHERE " + players.sql + ")";
+    if (!filter.map.empty()) sql += " AND g.map LIKE ? ESCAPE '\\'";
+    if (filter.after != 0) sql += " AND g.start_time >= ?";
+    return sql;
+}
+
+int BindGamesWhere(Statement& statement, const PlayerCondition& players, const GameFilter& filter) {
+    int next = BindCondition(statement, players);
+    if (!filter.map.empty()) statement.Bind(next++, "%" + NamePattern(filter.map) + "%");
+    if (filter.after != 0) statement.Bind(next++, static_cast<int64_t>(filter.after));
+    return next;
+}
+
 }  // namespace
+
+int64_t CountGames(Database& database, const GameFilter& filter) {
+    const PlayerCondition players = PlayerConditionOf(filter);
+    Statement count(database, ("SELECT count(*)" + GamesWhere(players, filter)).c_str());
+    BindGamesWhere(count, players, filter);
+    return count.Step() ? count.Int(0) : 0;
+}
 
 std::vector<FoundGame> SearchGames(Database& database, const GameFilter& filter) {
     const PlayerCondition players = PlayerConditionOf(filter);
-    const std::string sql =
-        "SELECT g.id, g.start_time, g.map, g.length,"
-        " (SELECT min(path) FROM files f WHERE f.game_id = g.id) FROM games g"
-        " WHERE g.id IN (SELECT p.game_id FROM players p WHERE " +
-        players.sql + ") AND g.map LIKE ? ESCAPE '\\' AND g.start_time >= ? ORDER BY g.start_time DESC, g.id";
+    const std::string sql = "SELECT g.id, g.start_time, g.map, g.length" + GamesWhere(players, filter) +
+                            " ORDER BY g.start_time DESC, g.id LIMIT ?";
     Statement games(database, sql.c_str());
-    const int next = BindCondition(games, players);
-    games.Bind(next, "%" + NamePattern(filter.map) + "%");
-    games.Bind(next + 1, static_cast<int64_t>(filter.after));
+    const int next = BindGamesWhere(games, players, filter);
+    // A negative limit is none.
+    games.Bind(next, filter.limit ? static_cast<int64_t>(filter.limit) : int64_t{-1});
     std::vector<FoundGame> found;
     while (games.Step()) {
         FoundGame game;
@@ -83,12 +106,17 @@ std::vector<FoundGame> SearchGames(Database& database, const GameFilter& filter)
         game.startTime = games.Int(1);
         game.map = games.Text(2);
         game.length = static_cast<int>(games.Int(3));
-        game.path = games.Text(4);
         found.push_back(std::move(game));
     }
+    // The file and the players of the games kept only: a sort of every game
+    // that matches would look them up for each.
+    Statement file(database, "SELECT min(path) FROM files WHERE game_id = ?");
     Statement read(database,
                    "SELECT name, race, matchup, apm, opening FROM players WHERE game_id = ? ORDER BY slot");
     for (FoundGame& game : found) {
+        file.Bind(1, game.id);
+        if (file.Step()) game.path = file.Text(0);
+        file.Reset();
         read.Bind(1, game.id);
         while (read.Step()) {
             const std::string race = read.Text(1);

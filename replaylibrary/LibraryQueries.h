@@ -16,6 +16,7 @@ struct GameFilter {
     std::string opening;  // any letter case
     std::string map;      // a part of the map's name
     long long after = 0;  // Unix seconds: games started then or later
+    size_t limit = 0;     // SearchGames: the newest this many games; 0 for every game
 };
 
 struct FoundPlayer {
@@ -35,8 +36,9 @@ struct FoundGame {
     std::vector<FoundPlayer> players;  // in slot order
 };
 
-// The games that match, newest first.
+// The games that match, newest first (up to the filter's limit), and how many match.
 std::vector<FoundGame> SearchGames(Database& database, const GameFilter& filter);
+int64_t CountGames(Database& database, const GameFilter& filter);
 
 // One opening of a matchup: in how many of the matchup's games (by player)
 // it was played, that share, and its consensus steps.

@@ -72,9 +72,15 @@ void UpgradeToVersion2(Database& database) {
     RefreshAllOpeningSummaries(database);
 }
 
+// The third: the games by time, newest first, so that a page of the newest
+// games is read from the index instead of sorting every game.
+void UpgradeToVersion3(Database& database) {
+    database.Execute("CREATE INDEX games_by_time ON games(start_time DESC, id);");
+}
+
 using Step = void (*)(Database&);
 // kSteps[n] makes version n + 1 of version n.
-const Step kSteps[] = {CreateVersion1, UpgradeToVersion2};
+const Step kSteps[] = {CreateVersion1, UpgradeToVersion2, UpgradeToVersion3};
 static_assert(sizeof kSteps / sizeof kSteps[0] == kSchemaVersion, "one step per schema version");
 
 }  // namespace

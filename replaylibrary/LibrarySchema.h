@@ -8,7 +8,7 @@ namespace tempora::replaylibrary {
 // The schema's version as this program writes it, kept in the file's
 // user_version. Each version is a step from the one before; a file of an
 // older version is brought up to date in place, in one transaction.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // The version a file holds (0: a new, empty file).
 int SchemaVersionOf(Database& database);

@@ -170,9 +170,13 @@ GameFilter ReplaysPageModel::Filter() const {
 
 std::vector<GameRow> ReplaysPageModel::Games() {
     std::vector<GameRow> rows;
+    gamesFound_ = 0;
     if (!database_) return rows;
     try {
-        for (const FoundGame& game : SearchGames(*database_, Filter()))
+        GameFilter filter = Filter();
+        filter.limit = kGamesShown;
+        gamesFound_ = CountGames(*database_, filter);
+        for (const FoundGame& game : SearchGames(*database_, filter))
             rows.push_back({DayOf(game.startTime), PlayersText(game.players), game.map, ClockOfSeconds(game.length),
                             game.path});
     } catch (const SqliteError& failure) {

@@ -72,9 +72,13 @@ public:
     // The filters (empty: any). The player takes "*" as a wildcard.
     std::string matchup, player, opening;
 
-    // The games of the filters, newest first, and the openings of the chosen
-    // matchup (every matchup when none is chosen), the most played first.
+    // The games of the filters, newest first, a page of kGamesShown at most
+    // (so that a library of 100,000 games answers at once), with how many
+    // match in GamesFound(); and the openings of the chosen matchup (every
+    // matchup when none is chosen), the most played first.
+    static constexpr size_t kGamesShown = 500;
     std::vector<GameRow> Games();
+    int64_t GamesFound() const { return gamesFound_; }
     std::vector<OpeningRow> Openings();
 
     // The training file of the consensus of the games of an opening (a row
@@ -100,6 +104,7 @@ private:
     int indexedInRun_ = 0;
     std::vector<DamagedFile> damaged_;
     std::string status_;
+    int64_t gamesFound_ = 0;
 };
 
 // The matchups the filter offers, "" (any) first.

@@ -168,8 +168,11 @@ void CReplaysPage::FillLists() {
     }
     if (!gameRows_.empty()) games_.Select(0);
     if (!openingRows_.empty()) openings_.Select(0);
+    // A page of the newest games: "500 of 100000 games" when more match.
+    const size_t found = static_cast<size_t>(model_.GamesFound());
+    const std::string shown = found > gameRows_.size() ? std::to_string(gameRows_.size()) + " of " : "";
     SetItemText(IDC_FOUND_COUNT, gameRows_.empty() ? "No game matches these filters."
-                                                   : Counted(gameRows_.size(), "game", "games") + ", " +
+                                                   : shown + Counted(found, "game", "games") + ", " +
                                                          Counted(openingRows_.size(), "opening", "openings"));
     // A library that failed while asked says so where the indexing reports.
     SetItemText(IDC_INDEX_STATUS, model_.Status());

@@ -3,7 +3,8 @@
 # Windows build's own SQLite): a folder of the real replays with a damaged file
 # and a duplicate is indexed (exit 1, the damaged file listed, the rest in),
 # added again unchanged, searched and summarised with the JSON shapes the
-# README gives, a plan is made that `check` accepts, hostile names find
+# README gives (the newest N with --limit), a plan is made that `check` accepts and is not written over
+# without --force, hostile names find
 # nothing, and a database that is not one is reported (exit 2) and left alone.
 . "$(dirname "$0")/lib.sh"
 
@@ -42,6 +43,15 @@ assert [(p["name"], p["race"], p["matchup"], p["opening"]) for p in six["players
 assert all(isinstance(p["apm"], int) and p["apm"] > 100 for p in six["players"]), six["players"]
 print("ok: three ZvT games, newest first, with their players")
 PY
+  e2e_check "$tool: search --limit" run $tool 0 library search --db $db --limit 2 --json
+  "$py" - $tool.out <<'PY' || e2e_fail "$tool: the limited search's JSON"
+import json, sys
+games = json.load(open(sys.argv[1]))
+assert [g["date"] for g in games] == ["2025-04-27", "2023-10-24"], games
+print("ok: the two newest games")
+PY
+  e2e_check "$tool: --limit 0 is a usage error" run $tool 3 library search --db $db --limit 0
+  grep -q -- '--limit takes a number of games above 0, not "0"' $tool.err || e2e_fail "$tool: --limit 0: $(cat $tool.err)"
   e2e_check "$tool: openings --json" run $tool 0 library openings --db $db --matchup ZvT --json
   "$py" - $tool.out <<'PY' || e2e_fail "$tool: the openings' JSON"
 import json, sys
@@ -56,6 +66,13 @@ PY
   e2e_check "$tool: a plan of the 6 Pool" run $tool 0 library plan --db $db --matchup ZvT --opening "6 pool" -o $tool-plan.trn
   grep -q '^at=00:50,Build Spawning Pool @6\[' $tool-plan.trn || e2e_fail "$tool: the plan: $(head -12 $tool-plan.trn)"
   e2e_check "$tool: the plan passes check" run $tool 0 check $tool-plan.trn
+  cp $tool-plan.trn $tool-plan.before
+  e2e_check "$tool: plan -o refuses to write over a file" run $tool 2 library plan --db $db --matchup ZvT --opening "12 hatch" -o $tool-plan.trn
+  grep -q "$tool-plan.trn exists already: nothing was written (--force writes over it)" $tool.err ||
+    e2e_fail "$tool: the refusal: $(cat $tool.err)"
+  cmp -s $tool-plan.trn $tool-plan.before || e2e_fail "$tool: the plan was written over without --force"
+  e2e_check "$tool: plan -o --force writes over it" run $tool 0 library plan --db $db --matchup ZvT --opening "12 hatch" -o $tool-plan.trn --force
+  grep -q '^\[12 Hatch ZvT from 2 games\]' $tool-plan.trn || e2e_fail "$tool: the plan forced: $(head -12 $tool-plan.trn)"
   e2e_check "$tool: a name that is SQL finds nothing" run $tool 0 library search --db $db --player "' OR ''='"
   grep -qx 'No game matches.' $tool.out || e2e_fail "$tool: no match says so: $(cat $tool.out)"
   e2e_check "$tool: a plan of no game exits 1" run $tool 1 library plan --db $db --matchup PvP --opening "2 Gate"
@@ -79,4 +96,19 @@ import json, re, sys
 games = json.load(open(sys.argv[1]))
 assert [re.split(r"[\\/]", g["path"])[-2:] for g in games] == [["beyond", "caf\u00e9.rep"]], games
 PY
+done
+
+# A folder of a Hangul name, each character more than one byte: a vanished
+# file is dropped. Under Wine in a Korean locale, whose code page 949 is the
+# system's text there.
+korean() { LC_ALL=ko_KR.UTF-8 run "$@"; }
+for tool in native wine; do
+  folder="리플레이 $tool"
+  mkdir -p "$folder"
+  cp replays/r118-zvt-6pool-2017.rep replays/r121-zvp-2023.rep "$folder/"
+  e2e_check "$tool: a Hangul folder is indexed" korean $tool 0 library add --db $tool-hangul.db "$folder"
+  rm "$folder/r118-zvt-6pool-2017.rep"
+  e2e_check "$tool: a file gone from a Hangul folder is dropped" korean $tool 0 library add --db $tool-hangul.db "$folder"
+  grep -q ': 0 added, 0 changed, 1 unchanged, 0 the same game as another file, 1 dropped' $tool.out ||
+    e2e_fail "$tool: the second add of the Hangul folder: $(cat $tool.out)"
 done

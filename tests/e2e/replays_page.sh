@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Replays page: "Add folder..." indexes a copy of the real replays beside
-# a damaged one (named with its reason, the rest indexed), the games and the
+# a damaged one (named with its reason, the rest indexed), the games (a page of
+# the newest 500 in a larger library) and the
 # openings of a matchup are listed, "Make plan" writes the consensus of an
 # opening into the training folder and the Coaching page lists it selected,
 # "Import game..." imports the selected game as the Coaching page's Import
@@ -123,6 +124,26 @@ screenshot replays-indexing
 status=$(drive --page --timeout 60000 wait-text $STATUS "Indexed") || e2e_fail "Refresh never ended: $(drive --page text $STATUS)"
 e2e_check "Refresh: [$status]" test "${status%%, *}" = "Indexed 405 replays; 1 file could not be read: broken.rep"
 expect "Refresh is on again" "1" drive --page enabled $REFRESH
+tempora_exit
+
+# --- a library larger than a page: the newest 500 games, and how many match
+python3 - "$E2E_APP/replays.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+with db:
+    for n in range(600):
+        id = 1000000 + n
+        db.execute("INSERT INTO games VALUES(?, ?, '1.21', ?, 'Generated', 600, 15)", (id, "gen%d" % n, 1000000000 + n * 60))
+        db.execute("INSERT INTO players VALUES(?, 0, ?, 'Z', 1, 150, '9 Pool', 'ZvT')", (id, "gen%d" % n))
+PY
+tempora_start
+drive click $IDC_PAGE_REPLAYS >/dev/null
+drive wait-visible $GAMES >/dev/null || e2e_fail "the Replays page is not shown"
+e2e_check "a page of 500 games: $(drive --page text $FOUND)" \
+  grep -qE '^500 of 605 games, [0-9]+ openings$' <(drive --page text $FOUND)
+e2e_check "500 rows" test "$(drive --page list $GAMES | wc -l)" = 500
+e2e_check "the newest first" grep -qP '^2025-' <(drive --page list $GAMES | head -1)
+screenshot replays-page-of-games
 tempora_exit
 
 # --- a damaged library is named and left as it is

@@ -83,6 +83,26 @@ TEST_F(FolderIndexerTest, AddsSkipsRereadsAndDropsFilesAsTheFolderChanges) {
     EXPECT_EQ(kept, std::vector<std::string>{"12 Hatch"}) << "the 6 Pool's summary left with its game";
 }
 
+TEST_F(FolderIndexerTest, DropsVanishedFilesWhateverLettersTheFolderIsNamedIn) {
+    // The folder's name counts more bytes than letters: the files below it
+    // are found by their path's bytes.
+    for (const std::string folder : {"reps", "\xEB\xA6\xAC\xED\x94\x8C\xEB\xA0\x88\xEC\x9D\xB4", "caf\xC3\xA9"}) {
+        folder_.Write(folder + "/a.rep", SharedReplaySample("r118-zvt-6pool-2017.rep"));
+        folder_.Write(folder + "/b.rep", SharedReplaySample("r121-zvp-2023.rep"));
+        FolderIndexer first(*database_, folder_.Path() + folder);
+        EXPECT_EQ(first.Finish().added, 2) << folder;
+        folder_.Remove(folder + "/a.rep");
+        FolderIndexer again(*database_, folder_.Path() + folder);
+        const IndexReport report = again.Finish();
+        EXPECT_EQ(report.dropped, 1) << folder;
+        EXPECT_EQ(report.unchanged, 1) << folder;
+        folder_.Remove(folder + "/b.rep");
+        FolderIndexer last(*database_, folder_.Path() + folder);
+        EXPECT_EQ(last.Finish().dropped, 1) << folder;
+        EXPECT_EQ(Count(*database_, "SELECT count(*) FROM games"), 0) << folder;
+    }
+}
+
 TEST_F(FolderIndexerTest, AMissingFolderDropsNothing) {
     Put("a.rep", "r118-zvt-6pool-2017.rep");
     Add();

@@ -24,6 +24,8 @@ TEST(LibraryFile, AFileOfTheFirstVersionIsUpgradedInPlaceKeepingItsGames) {
     auto database = OpenLibrary(path, LibraryOpen::Existing, error);
     ASSERT_TRUE(database) << error;
     EXPECT_EQ(SchemaVersionOf(*database), kSchemaVersion);
+    Statement index(*database, "SELECT count(*) FROM sqlite_master WHERE name = 'games_by_time'");
+    EXPECT_TRUE(index.Step() && index.Int(0) == 1) << "the newest games come from an index";
     GameFilter filter;
     filter.matchup = "ZvT";
     filter.opening = "9 Pool";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "coaching/TrainingFile.h"
 #include "fakes/TempProgramFolder.h"
 #include "replaylibrary/ConsensusPlan.h"
 #include "replaylibrary/LibraryFile.h"
@@ -92,6 +93,22 @@ TEST_F(LibraryQueriesTest, SearchCombinesTheFiltersOnOnePlayer) {
     EXPECT_EQ(Players(after), (std::vector<std::string>{"c", "b"}));
 }
 
+// A page of the newest games, and how many match in all.
+TEST_F(LibraryQueriesTest, SearchGivesTheNewestGamesUpToItsLimitAndCountsThemAll) {
+    for (int i = 1; i <= 7; ++i) AddGame("p" + std::to_string(i), i % 2 ? "9 Pool" : "12 Hatch", {});
+    GameFilter filter;
+    filter.limit = 3;
+    EXPECT_EQ(Players(filter), (std::vector<std::string>{"p7", "p6", "p5"}));
+    EXPECT_EQ(CountGames(*database_, filter), 7);
+    filter.opening = "9 pool";
+    EXPECT_EQ(Players(filter), (std::vector<std::string>{"p7", "p5", "p3"}));
+    EXPECT_EQ(CountGames(*database_, filter), 4);
+    filter.limit = 0;  // every game
+    EXPECT_EQ(Players(filter), (std::vector<std::string>{"p7", "p5", "p3", "p1"}));
+    filter.map = "nowhere";
+    EXPECT_EQ(CountGames(*database_, filter), 0);
+}
+
 // Ten generated 9 Pools: a step in half the games is kept, one in fewer is not;
 // the second Extractor is another step than the first.
 TEST_F(LibraryQueriesTest, OpeningsAndPlanTakeTheStepsMostGamesShare) {
@@ -124,7 +141,7 @@ TEST_F(LibraryQueriesTest, OpeningsAndPlanTakeTheStepsMostGamesShare) {
     EXPECT_EQ(steps[0].action, "Build Spawning Pool");
     EXPECT_EQ(steps[0].medianFrame, 1045);
     EXPECT_EQ(steps[0].lowFrame, 1020);
-    EXPECT_EQ(steps[0].highFrame, 1060);
+    EXPECT_EQ(steps[0].highFrame, 1070);
     EXPECT_EQ(steps[1].action, "Build Extractor");
     EXPECT_EQ(steps[1].supply, 9);
     EXPECT_EQ(steps[2].action, "Build Extractor");
@@ -141,6 +158,30 @@ TEST_F(LibraryQueriesTest, OpeningsAndPlanTakeTheStepsMostGamesShare) {
 
     plan.player = "nobody";
     EXPECT_FALSE(ConsensusPlanText("ZvT", "9 Pool", PlayedOpenings(*database_, plan), text, error));
+}
+
+// Every plan the library writes reads back, however many players its games
+// name and however long their names: the description is one line.
+TEST_F(LibraryQueriesTest, EveryPlanReadsBackWhateverItsGamesNameAsPlayers) {
+    for (const int players : {1, 11, 12, 13, 40}) {
+        std::string error;  // a library of its own for each count
+        database_ = OpenLibrary(folder_.Path() + std::to_string(players) + ".db", LibraryOpen::Create, error);
+        ASSERT_TRUE(database_) << error;
+        for (int i = 0; i < players; ++i) {
+            std::string name = "Player" + std::to_string(i) + "_longnames";
+            name.resize(16, 'x');
+            AddGame(name, "9 Pool", {{"Build Spawning Pool", 138, 1000 + i, 9}});
+        }
+        GameFilter plan;
+        plan.matchup = "ZvT";
+        plan.opening = "9 Pool";
+        std::string text;
+        ASSERT_TRUE(ConsensusPlanText("ZvT", "9 Pool", PlayedOpenings(*database_, plan), text, error)) << error;
+        TrainingFile file(false, FileKind::Training);
+        int line = 0;
+        EXPECT_EQ(file.ReadText(text, line), kReadOk) << players << " players, line " << line << ":\n" << text;
+        EXPECT_EQ(file.description.rfind("The steps of " + std::to_string(players) + " game", 0), 0u) << players;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "fakes/SharedReplays.h"
 #include "fakes/TempProgramFolder.h"
 #include "platform/MemoryProfile.h"
+#include "replaylibrary/LibraryFile.h"
 #include "replaylibrary/ReplaysPageModel.h"
 
 namespace tempora::replaylibrary {
@@ -126,6 +127,33 @@ TEST_F(ReplaysPageModelTest, FiltersGamesAndOpeningsAndMakesAPlan) {
     EXPECT_NE(text.find("chobo85"), std::string::npos) << text;
     EXPECT_FALSE(model.MakePlan({"ZvT", "Nexus first", "Nexus first", "0", "0%", ""}, text, fileName, error));
     EXPECT_FALSE(error.empty());
+}
+
+// A library larger than a page lists its newest games and says how many match.
+TEST_F(ReplaysPageModelTest, ListsAPageOfTheNewestGamesOfALargeLibrary) {
+    const int64_t kGames = static_cast<int64_t>(ReplaysPageModel::kGamesShown) + 20;
+    {
+        std::string error;
+        auto database = OpenLibrary(Db(), LibraryOpen::Create, error);
+        ASSERT_TRUE(database) << error;
+        Transaction transaction(*database);
+        Statement game(*database, "INSERT INTO games VALUES(?, ?, '1.21', ?, 'Circuit', 600, 15)");
+        Statement player(*database, "INSERT INTO players VALUES(?, 0, ?, 'Z', 1, 150, '9 Pool', 'ZvT')");
+        for (int64_t id = 1; id <= kGames; ++id) {
+            game.Bind(1, id).Bind(2, "hash" + std::to_string(id)).Bind(3, 1500000000 + id * 86400).Run();
+            player.Bind(1, id).Bind(2, "p" + std::to_string(id)).Run();
+        }
+        transaction.Commit();
+    }
+    ReplaysPageModel model(profile_, Db());
+    ASSERT_TRUE(model.Open()) << model.LibraryError();
+    const std::vector<GameRow> rows = model.Games();
+    ASSERT_EQ(rows.size(), ReplaysPageModel::kGamesShown);
+    EXPECT_EQ(model.GamesFound(), kGames);
+    EXPECT_EQ(rows.front().players.rfind("p" + std::to_string(kGames) + " ", 0), 0u) << rows.front().players;
+    model.player = "p1*";  // p1, p10 to p19 and p100 to p199
+    EXPECT_EQ(model.Games().size(), 111u);
+    EXPECT_EQ(model.GamesFound(), 111);
 }
 
 TEST_F(ReplaysPageModelTest, ALockedLibraryStopsTheIndexingWithItsNameAndTheNextRunGoesOn) {

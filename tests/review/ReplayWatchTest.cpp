@@ -129,6 +129,58 @@ TEST(ReplayWatch, TheLookThatFindsTheGamesReplayStillNamesTheOthers) {
               1);
 }
 
+// The game may pause while writing: half a replay whose size holds for two
+// looks is judged damaged, and is judged again once it changes.
+TEST(ReplayWatch, TriesAFileLeftAloneAgainOnceItChanges) {
+    WatchFixture fixture;
+    const std::string whole = Bytes(GameReplay());
+    fixture.folder.Write("replays/LastReplay.rep", whole.substr(0, whole.size() / 2));
+    EXPECT_TRUE(fixture.watch.Look(2000).log.empty());
+    const ReplayWatch::Outcome damaged = fixture.watch.Look(3000);
+    ASSERT_EQ(damaged.log.size(), 1u);
+    EXPECT_NE(damaged.log[0].find("left alone: damaged"), std::string::npos) << damaged.log[0];
+    EXPECT_TRUE(fixture.watch.Look(4000).log.empty()) << "an unchanged file is not judged again";
+
+    fixture.folder.Write("replays/LastReplay.rep", whole);
+    EXPECT_FALSE(fixture.watch.Look(5000).finished) << "a new size: the game may still be writing";
+    const ReplayWatch::Outcome found = fixture.watch.Look(6000);
+    EXPECT_TRUE(found.finished);
+    EXPECT_EQ(found.found, fixture.folder.Path() + "replays/LastReplay.rep");
+}
+
+// A look costs little whatever the folder holds: it reads a few files at
+// most, the newest first, and the folder is listed a slice at a time, so
+// that a folder larger than a slice is listed over several looks.
+TEST(ReplayWatch, ALookReadsAFewFilesAtMostAndListsTheFolderOverSeveralLooks) {
+    WatchFixture fixture;
+    constexpr size_t kDamaged = 10;
+    for (size_t i = 0; i < kDamaged; ++i) {
+        fixture.folder.Write("replays/Broken" + std::to_string(i) + ".rep", "not a replay " + std::to_string(i));
+    }
+    // Older than the game: listed, never read.
+    for (size_t i = 0; i < ReplayWatch::kEntriesPerLook; ++i) {
+        fixture.folder.Write("replays/old/" + std::to_string(i) + ".rep", "old");
+        fs::last_write_time(fixture.folder.Native("replays/old/" + std::to_string(i) + ".rep"),
+                            fixture.start - std::chrono::hours(1));
+    }
+    std::uint32_t tick = 1000;
+    size_t looks = 0, judged = 0;
+    while (judged < kDamaged && looks < 100) {
+        const ReplayWatch::Outcome outcome = fixture.watch.Look(tick += 1000);
+        ++looks;
+        EXPECT_LE(outcome.log.size(), ReplayWatch::kReadsPerLook) << "look " << looks;
+        judged += outcome.log.size();
+    }
+    EXPECT_EQ(judged, kDamaged);
+
+    // The game's replay, written last, is read first once its size holds.
+    fixture.folder.Write("replays/LastReplay.rep", Bytes(GameReplay()));
+    ReplayWatch::Outcome outcome;
+    for (size_t look = 0; look < 10 && !outcome.finished; ++look) outcome = fixture.watch.Look(tick += 1000);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.found, fixture.folder.Path() + "replays/LastReplay.rep");
+}
+
 TEST(ReplayWatch, EndsWithALineWhenThereIsNoFolderOrNoReplayInTime) {
     TempProgramFolder folder;
     ReplayWatch missing(Game(), folder.Path() + "nowhere", fs::file_time_type::clock::now(), 0);

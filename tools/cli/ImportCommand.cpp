@@ -66,11 +66,7 @@ int RunImport(const std::vector<std::string>& args) {
         std::fputs(kImportUsage, stderr);
         return kExitUsage;
     }
-    if (!arguments.output.empty() && !arguments.force && PathExists(arguments.output)) {
-        std::fprintf(stderr, "%s exists already: nothing was written (--force writes over it)\n",
-                     arguments.output.c_str());
-        return kExitCannotOpen;
-    }
+    if (!MayWriteOutput(arguments.output, arguments.force)) return kExitCannotOpen;
     if (replay::IsResultsPath(arguments.files.front())) {
         if (arguments.files.size() > 1) {
             std::fprintf(stderr, "tempora-cli: a results file is imported on its own\n");

@@ -129,7 +129,8 @@ int Ask(const std::vector<std::string>& args, const std::vector<std::string>& al
 }  // namespace
 
 int RunLibrarySearch(const std::vector<std::string>& args) {
-    return Ask(args, {"--matchup", "--player", "--opening", "--map", "--after", "--json"}, replaylibrary::SearchGames,
+    return Ask(args, {"--matchup", "--player", "--opening", "--map", "--after", "--limit", "--json"},
+               replaylibrary::SearchGames,
                WriteGamesJson, WriteGamesText);
 }
 
@@ -140,15 +141,16 @@ int RunLibraryOpenings(const std::vector<std::string>& args) {
 
 int RunLibraryPlan(const std::vector<std::string>& args) {
     LibraryOptions options;
-    if (!ParseLibraryOptions(args, {"--matchup", "--opening", "--player", "-o"}, options) ||
+    if (!ParseLibraryOptions(args, {"--matchup", "--opening", "--player", "-o", "--force"}, options) ||
         !options.operands.empty())
         return kExitUsage;
     const replaylibrary::GameFilter& filter = options.filter;
     if (filter.matchup.empty() || filter.opening.empty()) {
-        std::fputs("usage: tempora-cli library plan --matchup ZvT --opening NAME [--player NAME] [-o OUT.trn]\n",
+        std::fputs("usage: tempora-cli library plan --matchup ZvT --opening NAME [--player NAME] [-o OUT.trn [--force]]\n",
                    stderr);
         return kExitUsage;
     }
+    if (!MayWriteOutput(options.output, options.force)) return kExitCannotOpen;
     auto database = OpenLibraryOf(options, LibraryOpen::Existing);
     if (!database) return kExitCannotOpen;
     std::string text, error;

@@ -6,6 +6,17 @@
 #include "replaylibrary/Matchup.h"
 
 namespace tempora::cli {
+namespace {
+
+// A count of games: digits only, 1 to a million.
+bool ParseLimit(const std::string& text, size_t& limit) {
+    constexpr size_t kLargest = 1000000;
+    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    limit = std::stoul(text);
+    return limit > 0 && limit <= kLargest;
+}
+
+}  // namespace
 
 bool ParseLibraryOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
                          LibraryOptions& options) {
@@ -25,6 +36,10 @@ bool ParseLibraryOptions(const std::vector<std::string>& args, const std::vector
         }
         if (arg == "--json") {
             options.json = true;
+            continue;
+        }
+        if (arg == "--force") {
+            options.force = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -50,6 +65,12 @@ bool ParseLibraryOptions(const std::vector<std::string>& args, const std::vector
                 return false;
             }
             filter.matchup = replaylibrary::NormalMatchup(value);
+        } else if (arg == "--limit") {
+            if (!ParseLimit(value, filter.limit)) {
+                std::fprintf(stderr, "tempora-cli: --limit takes a number of games above 0, not \"%s\"\n",
+                             value.c_str());
+                return false;
+            }
         } else if (arg == "--after") {
             if (!replaylibrary::ParseDay(value, filter.after)) {
                 std::fprintf(stderr, "tempora-cli: --after takes a date such as 2017-05-02, not \"%s\"\n",

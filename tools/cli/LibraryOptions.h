@@ -14,6 +14,7 @@ struct LibraryOptions {
     bool rebuild = false;
     bool json = false;
     std::string output;  // -o
+    bool force = false;  // --force: -o may write over a file
     replaylibrary::GameFilter filter;
     std::vector<std::string> operands;
 };

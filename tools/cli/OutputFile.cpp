@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/FileSystem.h"
+
 namespace tempora::cli {
 
 bool WriteOutput(const std::string& path, const std::string& text) {
@@ -14,6 +16,12 @@ bool WriteOutput(const std::string& path, const std::string& text) {
     const bool closed = path.empty() ? std::fflush(file) == 0 : std::fclose(file) == 0;
     if (!written || !closed) std::fprintf(stderr, "%s: cannot be written\n", path.empty() ? "output" : path.c_str());
     return written && closed;
+}
+
+bool MayWriteOutput(const std::string& path, bool force) {
+    if (path.empty() || force || !PathExists(path)) return true;
+    std::fprintf(stderr, "%s exists already: nothing was written (--force writes over it)\n", path.c_str());
+    return false;
 }
 
 }  // namespace tempora::cli

@@ -8,4 +8,9 @@ namespace tempora::cli {
 // the file cannot be written.
 bool WriteOutput(const std::string& path, const std::string& text);
 
+// True when `path` may be written: it is empty (the standard output), no file
+// is there, or `force` (--force) allows writing over one; false with the
+// message that says so.
+bool MayWriteOutput(const std::string& path, bool force);
+
 }  // namespace tempora::cli
