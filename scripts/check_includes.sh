@@ -31,15 +31,12 @@ fail() {
     status=1
 }
 
-# The module a path belongs to: the longest row that is a folder of it.
+# The module of an included path, in `target_module`: its first folder, or
+# its first two when they are a row of their own (platform/win32, skin/win).
 module_of() {
-    local path=$1 first=${1%%/*} rest=${1#*/}
-    local second=${rest%%/*}
-    if [[ "$rest" == */* && -n "${row_of[$first/$second]+x}" ]]; then
-        echo "$first/$second"
-    else
-        echo "$first"
-    fi
+    local first=${1%%/*} rest=${1#*/}
+    target_module=$first
+    [[ "$rest" == */* && -n "${row_of[$first/${rest%%/*}]+x}" ]] && target_module=$first/${rest%%/*}
 }
 
 for module in "${modules[@]}"; do
@@ -63,16 +60,17 @@ for module in "${modules[@]}"; do
     for form in posix win32; do
         [ -d "$module/$form" ] && [ -z "${row_of[$module/$form]+x}" ] && folders+=("$module/$form")
     done
-    while IFS= read -r file; do
-        while IFS=: read -r line target; do
-            target_module=$(module_of "$target")
-            included+="$target_module "
-            if [[ "$allowed" != *" $target_module "* ]]; then
-                fail "$file:$line: includes \"$target\": $module may not include $target_module (cmake/layers.txt)"
-            fi
-        done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "$file" |
-                 sed -E 's/^([0-9]+):.*"([^"]*)".*/\1:\2/')
-    done < <(find "${folders[@]}" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+    files=$(find "${folders[@]}" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+    [ -n "$files" ] || continue
+    # file:line:#include "folder/name.h", one grep for the whole folder.
+    while IFS= read -r hit; do
+        [[ "$hit" =~ ^([^:]*):([0-9]+):[^\"]*\"([^\"]*)\" ]] || continue
+        module_of "${BASH_REMATCH[3]}"
+        included+="$target_module "
+        if [[ "$allowed" != *" $target_module "* ]]; then
+            fail "${BASH_REMATCH[1]}:${BASH_REMATCH[2]}: includes \"${BASH_REMATCH[3]}\": $module may not include $target_module (cmake/layers.txt)"
+        fi
+    done < <(grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' $files)
     for used in ${uses[$module]}; do
         [[ "$included" == *" $used "* ]] ||
             fail "$table: $module uses $used, but no file of $module includes it: take it off the row"
