@@ -8,18 +8,21 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
-# A fresh copy of what the check reads: the table, the script and the layers' folders.
+# One copy of what the check reads: the table, the script and the layers' folders.
+mkdir -p "$scratch/base/cmake" "$scratch/base/scripts"
+cp "$source_dir/cmake/layers.txt" "$scratch/base/cmake/"
+cp "$source_dir/scripts/check_includes.sh" "$scratch/base/scripts/"
+while read -r module _; do
+    case "$module" in '' | \#*) continue ;; esac
+    [ -d "$source_dir/$module" ] || continue
+    mkdir -p "$scratch/base/$(dirname "$module")"
+    cp -r "$source_dir/$module" "$scratch/base/$module"
+done <"$source_dir/cmake/layers.txt"
+
+# Each case gets a copy of it in links, so a change must make new files (a new
+# source file, or sed -i, which writes the table anew), never write into one.
 copy_tree() {
-    rm -rf "$scratch/tree" && mkdir -p "$scratch/tree/cmake" "$scratch/tree/scripts"
-    cp "$source_dir/cmake/layers.txt" "$scratch/tree/cmake/"
-    cp "$source_dir/scripts/check_includes.sh" "$scratch/tree/scripts/"
-    local module
-    while read -r module _; do
-        case "$module" in '' | \#*) continue ;; esac
-        [ -d "$source_dir/$module" ] || continue
-        mkdir -p "$scratch/tree/$(dirname "$module")"
-        cp -r "$source_dir/$module" "$scratch/tree/$module"
-    done <"$source_dir/cmake/layers.txt"
+    rm -rf "$scratch/tree" && cp -al "$scratch/base" "$scratch/tree"
 }
 
 # expect <case> <exit status> <text the output must hold> <change made to the copy>
