@@ -6,10 +6,10 @@
 #
 #   bench/idle_cost.sh [seconds] [warm-up seconds]
 #
-# The first seconds of a followed game (15 unless told) are a warm-up and are
-# measured apart and discarded: a program's first run in a new Wine prefix
-# costs about twice what it costs afterwards. The script says when the prefix
-# was made by this run.
+# The first seconds of a followed game (15 unless told) are a warm-up, measured
+# apart and discarded: one run right after its Wine prefix was made once gave
+# twice the usual figure. The script also says when the prefix was made by
+# this run, so that such a figure can be told apart.
 # Prints the CPU seconds and the share of one core for tempora.exe, and for the
 # Wine server and the X server over the same time (they do the drawing and the
 # cross-process reads on its behalf, for the simulator too).
@@ -67,7 +67,7 @@ xvfb_pid=${_e2e_xvfb_pid:-}
 echo "tempora.exe runs as process $tempora_pid: $(tr '\0' ' ' <"/proc/$tempora_pid/cmdline")"
 hz=$(getconf CLK_TCK)
 
-[ "$new_prefix" = yes ] && echo "the Wine prefix was made by this run: its first seconds cost more (the warm-up)"
+[ "$new_prefix" = yes ] && echo "the Wine prefix was made by this run"
 warm=$(cpu_ticks "$tempora_pid")
 sleep "$warmup"
 awk -v t="$(( $(cpu_ticks "$tempora_pid") - warm ))" -v hz="$hz" -v s="$warmup" \
