@@ -4,18 +4,25 @@
 # game that runs in real time, with the APM line, the timer, the alerts and the
 # coaching on (the settings' defaults). Run by hand after scripts/build.sh:
 #
-#   bench/idle_cost.sh [seconds]
+#   bench/idle_cost.sh [seconds] [warm-up seconds]
 #
+# The first seconds of a followed game (15 unless told) are a warm-up, measured
+# apart and discarded: one run right after its Wine prefix was made once gave
+# twice the usual figure. The script also says when the prefix was made by
+# this run, so that such a figure can be told apart.
 # Prints the CPU seconds and the share of one core for tempora.exe, and for the
 # Wine server and the X server over the same time (they do the drawing and the
 # cross-process reads on its behalf, for the simulator too).
 set -euo pipefail
 seconds=${1:-60}
+warmup=${2:-15}
 export TEMPORA_SOURCE=${TEMPORA_SOURCE:-$(cd "$(dirname "$0")/.." && pwd)}
 export TEMPORA_BUILD=${TEMPORA_BUILD:-$TEMPORA_SOURCE/build/windows}
 . "$TEMPORA_SOURCE/tests/e2e/lib.sh"
 . "$TEMPORA_SOURCE/tests/e2e/tempora.bash"
 
+new_prefix=no
+[ -e "$TEMPORA_BUILD/e2e-prefix/system.reg" ] || new_prefix=yes
 tempora_setup
 # Every alert on, with its text and its sound, besides the defaults' APM line,
 # timer, alerts and coaching.
@@ -59,6 +66,12 @@ xvfb_pid=${_e2e_xvfb_pid:-}
 [ -n "$tempora_pid" ] || e2e_fail "no tempora.exe process found"
 echo "tempora.exe runs as process $tempora_pid: $(tr '\0' ' ' <"/proc/$tempora_pid/cmdline")"
 hz=$(getconf CLK_TCK)
+
+[ "$new_prefix" = yes ] && echo "the Wine prefix was made by this run"
+warm=$(cpu_ticks "$tempora_pid")
+sleep "$warmup"
+awk -v t="$(( $(cpu_ticks "$tempora_pid") - warm ))" -v hz="$hz" -v s="$warmup" \
+  'BEGIN { printf "warm-up, discarded: tempora.exe %.2f s CPU over %d s = %.2f %% of one core\n", t / hz, s, 100 * t / hz / s }'
 
 declare -A before
 for who in tempora wineserver xvfb; do

@@ -1,5 +1,7 @@
 #include "replay/CommandStream.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "replay/CommandTable.h"
@@ -26,8 +28,8 @@ void FillPayload(const CommandLayout& layout, const uint8_t* p, Payload& payload
     if (layout.shape == PayloadShape::Selection2 || layout.shape == PayloadShape::Selection4) {
         const int width = layout.shape == PayloadShape::Selection2 ? 2 : 4;
         std::vector<uint32_t>& units = payload.emplace<SelectionPayload>().units;
-        units.resize(p[0]);
-        for (int i = 0; i < p[0]; ++i) units[i] = FieldAt(p + 1 + i * width, width);
+        units.reserve(p[0]);
+        for (int i = 0; i < p[0]; ++i) units.push_back(FieldAt(p + 1 + i * width, width));
         return;
     }
     if (layout.shape == PayloadShape::Blob || layout.fieldCount == 0) return;  // stays std::monostate
@@ -63,6 +65,11 @@ namespace {
 // `take`; false with `error` at the first damage.
 template <typename Take>
 bool WalkCommands(const uint8_t* data, size_t size, bool newForm, uint32_t lastFrame, std::string& error, Take take) {
+    // The form's layouts by type byte, looked up once a section rather than
+    // once a command (a call into the table's unit each time).
+    std::array<const CommandLayout*, 256> layouts;
+    for (size_t type = 0; type < layouts.size(); ++type)
+        layouts[type] = FindCommandLayout(static_cast<uint8_t>(type), newForm);
     size_t at = 0;
     uint32_t frame = 0;
     size_t count = 0;
@@ -101,7 +108,7 @@ bool WalkCommands(const uint8_t* data, size_t size, bool newForm, uint32_t lastF
                 return false;
             }
             const uint8_t type = data[at + 1];
-            const CommandLayout* layout = FindCommandLayout(type, newForm);
+            const CommandLayout* layout = layouts[type];
             if (!layout) {
                 char hex[8];
                 std::snprintf(hex, sizeof hex, "0x%02X", type);
@@ -128,24 +135,22 @@ bool WalkCommands(const uint8_t* data, size_t size, bool newForm, uint32_t lastF
 bool ReadCommands(const uint8_t* data, size_t size, bool newForm, uint32_t lastFrame, std::vector<Command>& commands,
                   std::string& error) {
     commands.clear();
-    // The section is walked once to check it and count its commands, then
-    // again to make them: a damaged file, or one of more commands than a
-    // replay may have, is refused before anything is made for it, and a good
-    // one gets a list of exactly its size.
-    size_t count = 0;
-    if (!WalkCommands(data, size, newForm, lastFrame, error,
-                      [&count](uint32_t, uint8_t, const CommandLayout&, const uint8_t*) { ++count; })) {
-        return false;
-    }
-    commands.reserve(count);
-    return WalkCommands(data, size, newForm, lastFrame, error,
-                        [&commands](uint32_t frame, uint8_t player, const CommandLayout& layout, const uint8_t* payload) {
-                            Command& command = commands.emplace_back();
-                            command.frame = frame;
-                            command.player = player;
-                            command.type = layout.type;
-                            FillPayload(layout, payload, command.payload);
-                        });
+    // One walk checks and makes: the list is bounded as it grows (no more
+    // than kMaxReplayCommands, room for the usual density of a command in
+    // about 12 bytes at once, so that it is rarely moved), and a damaged
+    // section leaves it empty.
+    commands.reserve(std::min(size / 10, kMaxReplayCommands));
+    const bool read = WalkCommands(data, size, newForm, lastFrame, error,
+                                   [&commands](uint32_t frame, uint8_t player, const CommandLayout& layout,
+                                               const uint8_t* payload) {
+                                       Command& command = commands.emplace_back();
+                                       command.frame = frame;
+                                       command.player = player;
+                                       command.type = layout.type;
+                                       FillPayload(layout, payload, command.payload);
+                                   });
+    if (!read) commands = std::vector<Command>();
+    return read;
 }
 
 }  // namespace tempora::replay

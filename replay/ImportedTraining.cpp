@@ -10,6 +10,7 @@
 #include "coaching/TrainingFile.h"
 #include "replay/CivilDate.h"
 #include "replay/GameText.h"
+#include "replay/OpeningRules.h"
 #include "replay/PlayerActivity.h"
 
 namespace tempora::replay {
@@ -45,48 +46,10 @@ std::string StepText(const OpeningStep& step) {
     return text;
 }
 
-// A structure as players say it in an opening's name ("6 Pool", "9 Gate");
-// the others keep the game's name.
-std::string SpokenStructureName(const std::string& name) {
-    static const struct {
-        const char* game;
-        const char* spoken;
-    } kSpoken[] = {
-        {"Spawning Pool", "Pool"},   {"Hatchery", "Hatch"},     {"Extractor", "Gas"},
-        {"Refinery", "Gas"},         {"Assimilator", "Gas"},    {"Gateway", "Gate"},
-        {"Barracks", "Rax"},         {"Supply Depot", "Depot"}, {"Cybernetics Core", "Core"},
-        {"Evolution Chamber", "Evo"}, {"Engineering Bay", "Ebay"}, {"Command Center", "CC"},
-        {"Factory", "Fact"},         {"Robotics Facility", "Robo"}, {"Hydralisk Den", "Den"},
-    };
-    for (const auto& row : kSpoken) {
-        if (name == row.game) return row.spoken;
-    }
-    return name;
-}
-
-bool ProvidesSupply(const std::string& structure) { return structure == "Pylon" || structure == "Supply Depot"; }
-
-// The opening as players name it: the first structure with its supply
-// ("6 Pool"). Every Protoss and most Terran openings begin with the same
-// supply building, which tells them not apart, so it names the opening only
-// when no other structure follows; empty without any structure.
-std::string OpeningName(const Opening& opening) {
-    const OpeningStep* first = nullptr;
-    for (const OpeningStep& step : opening.steps) {
-        if (step.kind != StepKind::Structure) continue;
-        if (!ProvidesSupply(step.name)) {
-            first = &step;
-            break;
-        }
-        if (first == nullptr) first = &step;
-    }
-    return first ? std::to_string(first->supply) + " " + SpokenStructureName(first->name) : std::string();
-}
-
 // "ZvT 6 Pool": what the player's build order is, without the player.
 std::string MatchupAndOpening(const ImportedGame& game, const ImportedGame::Imported& imported) {
     const Matchup matchup{ProgramRace(game.players[imported.player].race), OpponentRace(game, imported.player)};
-    const std::string opening = OpeningName(imported.opening);
+    const std::string opening = OpeningName(game.players[imported.player].race, imported.opening);
     return MatchupLabel(matchup) + (opening.empty() ? "" : " " + opening);
 }
 

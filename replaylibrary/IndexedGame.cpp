@@ -9,8 +9,8 @@
 #include "replay/PlayerOrders.h"
 #include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
+#include "replay/OpeningRules.h"
 #include "replaylibrary/Matchup.h"
-#include "replaylibrary/OpeningRules.h"
 
 namespace tempora::replaylibrary {
 namespace {
@@ -31,18 +31,6 @@ std::string StepAction(const replay::OpeningStep& step) {
     const replay::UpgradeData* upgrade = step.kind == replay::StepKind::Upgrade ? replay::FindUpgrade(step.id) : nullptr;
     if (upgrade && upgrade->maxLevel > 1) text += " " + std::to_string(step.level);
     return text;
-}
-
-// The structures the opening rules look at; a Zerg's Overlords count, as
-// "Overpool" is named after one.
-std::vector<BuiltStructure> StructuresOf(const replay::Opening& opening) {
-    std::vector<BuiltStructure> structures;
-    for (const replay::OpeningStep& step : opening.steps) {
-        if (step.kind == replay::StepKind::Structure || step.id == replay::unit::kOverlord) {
-            structures.push_back({step.name, step.supply, static_cast<int>(step.frame / replay::kFramesPerSecond)});
-        }
-    }
-    return structures;
 }
 
 }  // namespace
@@ -85,7 +73,7 @@ bool IndexReplay(const std::string& content, IndexedGame& game, std::string& err
             for (const replay::OpeningStep& step : opening.steps) {
                 if (!step.isWorker) indexed.steps.push_back({step.frame, step.supply, step.action, StepAction(step)});
             }
-            indexed.opening = OpeningName(indexed.race, StructuresOf(opening));
+            indexed.opening = replay::OpeningName(static_cast<replay::GameRace>(player.race), opening);
         }
         matchupPlayers.push_back({indexed.slot, indexed.race, indexed.team});
         game.players.push_back(std::move(indexed));

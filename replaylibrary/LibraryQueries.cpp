@@ -9,7 +9,7 @@
 #include "replay/CivilDate.h"
 #include "replay/GameData.h"
 #include "replaylibrary/Matchup.h"
-#include "replaylibrary/OpeningRules.h"
+#include "replay/OpeningRules.h"
 #include "replaylibrary/OpeningSummaries.h"
 
 namespace tempora::replaylibrary {
@@ -32,7 +32,7 @@ std::string NamePattern(const std::string& name) {
 
 std::string Canonical(const std::string& opening) {
     std::string canonical;
-    return IsOpeningName(opening, canonical) ? canonical : opening;
+    return replay::IsOpeningName(opening, canonical) ? canonical : opening;
 }
 
 // The conditions a filter puts on the players (p), as fixed pieces of SQL

@@ -7,7 +7,7 @@
 #include "replaylibrary/ConsensusPlan.h"
 #include "replaylibrary/LibraryFile.h"
 #include "replay/ImportRequest.h"
-#include "replaylibrary/OpeningRules.h"
+#include "replay/OpeningRules.h"
 
 namespace tempora::replaylibrary {
 namespace {

@@ -1,81 +1,80 @@
 #!/usr/bin/env bash
-# Checks that includes point one way: */win -> app -> modules -> platform ->
-# base. Prints every include against the rule and exits with 1 when there is one.
+# Checks the layer rule against cmake/layers.txt, the table the build makes its
+# libraries from (one row per module: its folder, then the modules it uses):
+#   - a folder's files include only the folder itself and the modules of its
+#     row (a module's posix/ and win32/ folders that are not rows of their own
+#     count as the module);
+#   - a row uses only rows above it, so no two libraries need each other;
+#   - every module a row names is included by some file of the folder, so the
+#     table says what the code does.
+# Prints every breach and exits with 1 when there is one. Tools, tests,
+# benchmarks and the hook library stand on top and are not checked.
 #
-#   base/            includes only base/
-#   platform/        base/ and platform/ (the OS seams)
-#   platform/win32/  base/, platform/ and platform/win32/: a backend of a seam
-#                    never includes the window toolkit
-#   ui/win32/        the window toolkit: base/, platform/, platform/win32/ and
-#                    ui/win32/
-#   a module         base/, platform/, itself and the modules below it:
-#                    skin, coaching, alerts stand alone; about uses coaching
-#                    (the Sounds Package lists its actions); charts uses
-#                    coaching, skin and review (a game's played row); gamelink
-#                    uses alerts, coaching, charts and review (it asks for a
-#                    coached game's replay to be looked for);
-#                    replay uses coaching (an import writes training files);
-#                    review uses coaching and replay (a game's replay against
-#                    the build order coached); replaylibrary uses replay and
-#                    coaching (it indexes replays)
-#   app/             base/, platform/ and every module
-#   X/win/           all of the above, app/, res/, skin/win/ and X/win/ itself;
-#                    app/win/ also every page's X/win/; coaching/win/ also
-#                    charts/win/ (the Coaching page opens the build-order view)
-# Tools, tests, benchmarks and the hook library stand on top and are not checked.
+#   scripts/check_includes.sh [source folder]   (default: this script's tree)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}" || exit 2
+table=cmake/layers.txt
+[ -f "$table" ] || { echo "no layer table: $table"; exit 2; }
 
-modules="skin coaching alerts about charts gamelink replay review replaylibrary"
-
-# What a folder may include, as top-level folder names (X/win, platform/win32
-# and ui/win32 are written out).
-allowed_for() {
-    case "$1" in
-    base) echo "base" ;;
-    platform) echo "base platform" ;;
-    platform/win32) echo "base platform platform/win32" ;;
-    ui/win32) echo "base platform platform/win32 ui/win32" ;;
-    skin | coaching | alerts) echo "base platform $1" ;;
-    about) echo "base platform coaching about" ;;
-    replay) echo "base platform coaching replay" ;;
-    replaylibrary) echo "base platform coaching replay replaylibrary" ;;
-    review) echo "base platform coaching replay review" ;;
-    charts) echo "base platform coaching skin review replay charts" ;;
-    gamelink) echo "base platform alerts coaching charts review gamelink" ;;
-    app) echo "base platform $modules app" ;;
-    app/win) echo "base platform platform/win32 ui/win32 $modules app res $(printf "%s/win " $modules app)" ;;
-    coaching/win) echo "base platform platform/win32 ui/win32 $modules app res skin/win charts/win $1" ;;
-    */win) echo "base platform platform/win32 ui/win32 $modules app res skin/win $1" ;;
-    esac
-}
-
-# The layer a path belongs to: its first folder, or first two for */win, platform/win32 and ui/win32.
-layer_of() {
-    local first=${1%%/*} rest=${1#*/}
-    case "$rest" in
-    win/* | win32/*) echo "$first/${rest%%/*}" ;;
-    *) echo "$first" ;;
-    esac
-}
+declare -A uses row_of
+modules=()
+while read -r module rest; do
+    case "$module" in '' | \#*) continue ;; esac
+    row_of[$module]=${#modules[@]}
+    modules+=("$module")
+    uses[$module]=$rest
+done <"$table"
 
 status=0
-checked_layers="base platform platform/win32 ui/win32 $modules app"
-for m in $modules app; do checked_layers="$checked_layers $m/win"; done
-for layer in $checked_layers; do
-    [ -d "$layer" ] || continue
-    allowed=" $(allowed_for "$layer") "
-    # Only the files directly in the layer's folder: a module's win/ folder is its own layer.
-    while IFS= read -r file; do
-        while IFS=: read -r line target; do
-            target_layer=$(layer_of "$target")
-            if [[ "$allowed" != *" $target_layer "* ]]; then
-                echo "$file:$line: includes \"$target\": $layer may not include $target_layer"
-                status=1
-            fi
-        done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "$file" |
-                 sed -E 's/^([0-9]+):.*"([^"]*)".*/\1:\2/')
-    done < <(find "$layer" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+fail() {
+    echo "$1"
+    status=1
+}
+
+# The module of an included path, in `target_module`: its first folder, or
+# its first two when they are a row of their own (platform/win32, skin/win).
+module_of() {
+    local first=${1%%/*} rest=${1#*/}
+    target_module=$first
+    [[ "$rest" == */* && -n "${row_of[$first/${rest%%/*}]+x}" ]] && target_module=$first/${rest%%/*}
+}
+
+for module in "${modules[@]}"; do
+    for used in ${uses[$module]}; do
+        if [ -z "${row_of[$used]+x}" ]; then
+            fail "$table: $module uses $used, which is no row of the table"
+        elif [[ "$module" != */win && "$module" != */win32 && ("$used" == */win || "$used" == */win32) ]]; then
+            fail "$table: $module is portable and uses $used, which is Windows only"
+        elif [ "${row_of[$used]}" -ge "${row_of[$module]}" ]; then
+            fail "$table: $module uses $used, a row below it: a layer uses only the rows above it"
+        fi
+    done
 done
-[ $status -eq 0 ] && echo "includes: every include points one way"
+
+for module in "${modules[@]}"; do
+    [ -d "$module" ] || continue
+    allowed=" $module ${uses[$module]} "
+    included=" "
+    # The folder's own files, and its posix/ and win32/ folders unless they are rows.
+    folders=("$module")
+    for form in posix win32; do
+        [ -d "$module/$form" ] && [ -z "${row_of[$module/$form]+x}" ] && folders+=("$module/$form")
+    done
+    files=$(find "${folders[@]}" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+    [ -n "$files" ] || continue
+    # file:line:#include "folder/name.h", one grep for the whole folder.
+    while IFS= read -r hit; do
+        [[ "$hit" =~ ^([^:]*):([0-9]+):[^\"]*\"([^\"]*)\" ]] || continue
+        module_of "${BASH_REMATCH[3]}"
+        included+="$target_module "
+        if [[ "$allowed" != *" $target_module "* ]]; then
+            fail "${BASH_REMATCH[1]}:${BASH_REMATCH[2]}: includes \"${BASH_REMATCH[3]}\": $module may not include $target_module (cmake/layers.txt)"
+        fi
+    done < <(grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' $files)
+    for used in ${uses[$module]}; do
+        [[ "$included" == *" $used "* ]] ||
+            fail "$table: $module uses $used, but no file of $module includes it: take it off the row"
+    done
+done
+[ $status -eq 0 ] && echo "includes: every include points one way, as cmake/layers.txt says"
 exit $status

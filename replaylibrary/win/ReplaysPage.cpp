@@ -5,7 +5,7 @@
 #include "base/CodePageText.h"
 #include "base/Folders.h"
 #include "base/ProgramName.h"
-#include "replaylibrary/OpeningRules.h"
+#include "replay/OpeningRules.h"
 #include "replaylibrary/TrainingFolderDoor.h"
 #include "res/resource.h"
 #include "skin/win/SkinList.h"
@@ -81,7 +81,7 @@ void CReplaysPage::SetUpControls() {
 
     for (const std::string& matchup : replaylibrary::MatchupChoices()) AddChoice(Item(IDC_MATCHUP_FILTER), matchup);
     AddChoice(Item(IDC_OPENING_FILTER), std::string());
-    for (const replaylibrary::OpeningRule& rule : replaylibrary::OpeningRules())
+    for (const replay::OpeningRule& rule : replay::OpeningRules())
         AddChoice(Item(IDC_OPENING_FILTER), rule.name);
     SendMessageA(Item(IDC_MATCHUP_FILTER), CB_SETCURSEL, 0, 0);
     SendMessageA(Item(IDC_OPENING_FILTER), CB_SETCURSEL, 0, 0);

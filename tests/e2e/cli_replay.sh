@@ -82,5 +82,5 @@ for tool in native wine; do
   rc=0
   run import --force -o "$out" replays/r118-zvt-6pool-2017.rep >said.txt 2>&1 || rc=$?
   e2e_check "$tool: --force writes over it ($rc)" test "$rc" = 0
-  grep -q '^title=babee TvZ [0-9]* Rax & chobo85 ZvT 6 Pool' "$out" || e2e_fail "$tool: the file written: $(head -3 "$out")"
+  grep -q '^title=babee TvZ 1 Barracks expand & chobo85 ZvT 6 Pool' "$out" || e2e_fail "$tool: the file written: $(head -3 "$out")"
 done

@@ -39,9 +39,9 @@ TEST(ImportRequestTest, ThePlayersWhoGaveCommandsAndTheirFile) {
 
     std::string text, name;
     ASSERT_TRUE(request.Write({1}, kDefaultUntilFrames, text, name, error)) << error;
-    EXPECT_EQ(name, "Beta - ZvP 4 Pool - 2023-11-14.trn");
-    EXPECT_NE(text.find("title=Beta ZvP 4 Pool\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("[Beta ZvP 4 Pool]"), std::string::npos) << text;
+    EXPECT_EQ(name, "Beta - ZvP 4_5 Pool - 2023-11-14.trn");
+    EXPECT_NE(text.find("title=Beta ZvP 4/5 Pool\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Beta ZvP 4/5 Pool]"), std::string::npos) << text;
     EXPECT_EQ(text.find("[Alpha"), std::string::npos) << text;
     EXPECT_FALSE(request.Write({}, kDefaultUntilFrames, text, name, error));
     EXPECT_EQ(error, "no player chosen");

@@ -77,14 +77,15 @@ TEST(ImportedTrainingTest, TheFileReadsBackAsWritten) {
     TrainingFile file(false, FileKind::Training);
     int line = 0;
     ASSERT_EQ(file.ReadText(text, line), kReadOk) << text;
-    EXPECT_EQ(file.title, "BBBuuuUU(kS) PvZ 5 Pylon & Z\xE9rg; X ZvP 4 Pool") << "the build orders' names";
+    EXPECT_EQ(file.title, "BBBuuuUU(kS) PvZ & Z\xE9rg; X ZvP 4/5 Pool") << "the build orders' names";
     EXPECT_EQ(file.author, "BBBuuuUU[kS], Z\xE9rg, X");
     EXPECT_EQ(file.description, "From the replay game.rep, 18:02");
     EXPECT_EQ(file.date, "14/11/2023");
     ASSERT_EQ(file.buildOrders.size(), 2u);
 
     const BuildOrder& protoss = file.buildOrders[0];
-    EXPECT_EQ(protoss.title, "BBBuuuUU(kS) PvZ 5 Pylon");
+    // A supply building alone names no opening.
+    EXPECT_EQ(protoss.title, "BBBuuuUU(kS) PvZ");
     EXPECT_EQ(MatchupLabel(protoss.GetMatchup()), "PvZ");
     ASSERT_EQ(protoss.goals.size(), 1u);  // the Probe only with --workers
     EXPECT_EQ(protoss.goals[0].text.str(), "Build Pylon @5");
@@ -94,7 +95,7 @@ TEST(ImportedTrainingTest, TheFileReadsBackAsWritten) {
     EXPECT_NE(text.find("at=00:29,Build Pylon @5[26],75\r\n"), std::string::npos) << text;
 
     const BuildOrder& zerg = file.buildOrders[1];
-    EXPECT_EQ(zerg.title, "Z\xE9rg; X ZvP 4 Pool");
+    EXPECT_EQ(zerg.title, "Z\xE9rg; X ZvP 4/5 Pool");
     ASSERT_EQ(zerg.goals.size(), 1u);
     EXPECT_EQ(zerg.goals[0].text.str(), "Build Spawning Pool @4");
     EXPECT_EQ(zerg.goals[0].time, 37);
@@ -125,12 +126,12 @@ TEST(ImportedTrainingTest, SeveralReplaysIntoOneFile) {
     TrainingFile file(false, FileKind::Training);
     int line = 0;
     ASSERT_EQ(file.ReadText(text, line), kReadOk) << text;
-    EXPECT_EQ(file.title, "Z\xE9rg; X ZvP 4 Pool & Tee Tv* 4 Depot");
+    EXPECT_EQ(file.title, "Z\xE9rg; X ZvP 4/5 Pool & Tee Tv*");
     EXPECT_EQ(file.description, "From the replay first.rep, 18:02; second.rep, 00:59");
     EXPECT_EQ(file.author, "Z\xE9rg, X, Tee");
     ASSERT_EQ(file.buildOrders.size(), 2u);
-    EXPECT_EQ(file.buildOrders[0].title, "Z\xE9rg; X ZvP 4 Pool");
-    EXPECT_EQ(file.buildOrders[1].title, "Tee Tv* 4 Depot");
+    EXPECT_EQ(file.buildOrders[0].title, "Z\xE9rg; X ZvP 4/5 Pool");
+    EXPECT_EQ(file.buildOrders[1].title, "Tee Tv*");
     EXPECT_EQ(file.buildOrders[1].goals.at(0).text.str(), "Build Supply Depot @4");
 }
 
@@ -228,9 +229,9 @@ TEST(ImportedTrainingTest, DatesAndFileNames) {
     const Replay replay = ReadBack(TwoPlayerGame());
     // One player: the build order's name; several: their names. The date sorts.
     EXPECT_EQ(ImportFileName(ImportReplay(replay, "game.rep", {0}, kDefaultUntilFrames)),
-              "BBBuuuUU(kS) - PvZ 5 Pylon - 2023-11-14.trn");
+              "BBBuuuUU(kS) - PvZ - 2023-11-14.trn");
     EXPECT_EQ(ImportFileName(ImportReplay(replay, "game.rep", {1}, kDefaultUntilFrames)),
-              "Z\xE9rg; X - ZvP 4 Pool - 2023-11-14.trn");
+              "Z\xE9rg; X - ZvP 4_5 Pool - 2023-11-14.trn");
     EXPECT_EQ(ImportFileName(ImportReplay(replay, "game.rep", {0, 1}, kDefaultUntilFrames)),
               "BBBuuuUU(kS) & Z\xE9rg; X - 2023-11-14.trn");
 }

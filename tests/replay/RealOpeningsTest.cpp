@@ -99,9 +99,8 @@ TEST(RealOpeningsTest, ResearchAtAnAddOnIsKept) {
 }
 
 // The imports of the real replays are named as players say the openings: the
-// player, the matchup and the first structure that is not the supply building
-// every opening of the race begins with, by its supply and short name. The
-// file and the [main] title say the same, so two imports of one game differ.
+// player, the matchup and the opening the rules name (the library's names).
+// The file and the [main] title say the same, so two imports of one game differ.
 TEST(RealOpeningsTest, ImportsAreNamedAsPlayersSayTheOpenings) {
     if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
     const struct {
@@ -109,14 +108,14 @@ TEST(RealOpeningsTest, ImportsAreNamedAsPlayersSayTheOpenings) {
         const char* player;
         const char* name;  // a pattern: the supplies the README does not give are any number
     } imports[] = {
-        {"classic-tvz-2008.rep", "MBC_Sea[Shield]", R"(MBC_Sea\(Shield\) TvZ \d+ Rax)"},
-        {"classic-tvz-2008.rep", "CJ sAviOr", R"(CJ sAviOr ZvT \d+ Hatch)"},
-        {"classic-pvt-cp949-2010.rep", "Minus)Candy", R"(Minus\)Candy PvT \d+ Nexus)"},
-        {"classic-pvt-cp949-2010.rep", "Light[aLive]", R"(Light\(aLive\) TvP \d+ Rax)"},
+        {"classic-tvz-2008.rep", "MBC_Sea[Shield]", R"(MBC_Sea\(Shield\) TvZ 1 Barracks expand)"},
+        {"classic-tvz-2008.rep", "CJ sAviOr", R"(CJ sAviOr ZvT 12 Hatch)"},
+        {"classic-pvt-cp949-2010.rep", "Minus)Candy", R"(Minus\)Candy PvT Nexus first)"},
+        {"classic-pvt-cp949-2010.rep", "Light[aLive]", R"(Light\(aLive\) TvP Factory expand)"},
         {"r118-zvt-6pool-2017.rep", "chobo85", R"(chobo85 ZvT 6 Pool)"},
-        {"r121-zvp-2023.rep", "lllIlIlIIIl11", R"(lllIlIlIIIl11 ZvP \d+ Pool)"},
-        {"r121-zvp-2023.rep", "LC_Tyson", R"(LC_Tyson PvZ \d+ Gate)"},
-        {"r121-zvt-rawchunk-2025.rep", "[z]home", R"(\(z\)home ZvT \d+ Hatch)"},
+        {"r121-zvp-2023.rep", "lllIlIlIIIl11", R"(lllIlIlIIIl11 ZvP Overpool)"},
+        {"r121-zvp-2023.rep", "LC_Tyson", R"(LC_Tyson PvZ Gate expand)"},
+        {"r121-zvt-rawchunk-2025.rep", "[z]home", R"(\(z\)home ZvT 12 Hatch)"},
     };
     for (const auto& expected : imports) {
         SCOPED_TRACE(std::string(expected.file) + ", " + expected.player);
@@ -145,10 +144,10 @@ TEST(RealOpeningsTest, ImportsAreNamedAsPlayersSayTheOpenings) {
     ASSERT_TRUE(request.Write({1}, kDefaultUntilFrames, text, fileName, error));
     EXPECT_EQ(fileName, "chobo85 - ZvT 6 Pool - 2017-10-01.trn");
     ASSERT_TRUE(request.Write({0}, kDefaultUntilFrames, text, fileName, error));
-    EXPECT_TRUE(std::regex_match(fileName, std::regex(R"(babee - TvZ \d+ Rax - 2017-10-01\.trn)"))) << fileName;
+    EXPECT_TRUE(std::regex_match(fileName, std::regex(R"(babee - TvZ 1 Barracks expand - 2017-10-01\.trn)"))) << fileName;
     ASSERT_TRUE(request.Write({0, 1}, kDefaultUntilFrames, text, fileName, error));
     EXPECT_EQ(fileName, "babee & chobo85 - 2017-10-01.trn");
-    EXPECT_TRUE(std::regex_search(text, std::regex(R"(title=babee TvZ \d+ Rax & chobo85 ZvT 6 Pool\r\n)"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(title=babee TvZ 1 Barracks expand & chobo85 ZvT 6 Pool\r\n)"))) << text;
 }
 
 }  // namespace

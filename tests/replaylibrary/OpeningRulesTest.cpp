@@ -2,10 +2,14 @@
 
 #include "fakes/SharedReplays.h"
 #include "replaylibrary/IndexedGame.h"
-#include "replaylibrary/OpeningRules.h"
+#include "replay/OpeningRules.h"
 
 namespace tempora::replaylibrary {
 namespace {
+
+using replay::BuiltStructure;
+using replay::IsOpeningName;
+using replay::OpeningName;
 
 // "9 Spawning Pool, 10 Hatchery" as the structures of a build order (a
 // second apart, so that order is what the text says).

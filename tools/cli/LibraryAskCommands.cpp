@@ -8,7 +8,7 @@
 #include "OutputFile.h"
 #include "base/CodePageText.h"
 #include "replaylibrary/ConsensusPlan.h"
-#include "replaylibrary/OpeningRules.h"
+#include "replay/OpeningRules.h"
 
 namespace tempora::cli {
 namespace {
@@ -157,7 +157,7 @@ int RunLibraryPlan(const std::vector<std::string>& args) {
     try {
         const auto games = replaylibrary::PlayedOpenings(*database, filter);
         std::string opening = filter.opening;
-        replaylibrary::IsOpeningName(filter.opening, opening);
+        replay::IsOpeningName(filter.opening, opening);
         if (!replaylibrary::ConsensusPlanText(filter.matchup, opening, games, text, error)) {
             std::fprintf(stderr, "tempora-cli: %s\n", error.c_str());
             return kExitSyntaxError;

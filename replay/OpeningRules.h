@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
-namespace tempora::replaylibrary {
+#include "replay/OpeningModel.h"
+
+namespace tempora::replay {
 
 // One structure of a player's opening, in the order ordered: the game's name
 // ("Spawning Pool"; for Zerg also "Overlord"), the supply the game showed and
@@ -46,8 +48,14 @@ const std::vector<OpeningRule>& OpeningRules();
 // ("14 Gateway, 15 Gateway"); "" when nothing was built.
 std::string OpeningName(char race, const std::vector<BuiltStructure>& structures);
 
+// The name of the opening the model found: the rules over its structures
+// (a Zerg's Overlords too, as "Overpool" is named after one). The one name
+// of an opening everywhere: an import's title and file name, the library,
+// the Replays page.
+std::string OpeningName(GameRace race, const Opening& opening);
+
 // Whether `name` is one of the rule table's names (any letter case); the
 // name as the table writes it in `canonical`.
 bool IsOpeningName(const std::string& name, std::string& canonical);
 
-}  // namespace tempora::replaylibrary
+}  // namespace tempora::replay

@@ -1,8 +1,8 @@
-#include "replaylibrary/OpeningRules.h"
+#include "replay/OpeningRules.h"
 
 #include "base/TextCompare.h"
 
-namespace tempora::replaylibrary {
+namespace tempora::replay {
 namespace {
 
 // The fallback name leaves out what every opening builds early.
@@ -36,6 +36,15 @@ bool Meets(const OpeningRule& rule, const std::vector<BuiltStructure>& structure
     return true;
 }
 
+char RaceLetter(GameRace race) {
+    switch (race) {
+    case GameRace::Zerg: return 'Z';
+    case GameRace::Terran: return 'T';
+    case GameRace::Protoss: return 'P';
+    }
+    return '?';
+}
+
 }  // namespace
 
 std::string OpeningName(char race, const std::vector<BuiltStructure>& structures) {
@@ -52,6 +61,15 @@ std::string OpeningName(char race, const std::vector<BuiltStructure>& structures
     return name;
 }
 
+std::string OpeningName(GameRace race, const Opening& opening) {
+    std::vector<BuiltStructure> structures;
+    for (const OpeningStep& step : opening.steps) {
+        if (step.kind == StepKind::Structure || step.id == unit::kOverlord)
+            structures.push_back({step.name, step.supply, static_cast<int>(step.frame / kFramesPerSecond)});
+    }
+    return OpeningName(RaceLetter(race), structures);
+}
+
 bool IsOpeningName(const std::string& name, std::string& canonical) {
     for (const OpeningRule& rule : OpeningRules()) {
         if (EqualsIgnoringCase(name, rule.name)) {
@@ -62,4 +80,4 @@ bool IsOpeningName(const std::string& name, std::string& canonical) {
     return false;
 }
 
-}  // namespace tempora::replaylibrary
+}  // namespace tempora::replay

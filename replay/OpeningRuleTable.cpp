@@ -3,9 +3,9 @@
 // before a 9 Pool, a BBS before 2 Barracks). Supplies are those the game
 // showed when the structure was ordered. A Zerg's "Overlord" is the first
 // hatched, the starting one is never ordered.
-#include "replaylibrary/OpeningRules.h"
+#include "replay/OpeningRules.h"
 
-namespace tempora::replaylibrary {
+namespace tempora::replay {
 
 const std::vector<OpeningRule>& OpeningRules() {
     static const std::vector<OpeningRule> rules = {
@@ -48,4 +48,4 @@ const std::vector<OpeningRule>& OpeningRules() {
     return rules;
 }
 
-}  // namespace tempora::replaylibrary
+}  // namespace tempora::replay
