@@ -36,7 +36,7 @@ RefusalMeasure MeasureRefusals(const Opening& opening, const PlayerOrders& order
              it != frames.end() && *it - last <= kBurstGapFrames; ++it) {
             last = *it;
         }
-        if (last - step.frame >= kSecondsOfClicksFrames) ++measure.clickedAfter;
+        if (last - step.frame > kSecondsOfClicksFrames) ++measure.clickedAfter;
     }
     return measure;
 }

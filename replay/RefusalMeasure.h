@@ -29,8 +29,9 @@ constexpr int kMeasureFromFrames = 4286;  // 3:00
 constexpr int kBankedMinerals = 800;
 
 // Clicks of the same research or upgrade at most this far apart are one
-// burst of clicks (five seconds); a click followed by clicks for at least
-// kSecondsOfClicksFrames (two seconds) more was not the one the game took.
+// burst of clicks (five seconds); a click followed by clicks for more than
+// kSecondsOfClicksFrames (two seconds: a key pressed quickly several times is
+// one press) was not the one the game took.
 constexpr int kBurstGapFrames = 119;
 constexpr int kSecondsOfClicksFrames = 48;
 

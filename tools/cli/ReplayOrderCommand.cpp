@@ -117,10 +117,14 @@ int RunMeasure(const ImportArguments& arguments) {
             exitCode = std::max(exitCode, MeasureReplay(FileOfFolder(path, name), arguments, total));
     }
     PrintMeasure(("all until " + replay::GameTime(arguments.untilFrame, 6)).c_str(), total);
-    std::vector<int> banked = total.bankedWhenRefusedForGas;
+    std::vector<int> banked;
+    for (int minerals : total.bankedWhenRefusedForGas) {
+        if (minerals >= replay::kBankedMinerals) banked.push_back(minerals);
+    }
     if (!banked.empty()) {
-        std::nth_element(banked.begin(), banked.begin() + banked.size() / 2, banked.end());
-        std::printf("median minerals banked when refused for gas: %d\n", banked[banked.size() / 2]);
+        std::sort(banked.begin(), banked.end());
+        std::printf("median of the minerals banked when %d or more: %d\n", replay::kBankedMinerals,
+                    banked[banked.size() / 2]);
     }
     return exitCode;
 }
