@@ -10,6 +10,9 @@ constexpr std::uint8_t kHotkey = 0x13;
 // The game selects at most twelve units; a file that says more is cut there,
 // so that a hostile one cannot make the selection grow without end.
 constexpr size_t kMaxSelected = 12;
+// The units whose first selection is remembered, at most: far more than a
+// game holds (its unit tags number 1,700 at a time).
+constexpr size_t kUnitsRemembered = 65536;
 // The hotkey command's first field: what the key did to its group.
 constexpr std::uint32_t kAssignGroup = 0, kSelectGroup = 1, kAddToGroup = 2;
 
@@ -17,6 +20,16 @@ constexpr std::uint32_t kAssignGroup = 0, kSelectGroup = 1, kAddToGroup = 2;
 
 void Selection::Select(const std::vector<std::uint32_t>& units, int frame) {
     for (std::uint32_t unit : units) firstSelected_.emplace(unit, frame);
+    if (firstSelected_.size() < kUnitsRemembered) return;
+    // A real game selects a thousand units or so; a file that names more
+    // keeps only those selected now or in a group.
+    std::map<std::uint32_t, int> kept;
+    auto keep = [&](std::uint32_t unit) { kept.emplace(unit, firstSelected_[unit]); };
+    for (std::uint32_t unit : units_) keep(unit);
+    for (const auto& [key, group] : groups_) {
+        for (std::uint32_t unit : group) keep(unit);
+    }
+    firstSelected_.swap(kept);
 }
 
 bool Selection::Follow(const Command& command) {

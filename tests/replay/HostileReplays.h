@@ -48,14 +48,14 @@ inline Bytes RefusedUpgradesReplay(size_t count) {
     return HostileReplay(commands);
 }
 
-// A Protoss who orders `count` Pylons, each on a tile of its own, with a
-// worker selected: the first few are paid, the rest are refused.
+// A Protoss who orders `count` Pylons on 32 tiles apart in turn, with twelve
+// units selected: the first few are paid, the rest are refused.
 inline Bytes PylonOrdersReplay(size_t count) {
     CommandBytes commands;
     commands.At(kHostileFrame).Select(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, true);
     for (size_t n = 0; n < count; ++n) {
         if (n % kOrdersABlock == 0) commands.At(kHostileFrame);
-        commands.Build(0, 0x1F, n % 128, n / 128 % 128, kHostilePylon);
+        commands.Build(0, 0x1F, n % 32 * 3, 40, kHostilePylon);
     }
     return HostileReplay(commands);
 }
