@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "replay/ClickBursts.h"
 #include "replay/Economy.h"
 #include "replay/PlayerOrders.h"
 
@@ -124,7 +125,7 @@ std::string FormatFrameTime(int frame) {
 
 class Model {
 public:
-    explicit Model(GameRace race) : race_(race), economy_(race) {
+    Model(GameRace race, ClickBursts& bursts) : race_(race), economy_(race), bursts_(bursts) {
         Thing hall;
         hall.id = TownHallOf(race);
         hall.larvae = race == GameRace::Zerg ? kMaxLarvae : 0;
@@ -134,6 +135,7 @@ public:
     void Apply(const PlayerOrder& order) {
         AdvanceTo(order.frame);
         now_ = order.frame;
+        givenAgain_ = BurstsTell(order.kind) && bursts_.ClickedAgain(order);
         switch (order.kind) {
             case OrderKind::Build: Build(order); break;
             case OrderKind::Train: Train(order); break;
@@ -420,6 +422,7 @@ private:
         const TechData* data = FindTech(order.what);
         if (!data || data->race != race_)
             return Drop(order, Refusal::Invalid, "Research", "not a research of this race");
+        if (bursts_.ClickedOnAfter(order)) return ClickedOn(order, data->name);
         if (HasTech(data->id) || Researching(PendingKind::Research, data->id))
             return Drop(order, Refusal::Repeated, data->name, "already researched or being researched");
         if (data->requires >= 0 && !HasDone(data->requires))
@@ -433,6 +436,7 @@ private:
         const UpgradeData* data = FindUpgrade(order.what);
         if (!data || data->race != race_)
             return Drop(order, Refusal::Invalid, "Upgrade", "not an upgrade of this race");
+        if (bursts_.ClickedOnAfter(order)) return ClickedOn(order, data->name);
         if (Researching(PendingKind::Upgrade, data->id))
             return Drop(order, Refusal::Repeated, data->name, "already being upgraded");
         // The next level is one more than the levels ordered before; each
@@ -628,8 +632,27 @@ private:
         return true;
     }
 
+    // A research the player kept clicking for seconds after was refused by
+    // the game: it took the last click of the burst.
+    void ClickedOn(const PlayerOrder& order, const char* name) {
+        Drop(order, Refusal::Repeated, name, [&] {
+            return "clicked again until " + FormatFrameTime(bursts_.BurstEnd(order)) + ": the game took a later click";
+        });
+    }
+
+    // What the money pays. An order the model cannot pay but the player did
+    // not give again, nor had given moments before and had it taken, was paid
+    // in the game: the model's money was short (workers moved to gas, a patch
+    // nearer than its mean), and what is paid leaves it at nothing rather
+    // than below. Gas with no gas building mining could not have been there.
     bool Affordable(const PlayerOrder& order, const char* name, int minerals, int gas) {
-        if (economy_.CanPay(minerals, gas)) return true;
+        auto taken = takenAt_.find({order.kind, order.what});
+        const bool takenMomentsBefore = taken != takenAt_.end() && now_ - taken->second <= kBurstGapFrames;
+        if (economy_.CanPay(minerals, gas) ||
+            (BurstsTell(order.kind) && !givenAgain_ && !takenMomentsBefore && (gas == 0 || economy_.MinesGas()))) {
+            takenAt_[{order.kind, order.what}] = now_;
+            return true;
+        }
         const auto reason = [&] {
             char text[96];
             std::snprintf(text, sizeof text, "not enough money: %d minerals and %d gas, needs %d and %d",
@@ -920,6 +943,9 @@ private:
 
     GameRace race_;
     Economy economy_;
+    ClickBursts& bursts_;
+    bool givenAgain_ = false;  // the order applied was given again in its burst
+    std::map<std::pair<OrderKind, int>, int> takenAt_;  // the last frame each order was paid
     int now_ = 0;
     // Every thing is found without a look at those that no longer matter:
     // the finished buildings by family, those under construction, and what
@@ -960,7 +986,8 @@ const char* RefusalName(Refusal refusal) {
 }
 
 Opening ModelOpening(GameRace race, const PlayerOrders& orders, int untilFrame) {
-    Model model(race);
+    ClickBursts bursts(orders, untilFrame);
+    Model model(race, bursts);
     orders.ForEach([&](const PlayerOrder& order) {
         if (order.frame <= untilFrame) model.Apply(order);
     });

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "replay/ClickBursts.h"
 #include "replay/OpeningModel.h"
 
 namespace tempora::replay {
@@ -28,12 +29,6 @@ struct RefusalMeasure {
 constexpr int kMeasureFromFrames = 4286;  // 3:00
 constexpr int kBankedMinerals = 800;
 
-// Clicks of the same research or upgrade at most this far apart are one
-// burst of clicks (five seconds); a click followed by clicks for more than
-// kSecondsOfClicksFrames (two seconds: a key pressed quickly several times is
-// one press) was not the one the game took.
-constexpr int kBurstGapFrames = 119;
-constexpr int kSecondsOfClicksFrames = 48;
 
 // The measure of one player's opening, up to `untilFrame`.
 RefusalMeasure MeasureRefusals(const Opening& opening, const PlayerOrders& orders, int untilFrame);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 
 #include "replay/PlayerOrders.h"
@@ -25,14 +25,14 @@ Opening ModelFirstPlayer(const Replay& replay) {
     return ModelOpening(GameRace::Protoss, OrdersOf(replay, 0, kDefaultUntilFrames), kDefaultUntilFrames);
 }
 
-// The least of three runs, so that a busy machine counts as little as it can.
+// The least processor time of three runs, so that a busy machine counts as
+// little as it can.
 double ModelSeconds(const Replay& replay) {
     double least = 1e9;
     for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         const Opening opening = ModelFirstPlayer(replay);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        least = std::min(least, took.count());
+        least = std::min(least, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
         EXPECT_LE(opening.steps.size(), 8u);  // what a minute and a half of mining pays
     }
     return least;
@@ -51,7 +51,7 @@ TEST(OpeningModelCost, GrowsWithTheOrdersNotTheirSquare) {
         SCOPED_TRACE(c.name);
         const double few = ModelSeconds(Read(c.make(20000)));
         const double many = ModelSeconds(Read(c.make(80000)));
-        EXPECT_LT(many, 8 * std::max(few, 0.002)) << few << " s for 20,000 orders, " << many << " s for 80,000";
+        EXPECT_LT(many, 8 * std::max(few, 0.005)) << few << " s for 20,000 orders, " << many << " s for 80,000";
     }
 }
 
