@@ -37,6 +37,10 @@ constexpr int kWorkersPerGeyser = 3;
 // A new worker walks to the minerals before its first trip counts (the
 // model's own figure, set on the openings of real games).
 constexpr int kFirstTripFrames = 40;
+// A Probe that places a structure walks from the minerals to the site and
+// back before it mines again: about six seconds (the model's own figure; the
+// map, and so the distance, is not known).
+constexpr int kPlacingWalkFrames = 150;
 }  // namespace mining
 
 // The money side of one player's opening: minerals and gas, the workers that

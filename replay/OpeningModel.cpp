@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -248,9 +249,9 @@ private:
         const bool atCap = economy_.SupplyUsed() >= economy_.SupplyCap();
         if (!economy_.TakeWorker()) return Drop(order, Refusal::Production, data->name, "no worker to build it");
         // A Zerg drone becomes the building and leaves the supply; a Protoss
-        // worker only starts the warp and goes back to mining.
+        // worker only starts the warp and walks back to mining.
         if (data->producer == Producer::DroneMorph) economy_.UseSupply(-FindUnit(unit::kDrone)->supplyUsed);
-        if (race_ == GameRace::Protoss) economy_.ReturnWorker(order.frame);
+        if (race_ == GameRace::Protoss) economy_.ReturnWorker(order.frame + mining::kPlacingWalkFrames);
         economy_.Pay(data->minerals, data->gas);
 
         Thing thing;
