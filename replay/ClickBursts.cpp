@@ -28,7 +28,7 @@ ClickBursts::ClickBursts(const PlayerOrders& orders, int untilFrame) {
             bursts.push_back(Burst{order.frame, order.frame, click});
         bursts.back().last = order.frame;
         bursts.back().lastClick = click;
-    });
+    }, false);
 }
 
 const ClickBursts::Burst* ClickBursts::BurstOf(const PlayerOrder& order) const {

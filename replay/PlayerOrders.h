@@ -17,7 +17,8 @@ public:
     PlayerOrders(const Replay& replay, uint8_t playerId, int untilFrame)
         : replay_(replay), playerId_(playerId), untilFrame_(untilFrame) {}
     // Calls `take` with each order; its selection is valid during the call.
-    void ForEach(const std::function<void(const PlayerOrder&)>& take) const;
+    // Without `withSelection` the orders come without it, sooner.
+    void ForEach(const std::function<void(const PlayerOrder&)>& take, bool withSelection = true) const;
 
 private:
     const Replay& replay_;

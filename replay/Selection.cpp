@@ -66,6 +66,12 @@ bool Selection::Follow(const Command& command) {
     return true;
 }
 
+bool Selection::Selects(const Command& command) {
+    const auto* fields = std::get_if<FieldsPayload>(&command.payload);
+    return std::holds_alternative<SelectionPayload>(command.payload) ||
+           (command.type == kHotkey && fields && fields->count >= 2);
+}
+
 int Selection::NewestSelectedAt() const {
     int newest = 0;
     for (std::uint32_t unit : units_) {
