@@ -19,7 +19,7 @@ constexpr std::uint32_t kAssignGroup = 0, kSelectGroup = 1, kAddToGroup = 2;
 }  // namespace
 
 void Selection::Select(const std::vector<std::uint32_t>& units, int frame) {
-    for (std::uint32_t unit : units) firstSelected_.emplace(unit, frame);
+    for (std::uint32_t unit : units) firstSelected_.try_emplace(unit, frame);
     if (firstSelected_.size() < kUnitsRemembered) return;
     // A real game selects a thousand units or so; a file that names more
     // keeps only those selected now or in a group.
