@@ -49,6 +49,8 @@ constexpr int kStructureRefundPercent = 75;
 // are left): a file that morphs a million units keeps a few.
 constexpr size_t kMorphsRemembered = 4096;
 constexpr int kGreaterSpire = 137;
+// Nodes of what finishes later kept for the next ones.
+constexpr size_t kSpareNodes = 64;
 
 // A unit or building of the player, from its order to the end of the model.
 struct Thing {
@@ -188,7 +190,7 @@ private:
                 Thing& thing = things_[done.thing];
                 const UnitData* data = FindUnit(thing.id);
                 thing.pending = {-1, -1};
-                underConstruction_.erase(thing.serial);
+                NoLongerUnderConstruction(thing.serial);
                 Stands(done.thing);
                 economy_.ProvideSupply(data->supplyProvided);
                 if (IsGasBuilding(thing.id)) economy_.AddGeyser();
@@ -265,7 +267,7 @@ private:
         thing.atCap = atCap;
         thing.builders.assign(order.selection.begin(), order.selection.end());
         const int index = NewThing(thing);
-        underConstruction_[things_[index].serial] = index;
+        underConstruction_.push_back({things_[index].serial, index});  // the newest: in order
         things_[index].pending =
             AddPending(thing.doneAt, PendingKind::Structure, index, data->id, thing.step, data->minerals, data->gas, 0);
     }
@@ -826,10 +828,16 @@ private:
     void Kill(int index) {
         Thing& t = things_[index];
         if (t.pending.second >= 0) RemovePending(t.pending);
-        underConstruction_.erase(t.serial);
+        NoLongerUnderConstruction(t.serial);
         t = Thing();
         t.alive = false;
         freeThings_.push_back(index);
+    }
+
+    void NoLongerUnderConstruction(int serial) {
+        const auto it = std::lower_bound(underConstruction_.begin(), underConstruction_.end(), std::make_pair(serial, 0),
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (it != underConstruction_.end() && it->first == serial) underConstruction_.erase(it);
     }
 
     // A thing now stands: the orders that need it, or go to it, find it.
@@ -873,7 +881,17 @@ private:
         if (group != kNotCancelled) cancellable_[group][p.made] = key;
         if (group == kMorphs && unitTag != 0) morphingUnits_.insert({unitTag, p.made});
         if (kind == PendingKind::Research || kind == PendingKind::Upgrade) inProgress_.insert({kind, what});
-        pending_.emplace(key, p);
+        // A node of something finished or cancelled is used again: a file of
+        // a million orders that replace each other allocates none.
+        if (spareNodes_.empty()) {
+            pending_.emplace(key, p);
+        } else {
+            auto node = std::move(spareNodes_.back());
+            spareNodes_.pop_back();
+            node.key() = key;
+            node.mapped() = p;
+            pending_.insert(std::move(node));
+        }
         return key;
     }
 
@@ -885,7 +903,11 @@ private:
         if (group != kNotCancelled) cancellable_[group].erase(p.made);
         if (p.unitTag != 0) morphingUnits_.erase({p.unitTag, p.made});
         if (p.kind == PendingKind::Research || p.kind == PendingKind::Upgrade) inProgress_.erase({p.kind, p.what});
-        pending_.erase(found);
+        if (spareNodes_.size() < kSpareNodes) {
+            spareNodes_.push_back(pending_.extract(found));
+        } else {
+            pending_.erase(found);
+        }
     }
 
     // ---- steps and drops -------------------------------------------------
@@ -956,8 +978,10 @@ private:
     int thingsMade_ = 0;
     std::map<int, std::vector<int>> standing_;  // finished buildings by FamilyOf, in the order made
     std::map<int, int> standingCount_;          // finished buildings by id
-    std::map<int, int> underConstruction_;      // structures a worker placed, not finished: serial to index
+    // Structures a worker placed, not finished: serial and index, in order.
+    std::vector<std::pair<int, int>> underConstruction_;
     std::map<PendingKey, Pending> pending_;
+    std::vector<std::map<PendingKey, Pending>::node_type> spareNodes_;
     int pendingMade_ = 0;
     std::map<int, PendingKey> cancellable_[kCancelGroups];   // by `made`
     std::set<std::pair<std::uint32_t, int>> morphingUnits_;  // the unit tag and `made` of morphs
