@@ -11,8 +11,8 @@ constexpr std::uint8_t kHotkey = 0x13;
 // so that a hostile one cannot make the selection grow without end.
 constexpr size_t kMaxSelected = 12;
 // The units whose first selection is remembered, at most: far more than a
-// game holds (its unit tags number 1,700 at a time).
-constexpr size_t kUnitsRemembered = 65536;
+// game selects (the real replays at hand, 1,000 at most in a game).
+constexpr size_t kUnitsRemembered = 8192;
 // The hotkey command's first field: what the key did to its group.
 constexpr std::uint32_t kAssignGroup = 0, kSelectGroup = 1, kAddToGroup = 2;
 
