@@ -4,7 +4,20 @@
 
 namespace tempora::replay {
 
-Economy::Economy(GameRace race) {
+namespace {
+
+double MineralsAMinute(GameRace race) {
+    switch (race) {
+        case GameRace::Terran: return mining::kSCVMineralsAMinute;
+        case GameRace::Zerg: return mining::kDroneMineralsAMinute;
+        case GameRace::Protoss: return mining::kProbeMineralsAMinute;
+    }
+    return mining::kSCVMineralsAMinute;
+}
+
+}  // namespace
+
+Economy::Economy(GameRace race) : mineralsPerWorkerFrame_(MineralsAMinute(race) / mining::kFramesAMinute) {
     miningWorkers_ = 4;
     supplyUsed_ = 4 * FindUnit(WorkerOf(race))->supplyUsed;
     supplyProvided_ = FindUnit(TownHallOf(race))->supplyProvided;
@@ -12,10 +25,14 @@ Economy::Economy(GameRace race) {
 }
 
 double Economy::MineralIncomePerFrame() const {
-    const int fullRateSlots = bases_ * kFullRateWorkersPerBase;
-    const int full = std::min(miningWorkers_, fullRateSlots);
-    const int extra = std::min(miningWorkers_ - full, fullRateSlots / 2);
-    return (full + extra * kExtraWorkerShare) * kMineralsPerWorkerFrame;
+    using namespace mining;
+    const double nearRate = kNearPatchMineralsAMinute / kFramesAMinute;
+    const double farRate =
+        (kPatchesPerBase * mineralsPerWorkerFrame_ - kNearPatches * nearRate) / (kPatchesPerBase - kNearPatches);
+    const int near = std::min(miningWorkers_, bases_ * kNearPatches);
+    const int alone = std::min(miningWorkers_, bases_ * kPatchesPerBase);
+    const int sharing = std::min(miningWorkers_ - alone, bases_ * kPatchesPerBase * (kWorkersPerPatch - 1));
+    return near * nearRate + (alone - near) * farRate + sharing * kSharedPatchShare * mineralsPerWorkerFrame_;
 }
 
 void Economy::AdvanceTo(int frame) {
@@ -36,7 +53,7 @@ void Economy::AdvanceTo(int frame) {
         if (until <= frame_) until = frame_ + 1;
         const int frames = until - frame_;
         minerals_ += MineralIncomePerFrame() * frames;
-        gas_ += gasWorkers_ * kGasPerWorkerFrame * frames;
+        gas_ += gasWorkers_ * mining::kGasAMinute / mining::kFramesAMinute * frames;
         frame_ = until;
     }
 }
@@ -44,8 +61,8 @@ void Economy::AdvanceTo(int frame) {
 bool Economy::CanPay(int minerals, int gas) const { return minerals_ >= minerals && gas_ >= gas; }
 
 void Economy::Pay(int minerals, int gas) {
-    minerals_ -= minerals;
-    gas_ -= gas;
+    minerals_ = std::max(0.0, minerals_ - minerals);
+    gas_ = std::max(0.0, gas_ - gas);
 }
 
 void Economy::Refund(int minerals, int gas) {
@@ -53,7 +70,7 @@ void Economy::Refund(int minerals, int gas) {
     gas_ += gas;
 }
 
-void Economy::AddWorker(int frame) { walkingWorkers_.push_back(frame + kFirstTripFrames); }
+void Economy::AddWorker(int frame) { walkingWorkers_.push_back(frame + mining::kFirstTripFrames); }
 
 bool Economy::TakeWorker() {
     if (miningWorkers_ > 0) {
@@ -69,7 +86,7 @@ bool Economy::TakeWorker() {
 
 void Economy::AddGeyser() {
     ++geysers_;
-    const int moved = std::min(kWorkersPerGeyser, miningWorkers_);
+    const int moved = std::min(mining::kWorkersPerGeyser, miningWorkers_);
     miningWorkers_ -= moved;
     gasWorkers_ += moved;
 }

@@ -1,5 +1,6 @@
 #include "replay/GameData.h"
 
+#include <array>
 #include <cstddef>
 
 
@@ -206,12 +207,18 @@ constexpr UpgradeData kUpgrades[] = {
     {54, "Charon Boosters", T, 100, 100, 2000, 0, 0, 0, 1, 120, 123, -1, -1, 51},
 };
 
+// The game's ids are below 256: each table is looked up by an index made
+// once, as the model asks for every order it reads.
 template <typename Entry, std::size_t N>
 const Entry* FindById(const Entry (&table)[N], int id) {
-    for (const Entry& entry : table) {
-        if (entry.id == id) return &entry;
-    }
-    return nullptr;
+    static const std::array<const Entry*, 256> byId = [&table] {
+        std::array<const Entry*, 256> index{};
+        for (const Entry& entry : table) {
+            if (entry.id >= 0 && entry.id < 256 && !index[entry.id]) index[entry.id] = &entry;
+        }
+        return index;
+    }();
+    return id >= 0 && id < 256 ? byId[id] : nullptr;
 }
 
 }  // namespace

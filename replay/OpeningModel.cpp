@@ -1,11 +1,17 @@
 #include "replay/OpeningModel.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
+#include <set>
+#include <tuple>
 
+#include "replay/ClickBursts.h"
 #include "replay/Economy.h"
+#include "replay/PlayerOrders.h"
 
 namespace tempora::replay {
 namespace {
@@ -38,6 +44,13 @@ constexpr int kPressedAgainFrames = 48;
 // What the game gives back: a structure cancelled while under construction
 // returns three quarters of its cost; a unit, research or upgrade all of it.
 constexpr int kStructureRefundPercent = 75;
+// The morphs remembered for a key pressed twice are let go, those older than
+// kPressedAgainFrames, when they reach this many (and then twice as many as
+// are left): a file that morphs a million units keeps a few.
+constexpr size_t kMorphsRemembered = 4096;
+constexpr int kGreaterSpire = 137;
+// Nodes of what finishes later kept for the next ones.
+constexpr size_t kSpareNodes = 64;
 
 // A unit or building of the player, from its order to the end of the model.
 struct Thing {
@@ -51,18 +64,23 @@ struct Thing {
     int addOn = -1;  // the add-on it carries or is adding
     int parent = -1;  // an add-on's building
     bool alive = true;
-    int step = -1;  // the opening step that made it; -1: there from the start
+    int serial = 0;  // the order things were made in (a slot of a thing that never stood is used again)
+    int step = -1;   // the opening step that made it; -1: there from the start
     int x = 0, y = 0;
     int orderedAt = 0;
     bool worker = false;                  // a worker placed it (so it can be folded or replaced)
     bool atCap = false;                   // ordered with the supply at its cap
     std::vector<std::uint32_t> builders;  // what the player had selected when ordering it
+    bool standsForAUnit = false;          // a selected unit of the player is known to be it
+    std::uint32_t unitTag = 0;            // that unit
+    std::pair<int, int> pending{-1, -1};  // its construction, while under way (a key of the pending)
 };
 
 // Something that finishes later: a structure, a unit, a morph, a research.
 enum class PendingKind : std::uint8_t { Structure, Unit, Morph, Research, Upgrade, AddOn };
 struct Pending {
     int frame = 0;
+    int made = 0;  // the order it was made in: its key is (frame, made)
     PendingKind kind = PendingKind::Structure;
     int thing = -1;  // the building concerned
     int what = 0;    // unit, tech or upgrade id
@@ -72,8 +90,34 @@ struct Pending {
     int supply = 0;  // what it added to the supply used, in halves
     int from = -1;   // the unit a morph took (a Hydralisk for a Lurker), given back by a cancel
     std::uint32_t unitTag = 0;  // the larva or unit that morphs, when the selection says
-    bool cancelled = false;
 };
+using PendingKey = std::pair<int, int>;
+
+// What a cancel can take back, each kind of cancel its own: the units queued
+// in buildings, the researches, the upgrades, the add-ons, and the morphs
+// (eggs, cocoons, archons and buildings becoming others).
+enum CancelGroup { kQueuedUnits, kResearches, kUpgrades, kAddOns, kMorphs, kCancelGroups, kNotCancelled };
+
+CancelGroup GroupOf(const Pending& p) {
+    switch (p.kind) {
+        case PendingKind::Unit: return p.thing >= 0 ? kQueuedUnits : kMorphs;
+        case PendingKind::Morph: return kMorphs;
+        case PendingKind::Research: return kResearches;
+        case PendingKind::Upgrade: return kUpgrades;
+        case PendingKind::AddOn: return kAddOns;
+        case PendingKind::Structure: return kNotCancelled;
+    }
+    return kNotCancelled;
+}
+
+// The building a kind of building is counted with: a Lair and a Hive are
+// Hatcheries to what needs one, a Greater Spire a Spire.
+int FamilyOf(int id) {
+    for (int root : {unit::kHatchery, unit::kSpire}) {
+        if (CountsAs(id, root)) return root;
+    }
+    return id;
+}
 
 std::string FormatFrameTime(int frame) {
     const int seconds = static_cast<int>(frame / kFramesPerSecond);
@@ -84,16 +128,17 @@ std::string FormatFrameTime(int frame) {
 
 class Model {
 public:
-    explicit Model(GameRace race) : race_(race), economy_(race) {
+    Model(GameRace race, ClickBursts& bursts) : race_(race), economy_(race), bursts_(bursts) {
         Thing hall;
         hall.id = TownHallOf(race);
         hall.larvae = race == GameRace::Zerg ? kMaxLarvae : 0;
-        things_.push_back(hall);
+        Stands(NewThing(hall));
     }
 
     void Apply(const PlayerOrder& order) {
         AdvanceTo(order.frame);
         now_ = order.frame;
+        givenAgain_ = BurstsTell(order.kind) && bursts_.ClickedAgain(order);
         switch (order.kind) {
             case OrderKind::Build: Build(order); break;
             case OrderKind::Train: Train(order); break;
@@ -104,10 +149,10 @@ public:
             case OrderKind::Merge: Merge(order); break;
             case OrderKind::CancelBuild: CancelStructure(order, "Cancel construction"); break;
             case OrderKind::CancelMorph: CancelMorph(order); break;
-            case OrderKind::CancelTrain: CancelLatest(order, PendingKind::Unit, "Cancel training"); break;
-            case OrderKind::CancelResearch: CancelLatest(order, PendingKind::Research, "Cancel research"); break;
-            case OrderKind::CancelUpgrade: CancelLatest(order, PendingKind::Upgrade, "Cancel upgrade"); break;
-            case OrderKind::CancelAddOn: CancelLatest(order, PendingKind::AddOn, "Cancel add-on"); break;
+            case OrderKind::CancelTrain: CancelLatest(order, kQueuedUnits, "Cancel training"); break;
+            case OrderKind::CancelResearch: CancelLatest(order, kResearches, "Cancel research"); break;
+            case OrderKind::CancelUpgrade: CancelLatest(order, kUpgrades, "Cancel upgrade"); break;
+            case OrderKind::CancelAddOn: CancelLatest(order, kAddOns, "Cancel add-on"); break;
         }
     }
 
@@ -119,23 +164,20 @@ public:
         opening.dropped = std::move(dropped_);
         std::stable_sort(opening.dropped.begin(), opening.dropped.end(),
                          [](const DroppedOrder& a, const DroppedOrder& b) { return a.frame < b.frame; });
+        opening.refusals = refusals_;
+        opening.supplyRefusals = std::move(supplyRefusals_);
         return opening;
     }
 
 private:
     // ---- time ------------------------------------------------------------
 
+    // What finishes by `frame` finishes in its frame's order, and among the
+    // same frame in the order it was made.
     void AdvanceTo(int frame) {
-        for (;;) {
-            int next = -1;
-            for (size_t i = 0; i < pending_.size(); ++i) {
-                const Pending& p = pending_[i];
-                if (p.cancelled || p.frame > frame) continue;
-                if (next < 0 || p.frame < pending_[next].frame) next = static_cast<int>(i);
-            }
-            if (next < 0) break;
-            const Pending done = pending_[next];
-            pending_.erase(pending_.begin() + next);
+        while (!pending_.empty() && pending_.begin()->first.first <= frame) {
+            const Pending done = pending_.begin()->second;
+            RemovePending(pending_.begin()->first);
             economy_.AdvanceTo(done.frame);
             Finish(done);
         }
@@ -147,6 +189,9 @@ private:
             case PendingKind::Structure: {
                 Thing& thing = things_[done.thing];
                 const UnitData* data = FindUnit(thing.id);
+                thing.pending = {-1, -1};
+                NoLongerUnderConstruction(thing.serial);
+                Stands(done.thing);
                 economy_.ProvideSupply(data->supplyProvided);
                 if (IsGasBuilding(thing.id)) economy_.AddGeyser();
                 if (thing.id == TownHallOf(race_)) economy_.AddBase();
@@ -155,18 +200,18 @@ private:
                 if (thing.id == unit::kHatchery) thing.nextLarvaAt = done.frame + kLarvaFrames;
                 break;
             }
-            case PendingKind::Morph: things_[done.thing].id = done.what; break;
+            case PendingKind::Morph: Becomes(done.thing, done.what); break;
             case PendingKind::Unit: {
                 const UnitData* data = FindUnit(done.what);
                 if (done.thing >= 0) things_[done.thing].queued--;
                 economy_.ProvideSupply(data->supplyProvided);
                 if (done.what == WorkerOf(race_)) economy_.AddWorker(done.frame);
-                unitsMade_.push_back(done.what);
+                ++unitsMade_[done.what];
                 break;
             }
             case PendingKind::Research: techsDone_.push_back(done.what); break;
-            case PendingKind::Upgrade:
-            case PendingKind::AddOn: break;
+            case PendingKind::AddOn: Stands(done.thing); break;
+            case PendingKind::Upgrade: break;
         }
     }
 
@@ -175,10 +220,10 @@ private:
     void Build(const PlayerOrder& order) {
         const UnitData* data = FindUnit(order.what);
         if (!data || !data->isBuilding || data->race != race_)
-            return Drop(order, "Build", "not a structure of this race");
+            return Drop(order, Refusal::Invalid, "Build", "not a structure of this race");
         if (data->producer == Producer::AddOn) return AddOn(order, *data);
         if (data->producer != Producer::Worker && data->producer != Producer::DroneMorph)
-            return Drop(order, data->name, "not placed by a worker");
+            return Drop(order, Refusal::Invalid, data->name, "not placed by a worker");
 
         // Folding: the same structure ordered again on the same or a touching
         // tile before the first could be finished is one building, kept at
@@ -187,24 +232,28 @@ private:
         if (int earlier = RecentPlacementNear(order); earlier >= 0) {
             Thing& first = things_[earlier];
             if (first.id == order.what) {
-                return Drop(order, data->name,
-                            "the same structure was ordered at " + FormatFrameTime(first.orderedAt) +
-                                " on this or a touching tile: one building");
+                return Drop(order, Refusal::Repeated, data->name, [&] {
+                    return "the same structure was ordered at " + FormatFrameTime(first.orderedAt) +
+                           " on this or a touching tile: one building";
+                });
             }
-            DropEarlier(earlier, std::string("replaced by ") + data->name + " ordered on the same tile at " +
-                                     FormatFrameTime(order.frame));
+            DropEarlier(earlier, [&] {
+                return std::string("replaced by ") + data->name + " ordered on the same tile at " +
+                       FormatFrameTime(order.frame);
+            });
         }
 
         if (!Requirements(order, *data)) return;
-        if (NeedsPower(*data) && !HasDone(unit::kPylon)) return Drop(order, data->name, "no Pylon powers it yet");
+        if (NeedsPower(*data) && !HasDone(unit::kPylon))
+            return Drop(order, Refusal::Tech, data->name, "no Pylon powers it yet");
         if (!Affordable(order, data->name, data->minerals, data->gas)) return;
         const int supply = economy_.SupplyShown();
         const bool atCap = economy_.SupplyUsed() >= economy_.SupplyCap();
-        if (!economy_.TakeWorker()) return Drop(order, data->name, "no worker to build it");
+        if (!economy_.TakeWorker()) return Drop(order, Refusal::Production, data->name, "no worker to build it");
         // A Zerg drone becomes the building and leaves the supply; a Protoss
-        // worker only starts the warp and goes back to mining.
+        // worker only starts the warp and walks back to mining.
         if (data->producer == Producer::DroneMorph) economy_.UseSupply(-FindUnit(unit::kDrone)->supplyUsed);
-        if (race_ == GameRace::Protoss) economy_.ReturnWorker(order.frame);
+        if (race_ == GameRace::Protoss) economy_.ReturnWorker(order.frame + mining::kPlacingWalkFrames);
         economy_.Pay(data->minerals, data->gas);
 
         Thing thing;
@@ -216,10 +265,11 @@ private:
         thing.orderedAt = order.frame;
         thing.worker = true;
         thing.atCap = atCap;
-        thing.builders = order.selection;
-        things_.push_back(thing);
-        AddPending(thing.doneAt, PendingKind::Structure, static_cast<int>(things_.size()) - 1, data->id, thing.step,
-                   data->minerals, data->gas, 0);
+        thing.builders.assign(order.selection.begin(), order.selection.end());
+        const int index = NewThing(thing);
+        underConstruction_.push_back({things_[index].serial, index});  // the newest: in order
+        things_[index].pending =
+            AddPending(thing.doneAt, PendingKind::Structure, index, data->id, thing.step, data->minerals, data->gas, 0);
     }
 
     void AddOn(const PlayerOrder& order, const UnitData& data) {
@@ -227,8 +277,9 @@ private:
         const int base =
             ChooseBuilding(order, data.producedBy, [](const Thing& t) { return t.addOn < 0 && t.queued == 0; });
         if (base < 0) {
-            return Drop(order, data.name,
-                        std::string("no idle ") + FindUnit(data.producedBy)->name + " without an add-on");
+            return Drop(order, Refusal::Production, data.name, [&] {
+                return std::string("no idle ") + FindUnit(data.producedBy)->name + " without an add-on";
+            });
         }
         if (!Affordable(order, data.name, data.minerals, data.gas)) return;
         economy_.Pay(data.minerals, data.gas);
@@ -240,25 +291,25 @@ private:
         addOn.orderedAt = order.frame;
         addOn.parent = base;
         addOn.step = AddStep(order, StepKind::Structure, data, economy_.SupplyShown(), 0);
-        things_.push_back(addOn);
+        const int index = NewThing(addOn);
         things_[base].addOn = data.id;
         things_[base].busyUntil = addOn.doneAt;
-        AddPending(addOn.doneAt, PendingKind::AddOn, static_cast<int>(things_.size()) - 1, data.id, addOn.step,
-                   data.minerals, data.gas, 0);
+        AddPending(addOn.doneAt, PendingKind::AddOn, index, data.id, addOn.step, data.minerals, data.gas, 0);
     }
 
     void Train(const PlayerOrder& order) {
         const UnitData* data = FindUnit(order.what);
         if (!data || data->isBuilding || data->race != race_ || data->producer != Producer::Building)
-            return Drop(order, "Train", "not a unit trained in a building of this race");
+            return Drop(order, Refusal::Invalid, "Train", "not a unit trained in a building of this race");
         if (!Requirements(order, *data)) return;
         // One unit trains at a time; four more may wait.
         const int best =
             ChooseBuilding(order, data->producedBy, [](const Thing& t) { return t.queued < kQueueLength; });
         if (best < 0) {
-            return Drop(order, data->name,
-                        HasDone(data->producedBy) ? std::string("the queue is full")
-                                                  : std::string("no ") + FindUnit(data->producedBy)->name);
+            return Drop(order, Refusal::Production, data->name, [&] {
+                return HasDone(data->producedBy) ? std::string("the queue is full")
+                                                 : std::string("no ") + FindUnit(data->producedBy)->name;
+            });
         }
         if (!Affordable(order, data->name, data->minerals, data->gas)) return;
         if (!SupplyFor(order, *data)) return;
@@ -283,9 +334,10 @@ private:
         const UnitData* data = FindUnit(order.what);
         if (!data || data->isBuilding || data->race != race_ ||
             (data->producer != Producer::Larva && data->producer != Producer::UnitMorph))
-            return Drop(order, "Morph", "not a unit hatched or morphed by this race");
+            return Drop(order, Refusal::Invalid, "Morph", "not a unit hatched or morphed by this race");
         if (!Requirements(order, *data)) return;
-        if (order.what == 103 && !HasTech(32)) return Drop(order, data->name, "Lurker Aspect is not researched");
+        if (order.what == 103 && !HasTech(32))
+            return Drop(order, Refusal::Tech, data->name, "Lurker Aspect is not researched");
         std::vector<std::uint32_t> fresh;
         for (std::uint32_t unit : order.selection) {
             const auto morphed = morphedAt_.find(unit);
@@ -293,28 +345,40 @@ private:
                 fresh.push_back(unit);
         }
         if (!order.selection.empty() && fresh.empty())
-            return Drop(order, data->name, "the selected units are morphing already");
+            return Drop(order, Refusal::Repeated, data->name, "the selected units are morphing already");
         const size_t count = std::max<size_t>(1, fresh.size());
         for (size_t n = 0; n < count && MorphOne(order, *data, n < fresh.size() ? fresh[n] : 0); ++n) {
-            if (n < fresh.size()) morphedAt_[fresh[n]] = order.frame;
+            if (n < fresh.size()) Remember(fresh[n]);
         }
+    }
+
+    // A unit that began a morph now; those that began longer ago than a
+    // key pressed twice are let go when there are many.
+    void Remember(std::uint32_t unitTag) {
+        morphedAt_[unitTag] = now_;
+        if (morphedAt_.size() < morphsRememberedAt_) return;
+        for (auto it = morphedAt_.begin(); it != morphedAt_.end();) {
+            it = now_ - it->second > kPressedAgainFrames ? morphedAt_.erase(it) : std::next(it);
+        }
+        morphsRememberedAt_ = std::max(kMorphsRemembered, 2 * morphedAt_.size());
     }
 
     bool MorphOne(const PlayerOrder& order, const UnitData& data, std::uint32_t unitTag) {
         int larvaFrom = -1;
         if (data.producer == Producer::Larva) {
-            for (size_t i = 0; i < things_.size(); ++i) {
+            for (int i : Standing(unit::kHatchery)) {
                 Thing& t = things_[i];
-                if (!t.alive || t.doneAt > now_ || !CountsAs(t.id, unit::kHatchery)) continue;
                 UpdateLarvae(t);
                 if (t.larvae > 0) {
-                    larvaFrom = static_cast<int>(i);
+                    larvaFrom = i;
                     break;
                 }
             }
-            if (larvaFrom < 0) return Drop(order, data.name, "no larva"), false;
+            if (larvaFrom < 0) return Drop(order, Refusal::Production, data.name, "no larva"), false;
         } else if (!HasUnit(data.producedBy)) {
-            return Drop(order, data.name, std::string("no ") + FindUnit(data.producedBy)->name + " to morph"), false;
+            return Drop(order, Refusal::Production, data.name,
+                        [&] { return std::string("no ") + FindUnit(data.producedBy)->name + " to morph"; }),
+                   false;
         }
         if (!Affordable(order, data.name, data.minerals, data.gas)) return false;
         // A morphing unit gives its own supply to what it becomes.
@@ -327,29 +391,29 @@ private:
         economy_.UseSupply(data.supplyUsed - freed);
         const int step = AddStep(order, StepKind::Unit, data, supply, 0);
         AddPending(order.frame + data.frames, PendingKind::Unit, -1, data.id, step, data.minerals, data.gas,
-                   data.supplyUsed - freed);
-        if (freed > 0) pending_.back().from = data.producedBy;
-        pending_.back().unitTag = unitTag;
+                   data.supplyUsed - freed, freed > 0 ? data.producedBy : -1, unitTag);
         return true;
     }
 
     void BuildingMorph(const PlayerOrder& order) {
         const UnitData* data = FindUnit(order.what);
         if (!data || data->race != race_ || data->producer != Producer::BuildingMorph)
-            return Drop(order, "Morph", "not a building morph of this race");
+            return Drop(order, Refusal::Invalid, "Morph", "not a building morph of this race");
         if (!Requirements(order, *data)) return;
         // Only a finished building of exactly the source type that is not
         // busy can morph: two morph orders with one colony make one Sunken.
         int from = -1;
-        for (size_t i = 0; i < things_.size(); ++i) {
+        for (int i : Standing(data->producedBy)) {
             const Thing& t = things_[i];
-            if (t.alive && t.id == data->producedBy && t.doneAt <= now_ && t.busyUntil <= now_) {
-                from = static_cast<int>(i);
+            if (t.id == data->producedBy && t.busyUntil <= now_) {
+                from = i;
                 break;
             }
         }
-        if (from < 0)
-            return Drop(order, data->name, std::string("no idle ") + FindUnit(data->producedBy)->name + " to morph");
+        if (from < 0) {
+            return Drop(order, Refusal::Production, data->name,
+                        [&] { return std::string("no idle ") + FindUnit(data->producedBy)->name + " to morph"; });
+        }
         if (!Affordable(order, data->name, data->minerals, data->gas)) return;
         economy_.Pay(data->minerals, data->gas);
         things_[from].busyUntil = order.frame + data->frames;
@@ -359,26 +423,33 @@ private:
 
     void Research(const PlayerOrder& order) {
         const TechData* data = FindTech(order.what);
-        if (!data || data->race != race_) return Drop(order, "Research", "not a research of this race");
+        if (!data || data->race != race_)
+            return Drop(order, Refusal::Invalid, "Research", "not a research of this race");
+        if (bursts_.ClickedOnAfter(order)) return ClickedOn(order, data->name);
         if (HasTech(data->id) || Researching(PendingKind::Research, data->id))
-            return Drop(order, data->name, "already researched or being researched");
+            return Drop(order, Refusal::Repeated, data->name, "already researched or being researched");
         if (data->requires >= 0 && !HasDone(data->requires))
-            return Drop(order, data->name, std::string("needs ") + FindUnit(data->requires)->name);
+            return Drop(order, Refusal::Tech, data->name,
+                        [&] { return std::string("needs ") + FindUnit(data->requires)->name; });
         StartResearch(order, PendingKind::Research, data->id, data->researchedAt, data->name, data->minerals, data->gas,
                       data->frames, data->action, StepKind::Research, 0);
     }
 
     void Upgrade(const PlayerOrder& order) {
         const UpgradeData* data = FindUpgrade(order.what);
-        if (!data || data->race != race_) return Drop(order, "Upgrade", "not an upgrade of this race");
-        if (Researching(PendingKind::Upgrade, data->id)) return Drop(order, data->name, "already being upgraded");
+        if (!data || data->race != race_)
+            return Drop(order, Refusal::Invalid, "Upgrade", "not an upgrade of this race");
+        if (bursts_.ClickedOnAfter(order)) return ClickedOn(order, data->name);
+        if (Researching(PendingKind::Upgrade, data->id))
+            return Drop(order, Refusal::Repeated, data->name, "already being upgraded");
         // The next level is one more than the levels ordered before; each
         // costs more, takes longer and, from the second, needs more tech.
         const int level = 1 + static_cast<int>(std::count(upgradesDone_.begin(), upgradesDone_.end(), data->id));
-        if (level > data->maxLevel) return Drop(order, data->name, "already at its last level");
+        if (level > data->maxLevel) return Drop(order, Refusal::Repeated, data->name, "already at its last level");
         const int needs = level == 1 ? data->requires : level == 2 ? data->requiresLevel2 : data->requiresLevel3;
         if (needs >= 0 && !HasDone(needs)) {
-            return Drop(order, data->name, "level " + std::to_string(level) + " needs " + FindUnit(needs)->name);
+            return Drop(order, Refusal::Tech, data->name,
+                        [&] { return "level " + std::to_string(level) + " needs " + FindUnit(needs)->name; });
         }
         const int more = level - 1;
         if (StartResearch(order, PendingKind::Upgrade, data->id, data->researchedAt, data->name,
@@ -391,8 +462,10 @@ private:
     void Merge(const PlayerOrder& order) {
         const UnitData* data = FindUnit(order.what);
         if (!data || data->producer != Producer::Merge || race_ != GameRace::Protoss) return;
-        if (std::count(unitsMade_.begin(), unitsMade_.end(), data->producedBy) < 2)
-            return Drop(order, data->name, std::string("fewer than two ") + FindUnit(data->producedBy)->name + "s");
+        if (unitsMade_[data->producedBy] < 2) {
+            return Drop(order, Refusal::Production, data->name,
+                        [&] { return std::string("fewer than two ") + FindUnit(data->producedBy)->name + "s"; });
+        }
         RemoveUnit(data->producedBy);
         RemoveUnit(data->producedBy);
         const int step = AddStep(order, StepKind::Unit, *data, economy_.SupplyShown(), 0);
@@ -406,27 +479,32 @@ private:
     // placed it; a cancel with only older units selected does nothing). Three
     // quarters of the cost come back, and a Zerg gets the drone again.
     void CancelStructure(const PlayerOrder& order, const char* what) {
-        for (int i = static_cast<int>(things_.size()) - 1; i >= 0; --i) {
+        for (auto it = underConstruction_.rbegin(); it != underConstruction_.rend(); ++it) {
+            const int i = it->second;
             Thing& t = things_[i];
-            if (!t.alive || !t.worker || t.doneAt <= now_ || !MayBeSelected(order, t)) continue;
+            if (!MayBeSelected(order, t)) continue;
             const UnitData* data = FindUnit(t.id);
-            VoidPending(PendingKind::Structure, i);
             economy_.Refund(data->minerals * kStructureRefundPercent / 100, data->gas * kStructureRefundPercent / 100);
             GiveWorkerBack(*data);
-            t.alive = false;
-            if (order.frame - t.orderedAt <= kChangeOfMindFrames && IsExtractorTrick(t)) {
-                steps_[t.step].kind = StepKind::Trick;
-                steps_[t.step].name = kExtractorTrick;
-            } else if (order.frame - t.orderedAt <= kChangeOfMindFrames) {
-                Gone(t.step, std::string("cancelled at ") + FormatFrameTime(order.frame));
+            const int orderedAt = t.orderedAt;
+            const int step = t.step;
+            if (order.frame - orderedAt <= kChangeOfMindFrames && IsExtractorTrick(t)) {
+                steps_[step].kind = StepKind::Trick;
+                steps_[step].name = kExtractorTrick;
+                Kill(i);
+            } else if (order.frame - orderedAt <= kChangeOfMindFrames) {
+                Kill(i);
+                Gone(step, [&] { return std::string("cancelled at ") + FormatFrameTime(order.frame); });
             } else {
-                Drop(order, what,
-                     std::string(data->name) + " ordered at " + FormatFrameTime(t.orderedAt) +
-                         " cancelled; it stays in the build order, its cost and worker come back");
+                Kill(i);
+                Drop(order, Refusal::LateCancel, what, [&] {
+                    return std::string(data->name) + " ordered at " + FormatFrameTime(orderedAt) +
+                           " cancelled; it stays in the build order, its cost and worker come back";
+                });
             }
             return;
         }
-        Drop(order, what, "the selection holds no structure under construction");
+        Drop(order, Refusal::NothingToCancel, what, "the selection holds no structure under construction");
     }
 
     static bool MayBeSelected(const PlayerOrder& order, const Thing& thing) {
@@ -442,15 +520,14 @@ private:
     // selection can hold. When the selection says neither, the latest morph:
     // an egg, a building becoming another, or a Zerg structure.
     void CancelMorph(const PlayerOrder& order) {
-        Pending* latest = nullptr;
-        Pending* selected = nullptr;
-        for (Pending& p : pending_) {
-            if (p.cancelled || (p.kind != PendingKind::Morph && !(p.kind == PendingKind::Unit && p.thing < 0)))
-                continue;
-            if (!latest || p.step > latest->step) latest = &p;
-            if (p.unitTag != 0 &&
-                std::find(order.selection.begin(), order.selection.end(), p.unitTag) != order.selection.end())
-                selected = &p;
+        const auto& morphs = cancellable_[kMorphs];
+        const Pending* latest = morphs.empty() ? nullptr : &pending_.at(morphs.rbegin()->second);
+        const Pending* selected = nullptr;
+        for (std::uint32_t unit : order.selection) {
+            auto it = morphingUnits_.upper_bound({unit, INT_MAX});
+            if (it == morphingUnits_.begin() || (--it)->first != unit) continue;
+            const Pending& p = pending_.at(morphs.at(it->second));
+            if (!selected || p.made > selected->made) selected = &p;
         }
         if (selected) {
             latest = selected;
@@ -458,8 +535,10 @@ private:
                    (!latest || (order.newestSelectedAt >= 0 && MaySelectAStructure(order)))) {
             return CancelStructure(order, "Cancel morph");
         }
-        if (!latest) return Drop(order, "Cancel morph", "nothing morphing to cancel");
-        latest->cancelled = true;
+        if (!latest) return Drop(order, Refusal::NothingToCancel, "Cancel morph", "nothing morphing to cancel");
+        const Pending cancelled = *latest;
+        RemovePending({cancelled.frame, cancelled.made});
+        latest = &cancelled;
         if (latest->kind == PendingKind::Morph) {
             things_[latest->thing].busyUntil = now_;
             economy_.Refund(latest->minerals * kStructureRefundPercent / 100,
@@ -469,14 +548,14 @@ private:
             // only what the morph added.
             economy_.Refund(latest->minerals, latest->gas);
             economy_.UseSupply(-latest->supply);
-            if (latest->from >= 0) unitsMade_.push_back(latest->from);
+            if (latest->from >= 0) ++unitsMade_[latest->from];
         }
-        Gone(latest->step, std::string("cancelled at ") + FormatFrameTime(order.frame));
+        Gone(latest->step, [&] { return std::string("cancelled at ") + FormatFrameTime(order.frame); });
     }
 
     bool MaySelectAStructure(const PlayerOrder& order) const {
-        for (const Thing& t : things_) {
-            if (t.alive && t.worker && t.doneAt > now_ && MayBeSelected(order, t)) return true;
+        for (const auto& [serial, index] : underConstruction_) {
+            if (MayBeSelected(order, things_[index])) return true;
         }
         return false;
     }
@@ -492,14 +571,13 @@ private:
 
     // Cancelling a unit, research, upgrade or add-on takes back the latest
     // one ordered and returns all of its cost.
-    void CancelLatest(const PlayerOrder& order, PendingKind kind, const char* what) {
-        Pending* latest = nullptr;
-        for (Pending& p : pending_) {
-            if (p.cancelled || p.kind != kind || (kind == PendingKind::Unit && p.thing < 0)) continue;
-            if (!latest || p.step > latest->step) latest = &p;
-        }
-        if (!latest) return Drop(order, what, "nothing of that kind in progress");
-        latest->cancelled = true;
+    void CancelLatest(const PlayerOrder& order, CancelGroup group, const char* what) {
+        if (cancellable_[group].empty())
+            return Drop(order, Refusal::NothingToCancel, what, "nothing of that kind in progress");
+        const Pending cancelled = pending_.at(cancellable_[group].rbegin()->second);
+        const Pending* latest = &cancelled;
+        const PendingKind kind = cancelled.kind;
+        RemovePending({cancelled.frame, cancelled.made});
         economy_.Refund(latest->minerals, latest->gas);
         economy_.UseSupply(-latest->supply);
         if (latest->thing >= 0) {
@@ -508,9 +586,9 @@ private:
                 producer.queued--;
                 producer.queueFreeAt -= FindUnit(latest->what)->frames;
             } else if (kind == PendingKind::AddOn) {
-                producer.alive = false;
                 things_[producer.parent].addOn = -1;
                 things_[producer.parent].busyUntil = now_;
+                Kill(latest->thing);
             } else {
                 producer.busyUntil = now_;
             }
@@ -518,7 +596,7 @@ private:
         if (kind == PendingKind::Upgrade) {
             upgradesDone_.erase(std::find(upgradesDone_.rbegin(), upgradesDone_.rend(), latest->what).base() - 1);
         }
-        Gone(latest->step, std::string("cancelled at ") + FormatFrameTime(order.frame));
+        Gone(latest->step, [&] { return std::string("cancelled at ") + FormatFrameTime(order.frame); });
     }
 
     // ---- checks ----------------------------------------------------------
@@ -528,7 +606,7 @@ private:
         // A building researches one thing at a time, and not while it trains.
         const int where = ChooseBuilding(order, at, [](const Thing& t) { return t.queued == 0; });
         if (where < 0) {
-            Drop(order, name, std::string("no idle ") + FindUnit(at)->name);
+            Drop(order, Refusal::Production, name, [&] { return std::string("no idle ") + FindUnit(at)->name; });
             return false;
         }
         if (!Affordable(order, name, minerals, gas)) return false;
@@ -549,28 +627,57 @@ private:
     bool Requirements(const PlayerOrder& order, const UnitData& data) {
         for (int needed : {data.requires1, data.requires2}) {
             if (needed >= 0 && !HasDone(needed)) {
-                Drop(order, data.name, std::string("needs a finished ") + FindUnit(needed)->name);
+                Drop(order, Refusal::Tech, data.name,
+                     [&] { return std::string("needs a finished ") + FindUnit(needed)->name; });
                 return false;
             }
         }
         return true;
     }
 
+    // A research the player kept clicking for seconds after was refused by
+    // the game: it took the last click of the burst.
+    void ClickedOn(const PlayerOrder& order, const char* name) {
+        Drop(order, Refusal::Repeated, name, [&] {
+            return "clicked again until " + FormatFrameTime(bursts_.BurstEnd(order)) + ": the game took a later click";
+        });
+    }
+
+    // What the money pays. An order the model cannot pay but the player did
+    // not give again, nor had given moments before and had it taken, was paid
+    // in the game: the model's money was short (workers moved to gas, a patch
+    // nearer than its mean), and what is paid leaves it at nothing rather
+    // than below. Gas with no gas building mining could not have been there.
     bool Affordable(const PlayerOrder& order, const char* name, int minerals, int gas) {
-        if (economy_.CanPay(minerals, gas)) return true;
-        char reason[96];
-        std::snprintf(reason, sizeof reason, "not enough money: %d minerals and %d gas, needs %d and %d",
-                      economy_.Minerals(), economy_.Gas(), minerals, gas);
-        Drop(order, name, reason);
+        auto taken = takenAt_.find({order.kind, order.what});
+        const bool takenMomentsBefore = taken != takenAt_.end() && now_ - taken->second <= kBurstGapFrames;
+        if (economy_.CanPay(minerals, gas) ||
+            (BurstsTell(order.kind) && !givenAgain_ && !takenMomentsBefore && (gas == 0 || economy_.MinesGas()))) {
+            takenAt_[{order.kind, order.what}] = now_;
+            return true;
+        }
+        const auto reason = [&] {
+            char text[96];
+            std::snprintf(text, sizeof text, "not enough money: %d minerals and %d gas, needs %d and %d",
+                          economy_.Minerals(), economy_.Gas(), minerals, gas);
+            return std::string(text);
+        };
+        Note(order.frame, Refusal::Money, name, reason, minerals, gas);
         return false;
     }
 
     bool SupplyFor(const PlayerOrder& order, const UnitData& data, int freed = 0) {
         if (economy_.HasSupplyFor(data.supplyUsed - freed)) return true;
-        char reason[64];
-        std::snprintf(reason, sizeof reason, "supply blocked at %d/%d", economy_.SupplyShown(),
-                      economy_.SupplyCap() / 2);
-        Drop(order, data.name, reason);
+        // A refusal with nothing changed since the last one is the same block.
+        const auto state = std::make_tuple(economy_.SupplyUsed(), economy_.SupplyCap(), stepsMade_);
+        if (supplyRefusals_.empty() || state != lastSupplyRefusal_) supplyRefusals_.push_back(order.frame);
+        lastSupplyRefusal_ = state;
+        Drop(order, Refusal::Supply, data.name, [&] {
+            char reason[64];
+            std::snprintf(reason, sizeof reason, "supply blocked at %d/%d", economy_.SupplyShown(),
+                          economy_.SupplyCap() / 2);
+            return std::string(reason);
+        });
         return false;
     }
 
@@ -584,11 +691,16 @@ private:
     }
 
     bool HasDone(int id) const {
-        for (const Thing& t : things_) {
-            if (t.alive && t.doneAt <= now_ && CountsAs(t.id, id)) return true;
+        for (int have : {id, unit::kLair, unit::kHive, kGreaterSpire}) {
+            const auto standing = standingCount_.find(have);
+            if (standing != standingCount_.end() && standing->second > 0 && CountsAs(have, id)) return true;
         }
         return false;
     }
+
+    // The finished buildings counted as `id` may be, in the order they were
+    // made (filter them with CountsAs).
+    const std::vector<int>& Standing(int id) { return standing_[FamilyOf(id)]; }
 
     bool IsIdleBuilding(const Thing& t, int id) const {
         return t.alive && t.doneAt <= now_ && t.busyUntil <= now_ && CountsAs(t.id, id);
@@ -605,48 +717,51 @@ private:
         const bool single = order.selection.size() == 1;
         if (single) {
             const auto known = buildingOfUnit_.find(order.selection[0]);
-            if (known != buildingOfUnit_.end() && things_[known->second].alive &&
-                CountsAs(things_[known->second].id, id)) {
+            if (known != buildingOfUnit_.end() && CountsAs(things_[known->second].id, id)) {
                 const Thing& t = things_[known->second];
                 return IsIdleBuilding(t, id) && fits(t) ? known->second : -1;
             }
         }
         int best = -1;
         bool bestTaken = false;
-        for (size_t i = 0; i < things_.size(); ++i) {
+        for (int i : Standing(id)) {
             const Thing& t = things_[i];
             if (!IsIdleBuilding(t, id) || !fits(t)) continue;
-            const bool taken = single && StandsForAUnit(static_cast<int>(i));
+            const bool taken = single && t.standsForAUnit;
             if (best < 0 || (bestTaken && !taken) ||
                 (bestTaken == taken && t.queueFreeAt < things_[best].queueFreeAt)) {
-                best = static_cast<int>(i);
+                best = i;
                 bestTaken = taken;
             }
         }
-        if (single && best >= 0) buildingOfUnit_[order.selection[0]] = best;
+        if (single && best >= 0) StandFor(order.selection[0], best);
         return best;
     }
 
-    bool StandsForAUnit(int thing) const {
-        for (const auto& [unitTag, index] : buildingOfUnit_) {
-            if (index == thing) return true;
-        }
-        return false;
+    // A building is one unit of the game: the unit it was last known as is
+    // let go when another is found to be it, so that what is known stays
+    // as many as the buildings.
+    void StandFor(std::uint32_t unitTag, int building) {
+        const auto known = buildingOfUnit_.find(unitTag);
+        if (known != buildingOfUnit_.end()) things_[known->second].standsForAUnit = false;
+        Thing& t = things_[building];
+        if (t.standsForAUnit) buildingOfUnit_.erase(t.unitTag);
+        t.standsForAUnit = true;
+        t.unitTag = unitTag;
+        buildingOfUnit_[unitTag] = building;
     }
 
     bool HasTech(int id) const { return std::find(techsDone_.begin(), techsDone_.end(), id) != techsDone_.end(); }
-    bool HasUnit(int id) const { return std::find(unitsMade_.begin(), unitsMade_.end(), id) != unitsMade_.end(); }
+    bool HasUnit(int id) const {
+        const auto made = unitsMade_.find(id);
+        return made != unitsMade_.end() && made->second > 0;
+    }
     void RemoveUnit(int id) {
-        auto it = std::find(unitsMade_.begin(), unitsMade_.end(), id);
-        if (it != unitsMade_.end()) unitsMade_.erase(it);
+        auto made = unitsMade_.find(id);
+        if (made != unitsMade_.end() && made->second > 0) --made->second;
     }
 
-    bool Researching(PendingKind kind, int id) const {
-        for (const Pending& p : pending_) {
-            if (!p.cancelled && p.kind == kind && p.what == id) return true;
-        }
-        return false;
-    }
+    bool Researching(PendingKind kind, int id) const { return inProgress_.count({kind, id}) > 0; }
 
     void UpdateLarvae(Thing& hatchery) {
         while (hatchery.larvae < kMaxLarvae && hatchery.nextLarvaAt <= now_) {
@@ -665,24 +780,24 @@ private:
     // folds into (the same structure) or replaces (another one, ordered
     // moments before): the index of the latest such, or -1.
     int RecentPlacementNear(const PlayerOrder& order) const {
-        for (int i = static_cast<int>(things_.size()) - 1; i >= 0; --i) {
-            const Thing& t = things_[i];
-            if (!t.alive || !t.worker || t.doneAt <= order.frame) continue;
+        for (auto it = underConstruction_.rbegin(); it != underConstruction_.rend(); ++it) {
+            const Thing& t = things_[it->second];
             if (t.id != order.what && order.frame - t.orderedAt > kReplaceWindowFrames) continue;
-            if (std::abs(t.x - order.x) <= kTouchingTiles && std::abs(t.y - order.y) <= kTouchingTiles) return i;
+            if (std::abs(t.x - order.x) <= kTouchingTiles && std::abs(t.y - order.y) <= kTouchingTiles)
+                return it->second;
         }
         return -1;
     }
 
     // An earlier placement that never happened: all of it comes back.
-    void DropEarlier(int index, const std::string& reason) {
-        Thing& t = things_[index];
-        const UnitData* data = FindUnit(t.id);
-        VoidPending(PendingKind::Structure, index);
+    template <typename Reason>
+    void DropEarlier(int index, Reason reason) {
+        const UnitData* data = FindUnit(things_[index].id);
+        const int step = things_[index].step;
         economy_.Refund(data->minerals, data->gas);
         GiveWorkerBack(*data);
-        t.alive = false;
-        Gone(t.step, reason);
+        Kill(index);
+        Gone(step, reason, Refusal::Replaced);
     }
 
     void GiveWorkerBack(const UnitData& data) {
@@ -694,9 +809,104 @@ private:
         }
     }
 
-    void VoidPending(PendingKind kind, int thing) {
-        for (Pending& p : pending_) {
-            if (p.kind == kind && p.thing == thing) p.cancelled = true;
+    // ---- things -----------------------------------------------------------
+
+    int NewThing(Thing thing) {
+        thing.serial = thingsMade_++;
+        if (freeThings_.empty()) {
+            things_.push_back(std::move(thing));
+            return static_cast<int>(things_.size()) - 1;
+        }
+        const int index = freeThings_.back();
+        freeThings_.pop_back();
+        things_[index] = std::move(thing);
+        return index;
+    }
+
+    // A structure or add-on that never stood (replaced or cancelled): its
+    // construction stops and its slot is taken by the next thing made.
+    void Kill(int index) {
+        Thing& t = things_[index];
+        if (t.pending.second >= 0) RemovePending(t.pending);
+        NoLongerUnderConstruction(t.serial);
+        t = Thing();
+        t.alive = false;
+        freeThings_.push_back(index);
+    }
+
+    void NoLongerUnderConstruction(int serial) {
+        const auto it = std::lower_bound(underConstruction_.begin(), underConstruction_.end(), std::make_pair(serial, 0),
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (it != underConstruction_.end() && it->first == serial) underConstruction_.erase(it);
+    }
+
+    // A thing now stands: the orders that need it, or go to it, find it.
+    void Stands(int index) {
+        const Thing& t = things_[index];
+        ++standingCount_[t.id];
+        std::vector<int>& family = standing_[FamilyOf(t.id)];
+        family.insert(std::upper_bound(family.begin(), family.end(), index,
+                                       [this](int a, int b) { return things_[a].serial < things_[b].serial; }),
+                      index);
+    }
+
+    // A building finished its morph into another.
+    void Becomes(int index, int id) {
+        Thing& t = things_[index];
+        --standingCount_[t.id];
+        std::vector<int>& family = standing_[FamilyOf(t.id)];
+        family.erase(std::find(family.begin(), family.end(), index));
+        t.id = id;
+        Stands(index);
+    }
+
+    // ---- what finishes later ---------------------------------------------
+
+    PendingKey AddPending(int frame, PendingKind kind, int thing, int what, int step, int minerals, int gas,
+                          int supply, int from = -1, std::uint32_t unitTag = 0) {
+        Pending p;
+        p.frame = frame;
+        p.made = pendingMade_++;
+        p.kind = kind;
+        p.thing = thing;
+        p.what = what;
+        p.step = step;
+        p.minerals = minerals;
+        p.gas = gas;
+        p.supply = supply;
+        p.from = from;
+        p.unitTag = unitTag;
+        const PendingKey key{p.frame, p.made};
+        const CancelGroup group = GroupOf(p);
+        if (group != kNotCancelled) cancellable_[group][p.made] = key;
+        if (group == kMorphs && unitTag != 0) morphingUnits_.insert({unitTag, p.made});
+        if (kind == PendingKind::Research || kind == PendingKind::Upgrade) inProgress_.insert({kind, what});
+        // A node of something finished or cancelled is used again: a file of
+        // a million orders that replace each other allocates none.
+        if (spareNodes_.empty()) {
+            pending_.emplace(key, p);
+        } else {
+            auto node = std::move(spareNodes_.back());
+            spareNodes_.pop_back();
+            node.key() = key;
+            node.mapped() = p;
+            pending_.insert(std::move(node));
+        }
+        return key;
+    }
+
+    void RemovePending(PendingKey key) {
+        const auto found = pending_.find(key);
+        if (found == pending_.end()) return;
+        const Pending& p = found->second;
+        const CancelGroup group = GroupOf(p);
+        if (group != kNotCancelled) cancellable_[group].erase(p.made);
+        if (p.unitTag != 0) morphingUnits_.erase({p.unitTag, p.made});
+        if (p.kind == PendingKind::Research || p.kind == PendingKind::Upgrade) inProgress_.erase({p.kind, p.what});
+        if (spareNodes_.size() < kSpareNodes) {
+            spareNodes_.push_back(pending_.extract(found));
+        } else {
+            pending_.erase(found);
         }
     }
 
@@ -716,58 +926,96 @@ private:
     }
 
     int PushStep(const OpeningStep& step) {
+        ++stepsMade_;
         steps_.push_back(step);
         stepGone_.push_back(false);
         return static_cast<int>(steps_.size()) - 1;
     }
 
-    void AddPending(int frame, PendingKind kind, int thing, int what, int step, int minerals, int gas, int supply) {
-        Pending p;
-        p.frame = frame;
-        p.kind = kind;
-        p.thing = thing;
-        p.what = what;
-        p.step = step;
-        p.minerals = minerals;
-        p.gas = gas;
-        p.supply = supply;
-        pending_.push_back(p);
+    // A dropped command is counted by its kind; it is listed, with its
+    // reason (made only then), while the list has room.
+    template <typename Reason>
+    void Note(int frame, Refusal kind, const char* what, Reason reason, int needsMinerals = 0, int needsGas = 0) {
+        ++refusals_[static_cast<size_t>(kind)];
+        if (dropped_.size() >= kListedDrops) return;
+        dropped_.push_back(
+            DroppedOrder{frame, kind, what, reason(), economy_.Minerals(), economy_.Gas(), needsMinerals, needsGas});
     }
 
-    void Drop(const PlayerOrder& order, const std::string& what, const std::string& reason) {
-        dropped_.push_back(DroppedOrder{order.frame, what, reason});
+    template <typename Reason>
+    void Drop(const PlayerOrder& order, Refusal kind, const char* what, Reason reason) {
+        Note(order.frame, kind, what, reason);
+    }
+    void Drop(const PlayerOrder& order, Refusal kind, const char* what, const char* reason) {
+        Note(order.frame, kind, what, [reason] { return std::string(reason); });
     }
 
-    // A step that was accepted and is now taken back goes to the dropped list.
-    void Gone(int step, const std::string& reason) {
+    // A step that was accepted and is now taken back goes to the dropped
+    // list. Steps taken back at the end of the list leave it, so that orders
+    // that replace one another keep none.
+    template <typename Reason>
+    void Gone(int step, Reason reason, Refusal kind = Refusal::Cancelled) {
         if (step < 0 || stepGone_[step]) return;
         stepGone_[step] = true;
-        dropped_.push_back(DroppedOrder{steps_[step].frame, steps_[step].name, reason});
+        Note(steps_[step].frame, kind, steps_[step].name, reason);
+        while (!stepGone_.empty() && stepGone_.back()) {
+            steps_.pop_back();
+            stepGone_.pop_back();
+        }
     }
 
     GameRace race_;
     Economy economy_;
+    ClickBursts& bursts_;
+    bool givenAgain_ = false;  // the order applied was given again in its burst
+    std::map<std::pair<OrderKind, int>, int> takenAt_;  // the last frame each order was paid
     int now_ = 0;
+    // Every thing is found without a look at those that no longer matter:
+    // the finished buildings by family, those under construction, and what
+    // finishes later by its frame and by what can cancel it.
     std::vector<Thing> things_;
-    std::vector<Pending> pending_;
-    std::vector<int> unitsMade_;
-    std::map<std::uint32_t, int> morphedAt_;  // larvae and units that began a morph, and when
+    std::vector<int> freeThings_;  // slots of things that never stood
+    int thingsMade_ = 0;
+    std::map<int, std::vector<int>> standing_;  // finished buildings by FamilyOf, in the order made
+    std::map<int, int> standingCount_;          // finished buildings by id
+    // Structures a worker placed, not finished: serial and index, in order.
+    std::vector<std::pair<int, int>> underConstruction_;
+    std::map<PendingKey, Pending> pending_;
+    std::vector<std::map<PendingKey, Pending>::node_type> spareNodes_;
+    int pendingMade_ = 0;
+    std::map<int, PendingKey> cancellable_[kCancelGroups];   // by `made`
+    std::set<std::pair<std::uint32_t, int>> morphingUnits_;  // the unit tag and `made` of morphs
+    std::set<std::pair<PendingKind, int>> inProgress_;       // researches and upgrades under way
+    std::map<int, int> unitsMade_;                           // by unit id
+    std::map<std::uint32_t, int> morphedAt_;  // larvae and units that began a morph lately, and when
+    size_t morphsRememberedAt_ = kMorphsRemembered;
     std::map<std::uint32_t, int> buildingOfUnit_;  // a selected unit's building (index into things_)
     std::vector<int> techsDone_;
     std::vector<int> upgradesDone_;  // one entry per level ordered
     std::vector<OpeningStep> steps_;
     std::vector<bool> stepGone_;
+    int stepsMade_ = 0;
     std::vector<DroppedOrder> dropped_;
+    std::array<int, kRefusalKinds> refusals_{};
+    std::vector<int> supplyRefusals_;
+    std::tuple<int, int, int> lastSupplyRefusal_{-1, -1, -1};
 };
 
 }  // namespace
 
-Opening ModelOpening(GameRace race, const std::vector<PlayerOrder>& orders, int untilFrame) {
-    Model model(race);
-    for (const PlayerOrder& order : orders) {
-        if (order.frame > untilFrame) break;
-        model.Apply(order);
-    }
+const char* RefusalName(Refusal refusal) {
+    static const char* const kNames[kRefusalKinds] = {
+        "not of this race", "tech missing", "not enough money", "supply blocked", "no producer or room",
+        "ordered again",    "replaced",     "cancelled",        "cancelled late", "nothing to cancel"};
+    return kNames[static_cast<size_t>(refusal)];
+}
+
+Opening ModelOpening(GameRace race, const PlayerOrders& orders, int untilFrame) {
+    ClickBursts bursts(orders, untilFrame);
+    Model model(race, bursts);
+    orders.ForEach([&](const PlayerOrder& order) {
+        if (order.frame <= untilFrame) model.Apply(order);
+    });
     return model.Result();
 }
 

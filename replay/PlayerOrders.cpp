@@ -37,17 +37,20 @@ bool GaveOrders(const Replay& replay, uint8_t playerId) {
     return false;
 }
 
-std::vector<PlayerOrder> OrdersOf(const Replay& replay, uint8_t playerId, int untilFrame) {
+void PlayerOrders::ForEach(const std::function<void(const PlayerOrder&)>& take, bool withSelection) const {
     constexpr int kArchon = 68, kDarkArchon = 63;
-    std::vector<PlayerOrder> orders;
     Selection selection;
-    for (const Command& command : replay.commands) {
-        if (static_cast<int>(command.frame) > untilFrame) break;
+    for (const Command& command : replay_.commands) {
+        if (static_cast<int>(command.frame) > untilFrame_) break;
         PlayerOrder order;
-        if (command.player != playerId || selection.Follow(command) || !KindOf(command, order.kind)) continue;
+        if (command.player != playerId_) continue;
+        if (withSelection ? selection.Follow(command) : Selection::Selects(command)) continue;
+        if (!KindOf(command, order.kind)) continue;
         order.frame = static_cast<int>(command.frame);
-        order.selection = selection.Units();
-        order.newestSelectedAt = selection.NewestSelectedAt();
+        if (withSelection) {
+            order.selection = SelectedUnits(selection.Units());
+            order.newestSelectedAt = selection.NewestSelectedAt();
+        }
         if (const auto* build = std::get_if<BuildPayload>(&command.payload)) {
             if (build->order == build_order::kLanding || build->order == build_order::kNydusExit) continue;
             order.what = build->unit;
@@ -62,9 +65,8 @@ std::vector<PlayerOrder> OrdersOf(const Replay& replay, uint8_t playerId, int un
         } else if (command.Is(CommandType::MergeDarkArchon)) {
             order.what = kDarkArchon;
         }
-        orders.push_back(order);
+        take(order);
     }
-    return orders;
 }
 
 }  // namespace tempora::replay

@@ -10,13 +10,26 @@ constexpr std::uint8_t kHotkey = 0x13;
 // The game selects at most twelve units; a file that says more is cut there,
 // so that a hostile one cannot make the selection grow without end.
 constexpr size_t kMaxSelected = 12;
+// The units whose first selection is remembered, at most: far more than a
+// game selects (the real replays at hand, 1,000 at most in a game).
+constexpr size_t kUnitsRemembered = 8192;
 // The hotkey command's first field: what the key did to its group.
 constexpr std::uint32_t kAssignGroup = 0, kSelectGroup = 1, kAddToGroup = 2;
 
 }  // namespace
 
 void Selection::Select(const std::vector<std::uint32_t>& units, int frame) {
-    for (std::uint32_t unit : units) firstSelected_.emplace(unit, frame);
+    for (std::uint32_t unit : units) firstSelected_.try_emplace(unit, frame);
+    if (firstSelected_.size() < kUnitsRemembered) return;
+    // A real game selects a thousand units or so; a file that names more
+    // keeps only those selected now or in a group.
+    std::map<std::uint32_t, int> kept;
+    auto keep = [&](std::uint32_t unit) { kept.emplace(unit, firstSelected_[unit]); };
+    for (std::uint32_t unit : units_) keep(unit);
+    for (const auto& [key, group] : groups_) {
+        for (std::uint32_t unit : group) keep(unit);
+    }
+    firstSelected_.swap(kept);
 }
 
 bool Selection::Follow(const Command& command) {
@@ -51,6 +64,12 @@ bool Selection::Follow(const Command& command) {
         }
     }
     return true;
+}
+
+bool Selection::Selects(const Command& command) {
+    const auto* fields = std::get_if<FieldsPayload>(&command.payload);
+    return std::holds_alternative<SelectionPayload>(command.payload) ||
+           (command.type == kHotkey && fields && fields->count >= 2);
 }
 
 int Selection::NewestSelectedAt() const {

@@ -15,6 +15,8 @@ public:
     // Takes in a command of the player; true when it was a selection or
     // hotkey command.
     bool Follow(const Command& command);
+    // Whether a command selects or uses a hotkey, without following it.
+    static bool Selects(const Command& command);
 
     const std::vector<std::uint32_t>& Units() const { return units_; }
     // The latest frame at which one of the selected units was first selected.

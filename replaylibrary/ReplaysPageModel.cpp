@@ -1,6 +1,7 @@
 #include "replaylibrary/ReplaysPageModel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "platform/Profile.h"
@@ -11,6 +12,9 @@
 
 namespace tempora::replaylibrary {
 namespace {
+
+// What a slice of indexing may take before it hands the window back.
+constexpr auto kSliceTime = std::chrono::milliseconds(50);
 
 // The folders are kept as "folder1", "folder2" ... of this section, until the
 // first one missing.
@@ -103,7 +107,14 @@ bool ReplaysPageModel::IndexSlice(size_t files) {
     }
     try {
         if (!indexer_) StartNextFolder();
-        if (indexer_ && !indexer_->Step(files)) FinishFolder();
+        // A replay at a time, until `files` or the slice's time is spent: the
+        // window waits for the slice, and one replay may take a few tenths
+        // of a second (a million orders, as many as a file may hold).
+        const auto start = std::chrono::steady_clock::now();
+        bool more = indexer_ != nullptr;
+        for (size_t done = 0; more && done < files && std::chrono::steady_clock::now() - start < kSliceTime; ++done)
+            more = indexer_->Step(1);
+        if (indexer_ && !more) FinishFolder();
         if (indexer_)
             status_ = "Indexing " + queue_.front() + ": " + std::to_string(indexer_->Done()) + " of " +
                       std::to_string(indexer_->Total()) + " files";

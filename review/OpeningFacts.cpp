@@ -10,9 +10,6 @@ using replay::OpeningStep;
 using replay::StepKind;
 using replay::UnitData;
 
-// What the model writes for an order refused by the supply.
-constexpr const char kSupplyBlocked[] = "supply blocked";
-
 const UnitData* UnitOf(const OpeningStep& step) {
     return step.kind == StepKind::Unit || step.kind == StepKind::Structure ? replay::FindUnit(step.id) : nullptr;
 }
@@ -58,16 +55,10 @@ int FrameOf(int seconds) {
 }
 
 std::vector<SupplyBlock> SupplyBlocksOf(const replay::Opening& opening, int untilFrame) {
-    std::vector<int> refusals;
-    for (const replay::DroppedOrder& dropped : opening.dropped) {
-        if (dropped.frame <= untilFrame && dropped.reason.rfind(kSupplyBlocked, 0) == 0) {
-            refusals.push_back(dropped.frame);
-        }
-    }
-    std::sort(refusals.begin(), refusals.end());
     std::vector<SupplyBlock> blocks;
     int lastEnd = -1;
-    for (int refused : refusals) {
+    for (int refused : opening.supplyRefusals) {
+        if (refused > untilFrame) break;
         if (refused < lastEnd) continue;  // the same block refused again
         const int start = BlockStart(opening, refused, lastEnd);
         lastEnd = std::max(BlockEnd(opening, refused, untilFrame), refused + 1);

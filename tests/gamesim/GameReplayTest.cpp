@@ -60,13 +60,16 @@ TEST(GameSimReplay, HoldsThePlayersAndTheOrdersOfTheGame) {
     EXPECT_EQ(replay.header.players[1].name, "Me");
     EXPECT_EQ(replay.header.players[1].race, replay::race::kZerg);
     EXPECT_TRUE(replay.header.players[1].IsHuman());
-    const std::vector<replay::PlayerOrder> orders = replay::OrdersOf(replay, 1, 100000);
+    std::vector<replay::PlayerOrder> orders;
+    replay::OrdersOf(replay, 1, 100000).ForEach([&](const replay::PlayerOrder& order) { orders.push_back(order); });
     ASSERT_EQ(orders.size(), 3u);
     EXPECT_EQ(orders[0].kind, replay::OrderKind::UnitMorph);
     EXPECT_EQ(orders[1].kind, replay::OrderKind::Build);
     EXPECT_EQ(orders[2].kind, replay::OrderKind::Upgrade);
     EXPECT_NEAR(orders[1].frame, 50 * kFramesPerSecond, 30);
-    EXPECT_TRUE(replay::OrdersOf(replay, 0, 100000).empty());
+    int rivalOrders = 0;
+    replay::OrdersOf(replay, 0, 100000).ForEach([&](const replay::PlayerOrder&) { ++rivalOrders; });
+    EXPECT_EQ(rivalOrders, 0);
 }
 
 TEST(GameSimReplay, AnOrderNamesWhatTheGameKnows) {

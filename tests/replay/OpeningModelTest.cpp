@@ -249,12 +249,34 @@ std::vector<ModelCase> Cases() {
                          .At(500).UnitMorph(0, kDrone).At(700).UnitMorph(0, kDrone).At(900).UnitMorph(0, kDrone)
                          .At(1200).UnitMorph(0, kOverlord).At(1650).Build(0, 0x19, 40, 40, kSpawningPool)
                          .At(1700).Build(0, 0x19, 50, 40, kEvolutionChamber).At(2000).Build(0, 0x19, 60, 60, kExtractor)
-                         .At(3500).Upgrade(0, kZergCarapace).At(3600).Upgrade(0, kZergCarapace)
+                         .At(3500).Upgrade(0, kZergCarapace).At(3520).Upgrade(0, kZergCarapace)
                          .At(4200).BuildingMorph(0, kLair).At(7600).Upgrade(0, kZergCarapace),
                      {"0:00 @4 Drone", "0:12 @5 Drone", "0:21 @6 Drone", "0:29 @7 Drone", "0:37 @8 Drone",
                       "0:50 @9 Overlord", "1:09 @9 Spawning Pool", "1:11 @8 Evolution Chamber", "1:24 @7 Extractor",
                       "2:27 @6 Zerg Carapace 1", "2:56 @6 Lair", "5:19 @6 Zerg Carapace 2"},
-                     {"2:31 Zerg Carapace: already being upgraded"}});
+                     {"2:27 Zerg Carapace: already being upgraded"}});
+    // The player's clicks tell what the game took where the money cannot: a
+    // research clicked on for seconds was refused until the clicks stop (a
+    // key pressed quickly several times is one press) ...
+    cases.push_back({"ResearchClickedOnIsTakenWhenTheClicksStop", 0,
+                     NineDrones().At(1200).UnitMorph(0, kOverlord).At(1650).Build(0, 0x19, 40, 40, kSpawningPool)
+                         .At(1700).Build(0, 0x19, 50, 40, kEvolutionChamber).At(2000).Build(0, 0x19, 60, 60, kExtractor)
+                         .At(3500).Upgrade(0, kZergCarapace).At(3560).Upgrade(0, kZergCarapace)
+                         .At(3620).Upgrade(0, kZergCarapace).At(3640).Upgrade(0, kZergCarapace),
+                     Plus(kNineDroneSteps, {"0:50 @9 Overlord", "1:09 @9 Spawning Pool", "1:11 @8 Evolution Chamber",
+                                            "1:24 @7 Extractor", "2:32 @6 Zerg Carapace 1"}),
+                     {"2:27 Zerg Carapace: clicked again until 2:32: the game took a later click",
+                      "2:29 Zerg Carapace: clicked again until 2:32: the game took a later click",
+                      "2:32 Zerg Carapace: already being upgraded"}});
+    // ... and a structure the model cannot pay but the player never ordered
+    // again was paid: the model's money was short. Ordered again in the same
+    // moments, only the last order is.
+    cases.push_back({"AStructureOrderedOnceWasPaid", 1,
+                     CommandBytes().At(300).Build(0, 0x1E, 20, 20, kSupplyDepot).At(400).Build(0, 0x1E, 30, 20,
+                                                                                              kBarracks)
+                         .At(1000).Build(0, 0x1E, 40, 20, kBarracks).At(1040).Build(0, 0x1E, 50, 20, kBarracks),
+                     {"0:12 @4 Supply Depot", "0:16 @4 Barracks", "0:43 @4 Barracks"},
+                     {"0:42 Barracks: not enough money: 65 minerals and 0 gas, needs 150 and 0"}});
     return cases;
 }
 

@@ -8,6 +8,7 @@
 #include "fakes/SharedReplays.h"
 #include "replay/ImportRequest.h"
 #include "replay/PlayerOrders.h"
+#include "replay/RefusalMeasure.h"
 #include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
 
@@ -28,18 +29,23 @@ std::string Clock(int frame) {
     return std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
 }
 
-// The opening the model makes of one player of a real replay.
-Opening OpeningOf(const char* file, const std::string& name) {
+Replay ReadShared(const std::string& file) {
     std::string content;
     EXPECT_TRUE(ReadWholeFile(SharedReplays() + file, content));
     Replay replay;
     std::string error;
     EXPECT_TRUE(ReadReplay(reinterpret_cast<const uint8_t*>(content.data()), content.size(), true, replay, error))
         << error;
+    return replay;
+}
+
+// The opening the model makes of one player of a real replay.
+Opening OpeningOf(const char* file, const std::string& name, int untilFrame = kDefaultUntilFrames) {
+    const Replay replay = ReadShared(file);
     for (const Player& player : replay.header.players) {
         if (player.name == name) {
-            return ModelOpening(static_cast<GameRace>(player.race), OrdersOf(replay, player.id, kDefaultUntilFrames),
-                                kDefaultUntilFrames);
+            return ModelOpening(static_cast<GameRace>(player.race), OrdersOf(replay, player.id, untilFrame),
+                                untilFrame);
         }
     }
     ADD_FAILURE() << name << " is not a player of " << file;
@@ -96,6 +102,39 @@ TEST(RealOpeningsTest, ResearchAtAnAddOnIsKept) {
     }
     ASSERT_FALSE(research.empty());
     EXPECT_EQ(research.front(), "Spider Mines 3:44");
+}
+
+// The player's clicks say which of them the game took: a research ordered
+// once was paid whatever the model's gas (Leg Enhancements), one clicked on
+// for seconds was taken where the clicks stop (Siege Mode: 8:13 to 8:18).
+// Over all the players until 8:00, under 5 % of the researches the model
+// keeps are followed by seconds of clicks of the same.
+TEST(RealOpeningsTest, ResearchIsKeptWhereThePlayersClicksStop) {
+    if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
+    constexpr int kNineMinutes = 12857, kEightMinutes = 11428;
+    auto researchOf = [](const Opening& opening, const std::string& name) {
+        for (const OpeningStep& step : opening.steps) {
+            if (step.name == name) return Clock(step.frame);
+        }
+        return std::string("not kept");
+    };
+    EXPECT_EQ(researchOf(OpeningOf("r121-zvp-2023.rep", "LC_Tyson", kNineMinutes), "Leg Enhancements"), "6:47");
+    EXPECT_EQ(researchOf(OpeningOf("r118-zvt-6pool-2017.rep", "babee", kNineMinutes), "Tank Siege Mode"), "8:18");
+
+    int researches = 0, clickedAfter = 0;
+    for (const std::string& name : FilesWithExtension(SharedReplays(), ".rep")) {
+        const Replay replay = ReadShared(name);
+        for (const Player& player : replay.header.players) {
+            if (player.race > 2) continue;
+            const auto orders = OrdersOf(replay, player.id, kEightMinutes);
+            const RefusalMeasure measure = MeasureRefusals(
+                ModelOpening(static_cast<GameRace>(player.race), orders, kEightMinutes), orders, kEightMinutes);
+            researches += measure.researches;
+            clickedAfter += measure.clickedAfter;
+        }
+    }
+    EXPECT_GT(researches, 20);
+    EXPECT_LT(clickedAfter * 20, researches);
 }
 
 // The imports of the real replays are named as players say the openings: the

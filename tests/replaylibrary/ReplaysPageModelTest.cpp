@@ -5,6 +5,7 @@
 #include "platform/MemoryProfile.h"
 #include "replaylibrary/LibraryFile.h"
 #include "replaylibrary/ReplaysPageModel.h"
+#include "tests/replay/HostileReplays.h"
 
 namespace tempora::replaylibrary {
 namespace {
@@ -185,6 +186,26 @@ TEST_F(ReplaysPageModelTest, ADamagedLibraryIsReportedByNameAndLeftAsItIs) {
     EXPECT_EQ(model.Status(), model.LibraryError());
     EXPECT_TRUE(model.Games().empty());
     EXPECT_EQ(folder_.Read("replays.db"), garbage);
+}
+
+// A slice stops once its time is spent, whatever the files hold: the page
+// waits for the slice, and a hostile replay (a million orders replacing each
+// other, a few tenths of a second) takes a slice of its own.
+TEST(ReplaysPageSlices, AHostileReplayTakesASliceOfItsOwn) {
+    TempProgramFolder folder;
+    MemoryProfile profile;
+    for (size_t i = 0; i < 3; ++i) {
+        const replay::testing::Bytes file = replay::testing::ReplacedPlacementsReplay(1000000 - i);
+        folder.Write("hostile/" + std::to_string(i) + ".rep", std::string(file.begin(), file.end()));
+    }
+    ReplaysPageModel model(profile, folder.Path() + "replays.db");
+    model.AddFolder(folder.Path() + "hostile");
+    EXPECT_TRUE(model.IndexSlice(4)) << model.Status();
+    EXPECT_LT(model.Percent(), 100);
+    while (model.IndexSlice(4)) {
+    }
+    EXPECT_EQ(model.Percent(), 100);
+    EXPECT_TRUE(model.Damaged().empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "CommandTable.h"
 #include "JsonWriter.h"
 #include "base/CodePageText.h"
+#include "ReplayFile.h"
 #include "ReplayOrderCommand.h"
 #include "base/FileSystem.h"
 #include "replay/CommandTable.h"
@@ -117,15 +118,6 @@ void WriteReplay(JsonWriter& json, const std::string& path, const replay::Replay
         json.EndArray();
     }
     json.EndObject();
-}
-
-// A file of a folder, named with the separator the folder's own name uses
-// ('/' unless it has only '\\'): the same arguments print the same names on
-// every platform.
-std::string FileOfFolder(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + name;
-    const bool backslashes = folder.find('/') == std::string::npos && folder.find('\\') != std::string::npos;
-    return folder + (backslashes ? '\\' : '/') + name;
 }
 
 int InfoOfFile(JsonWriter& json, const std::string& path, bool commands) {

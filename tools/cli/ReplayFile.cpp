@@ -28,6 +28,15 @@ int LoadReplayFile(const std::string& path, replay::Replay& replay) {
     return kExitOk;
 }
 
+// A file of a folder, named with the separator the folder's own name uses
+// ('/' unless it has only '\\'): the same arguments print the same names on
+// every platform.
+std::string FileOfFolder(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + name;
+    const bool backslashes = folder.find('/') == std::string::npos && folder.find('\\') != std::string::npos;
+    return folder + (backslashes ? '\\' : '/') + name;
+}
+
 bool LacksValue(const std::vector<std::string>& args, size_t i, std::initializer_list<const char*> withValue) {
     if (i + 1 < args.size()) return false;
     for (const char* option : withValue) {
@@ -68,6 +77,8 @@ bool ParseImportArguments(const std::vector<std::string>& args, ImportArguments&
             parsed.workers = true;
         } else if (arg == "--raw") {
             parsed.raw = true;
+        } else if (arg == "--measure") {
+            parsed.measure = true;
         } else if (arg == "--force") {
             parsed.force = true;
         } else {

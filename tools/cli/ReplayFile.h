@@ -18,10 +18,16 @@ struct ImportArguments {
     int untilFrame = 0;    // --until MM:SS (7:00 by default)
     bool workers = false;  // --workers
     bool raw = false;      // --raw
+    bool measure = false;  // --measure
     bool force = false;    // --force: -o may write over a file
     std::string output;    // -o OUT
     std::vector<std::string> files;
 };
+
+// A file of a folder, named with the separator the folder's own name uses
+// ('/' unless it has only '\\'): the same arguments print the same names on
+// every platform.
+std::string FileOfFolder(const std::string& folder, const std::string& name);
 
 // True, with a message, when the option at args[i] is one of `withValue` and
 // the arguments end before its value.

@@ -1,12 +1,16 @@
 #include "ReplayOrderCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CommandTable.h"
 #include "ReplayFile.h"
+#include "base/FileSystem.h"
 #include "replay/GameText.h"
 #include "replay/ImportedTraining.h"
 #include "replay/PlayerActivity.h"
+#include "replay/PlayerOrders.h"
+#include "replay/RefusalMeasure.h"
 #include "replay/ReplayImport.h"
 
 namespace tempora::cli {
@@ -18,9 +22,16 @@ const char* const kReplayOrderHelp =
     "game time unless --until says otherwise; workers only with --workers.\n"
     "With --raw, every command the model of the opening dropped is listed too,\n"
     "with the reason (not enough money, no larva, the same building ordered\n"
-    "again, ...). --player takes the name in any letter case.\n";
+    "again, ...). --player takes the name in any letter case.\n"
+    "With --measure, for every player of the files and folders named: how often\n"
+    "the model refused a command for want of gas while it held the minerals,\n"
+    "after 3:00 (and how often with 800 or more banked), and how many of the\n"
+    "researches and upgrades it accepted the player kept clicking for 2 s or\n"
+    "more after (the game had refused them): where its money is not the game's.\n";
 
 namespace {
+
+void PrintUnlisted(const replay::Opening& opening, const ImportArguments& arguments);
 
 void PrintOpening(const replay::ImportedGame& game, const replay::ImportedGame::Imported& imported,
                   const ImportArguments& arguments) {
@@ -39,7 +50,7 @@ void PrintOpening(const replay::ImportedGame& game, const replay::ImportedGame::
         if (step.isWorker && !arguments.workers) continue;
         for (; arguments.raw && dropped < drops.size() && drops[dropped].frame <= step.frame; ++dropped) {
             std::printf("%s       -  dropped %s: %s\n", replay::GameTime(drops[dropped].frame, 6).c_str(),
-                        drops[dropped].what.c_str(), drops[dropped].reason.c_str());
+                        drops[dropped].what, drops[dropped].reason.c_str());
         }
         const std::string text = order.goals[goal++].text;
         std::printf("%s  %6d  %s\n", replay::GameTime(step.frame, 6).c_str(), step.supply,
@@ -47,8 +58,75 @@ void PrintOpening(const replay::ImportedGame& game, const replay::ImportedGame::
     }
     for (; arguments.raw && dropped < drops.size(); ++dropped) {
         std::printf("%s       -  dropped %s: %s\n", replay::GameTime(drops[dropped].frame, 6).c_str(),
-                    drops[dropped].what.c_str(), drops[dropped].reason.c_str());
+                    drops[dropped].what, drops[dropped].reason.c_str());
     }
+    PrintUnlisted(imported.opening, arguments);
+}
+
+// A hostile file's drops past the list are only counted: say how many, by kind.
+void PrintUnlisted(const replay::Opening& opening, const ImportArguments& arguments) {
+    int total = 0;
+    for (int count : opening.refusals) total += count;
+    if (!arguments.raw || total <= static_cast<int>(opening.dropped.size())) return;
+    std::printf("and %d more dropped commands not listed; all of them by kind:", total - static_cast<int>(opening.dropped.size()));
+    for (size_t kind = 0; kind < replay::kRefusalKinds; ++kind) {
+        if (opening.refusals[kind] > 0)
+            std::printf(" %s %d;", replay::RefusalName(static_cast<replay::Refusal>(kind)), opening.refusals[kind]);
+    }
+    std::printf("\n");
+}
+
+void PrintMeasure(const char* who, const replay::RefusalMeasure& measure) {
+    std::printf("%s: refused for gas holding the minerals %d, with %d or more banked %d;"
+                " researches %d, clicked again for seconds after %d\n",
+                who, measure.RefusedForGas(), replay::kBankedMinerals,
+                measure.RefusedForGasBanking(replay::kBankedMinerals), measure.researches, measure.clickedAfter);
+}
+
+int MeasureReplay(const std::string& path, const ImportArguments& arguments, replay::RefusalMeasure& total) {
+    replay::Replay replay;
+    if (int code = LoadReplayFile(path, replay); code != kExitOk) return code;
+    for (const replay::Player& player : replay::PlayersWhoPlayed(replay)) {
+        if (player.race > 2 || !replay::GaveOrders(replay, player.id)) continue;
+        const auto orders = replay::OrdersOf(replay, player.id, arguments.untilFrame);
+        const auto race = static_cast<replay::GameRace>(player.race);
+        const replay::RefusalMeasure measure =
+            replay::MeasureRefusals(replay::ModelOpening(race, orders, arguments.untilFrame), orders,
+                                    arguments.untilFrame);
+        PrintMeasure((path + " " + replay::ToProgramCodePage(player.name)).c_str(), measure);
+        total.bankedWhenRefusedForGas.insert(total.bankedWhenRefusedForGas.end(),
+                                             measure.bankedWhenRefusedForGas.begin(),
+                                             measure.bankedWhenRefusedForGas.end());
+        total.researches += measure.researches;
+        total.clickedAfter += measure.clickedAfter;
+    }
+    return kExitOk;
+}
+
+// The measure over every replay named (a folder stands for its *.rep files),
+// player by player and in all, with the median of the minerals banked.
+int RunMeasure(const ImportArguments& arguments) {
+    replay::RefusalMeasure total;
+    int exitCode = kExitOk;
+    for (const std::string& path : arguments.files) {
+        if (!PathExists(path) || FileExists(path)) {
+            exitCode = std::max(exitCode, MeasureReplay(path, arguments, total));
+            continue;
+        }
+        for (const std::string& name : FilesWithExtension(path, ".rep"))
+            exitCode = std::max(exitCode, MeasureReplay(FileOfFolder(path, name), arguments, total));
+    }
+    PrintMeasure(("all until " + replay::GameTime(arguments.untilFrame, 6)).c_str(), total);
+    std::vector<int> banked;
+    for (int minerals : total.bankedWhenRefusedForGas) {
+        if (minerals >= replay::kBankedMinerals) banked.push_back(minerals);
+    }
+    if (!banked.empty()) {
+        std::sort(banked.begin(), banked.end());
+        std::printf("median of the minerals banked when %d or more: %d\n", replay::kBankedMinerals,
+                    banked[banked.size() / 2]);
+    }
+    return exitCode;
 }
 
 }  // namespace
@@ -56,7 +134,8 @@ void PrintOpening(const replay::ImportedGame& game, const replay::ImportedGame::
 int RunReplayOrder(const std::vector<std::string>& args) {
     ImportArguments arguments;
     if (!ParseImportArguments(args, arguments)) return kExitUsage;
-    if (arguments.files.size() != 1 || !arguments.output.empty()) {
+    if (arguments.measure && !arguments.files.empty() && arguments.output.empty()) return RunMeasure(arguments);
+    if (arguments.files.size() != 1 || !arguments.output.empty() || arguments.measure) {
         std::fprintf(stderr, "usage: tempora-cli %s\n\n%s", kReplayOrderSynopsis, kReplayOrderHelp);
         return kExitUsage;
     }
