@@ -35,28 +35,38 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders) {
     return ChartTimeSpan(end);
 }
 
-int ResultsBlockPlace::Bottom() const { return top + height + (played ? kPlayedRowHeight : 0); }
+int ResultsBlockPlace::Bottom() const { return top + height; }
 
 ResultsSheet LayOutResultsSheet(const std::vector<std::unique_ptr<GameResults>>& results,
                                 const ChartedReviews& reviews, const TextMeasure& measure) {
     ResultsSheet sheet;
     sheet.size.width = ChartContentWidth(ResultsTimeSpan(results));
     const Rect band = LayOutBlock({0, 0, sheet.size.width, kResultsBlockHeight}, true).primaryBand;
-    // The rows a band's goals take, never fewer than five.
-    const auto rowsOf = [&](const BuildOrder& buildOrder, bool isCoach) {
+    // The rows a band's goals take, never fewer than `fewest`.
+    const auto rowsOf = [&](const BuildOrder& buildOrder, bool isCoach, int fewest) {
         const std::vector<PlacedGoal> placed = LayOutGoals(band, buildOrder, isCoach, measure, ChartRenderer::kMostRows);
         sheet.size.width = std::max(sheet.size.width, RightmostExtent(placed) + kBlockInsetRight);
-        return std::max(kGoalRows, RowsTaken(placed));
+        return std::max(fewest, RowsTaken(placed));
     };
     for (size_t i = 0; i < results.size(); ++i) {
         ResultsBlockPlace place;
         place.top = sheet.size.height;
         const std::vector<BuildOrder>& buildOrders = results[i]->buildOrders;
         if (buildOrders.size() >= 2) {
-            place.coachRows = rowsOf(buildOrders[1], true);
-            const int playerRows = rowsOf(buildOrders[0], false);
-            place.height += (place.coachRows + playerRows - 2 * kGoalRows) * kGoalRowHeight;
             place.played = i < reviews.size() && reviews[i];
+            if (place.played) {
+                // As many rows as the goals take, the played row between the
+                // bands, and no band for confirmations never given.
+                place.coachRows = rowsOf(buildOrders[1], true, 1);
+                place.confirmations = !buildOrders[0].goals.empty();
+                const int confirmedRows = place.confirmations ? rowsOf(buildOrders[0], false, 1) : 0;
+                place.height = kTitleHeight + (place.coachRows + confirmedRows) * kGoalRowHeight + kPlayedRowHeight +
+                               kBandBottomGap;
+            } else {
+                place.coachRows = rowsOf(buildOrders[1], true, kGoalRows);
+                const int playerRows = rowsOf(buildOrders[0], false, kGoalRows);
+                place.height += (place.coachRows + playerRows - 2 * kGoalRows) * kGoalRowHeight;
+            }
         }
         sheet.size.height = place.Bottom();
         sheet.blocks.push_back(place);
@@ -98,12 +108,13 @@ void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
         if (block.top >= visible.bottom) break;
         const GameResults& record = *results[i];
         const review::Review* review = place.played && i < reviews.size() ? reviews[i].get() : nullptr;
-        const Rect whole{block.left, block.top, block.right, chart.top + place.Bottom()};
-        if (record.buildOrders.size() >= 2 && ReachesInto(whole, visible)) {
+        if (record.buildOrders.size() >= 2 && ReachesInto(block, visible)) {
             renderer.SetCurrentResults(&record);
-            renderer.DrawBlock(canvas, block, record.buildOrders[1], &record.buildOrders[0], place.coachRows);
+            const BuildOrder* confirmed = place.confirmations ? &record.buildOrders[0] : nullptr;
+            const int playedHeight = review ? kPlayedRowHeight : 0;
+            renderer.DrawBlock(canvas, block, record.buildOrders[1], confirmed, place.coachRows, playedHeight);
             if (review) {
-                const Rect row{block.left + kBlockInsetLeft, block.bottom, block.right - kBlockInsetRight, whole.bottom};
+                const Rect row = LayOutBlock(block, confirmed != nullptr, place.coachRows, playedHeight).played;
                 DrawPlayedRow(canvas, row, block.bottom - kAxisHeight, *review);
             }
         }

@@ -44,12 +44,16 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders);
 // (`reviews`, by the same index; null or missing for none) played row under
 // its block. The drawing is as wide as the time line or the labels beside the
 // last boxes, whichever reaches further. Results with fewer than two build
-// orders keep a block of 354 pixels and draw nothing.
+// orders keep a block of 354 pixels and draw nothing. A reviewed game's block
+// is as high as its rows: the plan's, the played row right under it (so that
+// it is in view at the window's default size), the confirmations' only when
+// the player gave any, and the axis.
 struct ResultsBlockPlace {
     int top = 0;  // from the top of the stack
-    int height = kResultsBlockHeight;  // the block without its played row
+    int height = kResultsBlockHeight;
     int coachRows = kGoalRows;  // the rows of the coach's band
-    bool played = false;  // a played row follows the block
+    bool played = false;  // the block holds a played row
+    bool confirmations = true;  // the block holds the player's band
     int Bottom() const;
 };
 struct ResultsSheet {

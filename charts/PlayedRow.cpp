@@ -1,12 +1,14 @@
 #include "charts/PlayedRow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/FileSystem.h"
 #include "charts/ChartLayout.h"
 #include "charts/ChartRenderer.h"
 #include "coaching/GoalKind.h"
 #include "replay/ReplayReader.h"
+#include "review/ConfirmationsAgainstReplay.h"
 #include "review/ReplayReview.h"
 #include "review/ReplayWatch.h"
 #include "skin/ScaleBrightness.h"
@@ -48,11 +50,13 @@ std::shared_ptr<const review::Review> ReviewBesideResults(const GameResults& res
         !review::ChooseReviewedPlayer(replay, "", -1, plan.playerRace, player, error)) {
         return nullptr;
     }
-    return std::make_shared<const review::Review>(review::ReviewReplay(replay, player, plan));
+    review::Review review = review::ReviewReplay(replay, player, plan);
+    review::AddConfirmationDisagreements(review, results.buildOrders[0], review::ReviewedUntil(plan));
+    return std::make_shared<const review::Review>(std::move(review));
 }
 
 void DrawPlayedRow(Canvas& canvas, const Rect& row, int axisTop, const review::Review& review) {
-    DrawChartText(canvas, {row.left, row.top, row.right, row.top + kSummaryHeight}, "Played: " + review.summary,
+    DrawChartText(canvas, {row.left, row.top, row.right, row.top + kSummaryHeight}, "Played (from the replay): " + review.summary,
                   kTitleColour, kFontLabel, TextFlow::WordBreak);
     const int stepsTop = row.top + kSummaryHeight;
     int laneEnds[kLanes] = {};

@@ -14,7 +14,8 @@ namespace tempora {
 // replay cannot be read or does not hold the player.
 std::shared_ptr<const review::Review> ReviewBesideResults(const GameResults& results, const std::string& resultsPath);
 
-// The "played" row under a block's time line: the summary line, each matched
+// The played row of a reviewed block (under the plan, LayOutBlock): the
+// summary line, labelled "Played (from the replay)", each matched
 // step at its real time, each missed goal outlined at its planned time, and a
 // legend; the supply blocks go as red bars on the block's time line
 // (`axisTop`).

@@ -184,7 +184,8 @@ void CReplaysPage::EnableRowButtons() {
 void CReplaysPage::ImportGame() {
     const int row = games_.Selected();
     if (row < 0 || static_cast<size_t>(row) >= gameRows_.size()) return;
-    training_.ImportReplay(gameRows_[static_cast<size_t>(row)].path);
+    // The filter as typed, in the program's code page as the players' names are.
+    training_.ImportReplay(gameRows_[static_cast<size_t>(row)].path, ItemText(IDC_PLAYER_FILTER));
 }
 
 void CReplaysPage::MakePlan() {

@@ -56,6 +56,9 @@ PY
   e2e_check "$tool: a plan of the 6 Pool" run $tool 0 library plan --db $db --matchup ZvT --opening "6 pool" -o $tool-plan.trn
   grep -q '^at=00:50,Build Spawning Pool @6\[' $tool-plan.trn || e2e_fail "$tool: the plan: $(head -12 $tool-plan.trn)"
   e2e_check "$tool: the plan passes check" run $tool 0 check $tool-plan.trn
+  e2e_check "$tool: a matchup without its option: 3" run $tool 3 library search --db $db ZvT
+  tr -d '\r' <$tool.err | grep -qx "tempora-cli: library search: \"ZvT\" is a matchup: give it as --matchup ZvT" ||
+    e2e_fail "$tool: the matchup without --matchup is not named: $(cat $tool.err)"
   e2e_check "$tool: a name that is SQL finds nothing" run $tool 0 library search --db $db --player "' OR ''='"
   grep -qx 'No game matches.' $tool.out || e2e_fail "$tool: no match says so: $(cat $tool.out)"
   e2e_check "$tool: a plan of no game exits 1" run $tool 1 library plan --db $db --matchup PvP --opening "2 Gate"

@@ -90,15 +90,27 @@ row=$(drive list $TRAINING_LIST | grep -n -F "$title" | cut -d: -f1)
 [ -n "$row" ] || e2e_fail "the plan [$title] is not listed: $(drive list $TRAINING_LIST)"
 expect "the plan selected" "$((row - 1))" drive selected $TRAINING_LIST
 expect "its title shown" "$title" drive text $FILE_NAME
+drive wait-log "Made the plan 6 Pool ZvT (1 game).trn from the replay library" >/dev/null ||
+  e2e_fail "Make plan wrote no line in the event log"
 screenshot replays-plan-on-coaching
-
-# --- a game imported as the Coaching page's Import does
+# The same plan again: the file made before, selected, and no second copy.
 drive click $IDC_PAGE_REPLAYS >/dev/null
+drive --page click $MAKE_PLAN >/dev/null || e2e_fail "Make plan again"
+drive wait-log "The plan 6 Pool ZvT (1 game).trn is in the training folder already" >/dev/null ||
+  e2e_fail "Make plan again did not say the plan is there already"
+e2e_check "no second copy of the plan: $(ls "$E2E_APP/training")" test ! -e "$E2E_APP/training/6 Pool ZvT (1 game) (2).trn"
+expect "the plan selected again" "$title" drive text $FILE_NAME
+
+# --- a game imported as the Coaching page's Import does, the player the
+# filter names chosen at first
+drive click $IDC_PAGE_REPLAYS >/dev/null
+drive --page set-text $PLAYER "chobo85" >/dev/null
 row=$(drive --page list $GAMES | grep -n "chobo85" | cut -d: -f1)
 drive --page select $GAMES $((row - 1)) >/dev/null
 drive --page click --no-wait $IMPORT_GAME >/dev/null
 expect "the players dialog" "Import build orders" drive --popup wait-window
-drive --popup select 1078 1 >/dev/null
+chobo=$(drive --popup list 1078 | grep -n "^chobo85" | cut -d: -f1)
+expect "the player the filter names is preselected" "$((chobo - 1))" drive --popup selected 1078
 drive --popup click --no-wait 1 >/dev/null
 drive --popup wait-gone >/dev/null 2>&1 || true
 imported="$E2E_APP/training/chobo85 - ZvT 6 Pool - 2017-10-01.trn"
