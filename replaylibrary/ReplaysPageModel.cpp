@@ -5,6 +5,7 @@
 
 #include "platform/Profile.h"
 #include "replaylibrary/ConsensusPlan.h"
+#include "replaylibrary/IndexWords.h"
 #include "replaylibrary/LibraryFile.h"
 #include "replay/ImportRequest.h"
 #include "replaylibrary/OpeningRules.h"
@@ -51,10 +52,6 @@ std::string ShareText(double share) {
     return text;
 }
 
-std::string Plural(int count, const char* one) {
-    return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
-}
-
 }  // namespace
 
 ReplaysPageModel::ReplaysPageModel(Profile& profile, std::string libraryPath)
@@ -84,7 +81,8 @@ void ReplaysPageModel::AddFolder(const std::string& folder) {
     if (std::find(queue_.begin(), queue_.end(), folder) != queue_.end()) return;
     if (queue_.empty()) {
         foldersInRun_ = 0;
-        indexedInRun_ = 0;
+        gamesInRun_ = 0;
+        copiesInRun_ = 0;
         damaged_.clear();
     }
     queue_.push_back(folder);
@@ -118,7 +116,7 @@ void ReplaysPageModel::StartNextFolder() {
         indexer_ = std::make_unique<FolderIndexer>(*database_, queue_.front());
         if (indexer_->Exists()) return;
         indexer_.reset();
-        damaged_.push_back({queue_.front(), "the folder is not there"});
+        damaged_.push_back({queue_.front(), kFolderGone});
         queue_.erase(queue_.begin());
     }
     SayDone();
@@ -127,20 +125,17 @@ void ReplaysPageModel::StartNextFolder() {
 void ReplaysPageModel::FinishFolder() {
     const IndexReport report = indexer_->Finish();
     indexer_.reset();
-    // The damaged files are among the added, changed or unchanged ones.
-    indexedInRun_ += report.added + report.changed + report.unchanged - static_cast<int>(report.damaged.size());
+    // A file is a copy when its game is another file's too.
+    const int withGame = report.added + report.changed + report.unchanged - static_cast<int>(report.damaged.size());
+    gamesInRun_ += report.games;
+    copiesInRun_ += withGame - report.games;
     damaged_.insert(damaged_.end(), report.damaged.begin(), report.damaged.end());
     queue_.erase(queue_.begin());
     if (queue_.empty()) SayDone();
 }
 
 void ReplaysPageModel::SayDone() {
-    status_ = "Indexed " + Plural(indexedInRun_, "replay");
-    if (!damaged_.empty()) {
-        const DamagedFile& first = damaged_.front();
-        status_ += "; " + Plural(static_cast<int>(damaged_.size()), "file") + " could not be read: " +
-                   replay::FileNameOf(first.path) + ", " + first.reason;
-    }
+    status_ = "Indexed " + IndexedText(gamesInRun_, copiesInRun_, damaged_);
 }
 
 // The open transaction is rolled back with the indexer: the library stays as

@@ -97,7 +97,8 @@ private:
     std::vector<std::string> queue_;  // folders still to index, the current one first
     std::unique_ptr<FolderIndexer> indexer_;
     size_t foldersInRun_ = 0;
-    int indexedInRun_ = 0;
+    int gamesInRun_ = 0;   // the games of the run's folders
+    int copiesInRun_ = 0;  // their files that hold a game another file holds
     std::vector<DamagedFile> damaged_;
     std::string status_;
 };

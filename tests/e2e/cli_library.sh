@@ -23,11 +23,14 @@ run() {
 for tool in native wine; do
   db=$tool.db
   e2e_check "$tool: add indexes the folder and lists the damaged file" run $tool 1 library add --db $db replays
-  grep -q 'damaged.rep: section 3 (commands), chunk 1: ' $tool.err || e2e_fail "$tool: the damaged file: $(cat $tool.err)"
-  grep -q ': 7 added, 0 changed, 0 unchanged, 1 the same game as another file, 0 dropped, 1 damaged' $tool.out ||
-    e2e_fail "$tool: the report: $(cat $tool.out)"
+  grep -q 'damaged.rep is damaged or incomplete (section 3 (commands), chunk 1: ' $tool.err ||
+    e2e_fail "$tool: the damaged file: $(cat $tool.err)"
+  grep -q ': 5 games; 1 file is a copy of another; 1 file is not a replay: damaged.rep (damaged)' $tool.out ||
+    e2e_fail "$tool: the games counted: $(cat $tool.out)"
+  grep -q ': files: 7 added, 0 changed, 0 unchanged, 0 dropped' $tool.out || e2e_fail "$tool: the report: $(cat $tool.out)"
   e2e_check "$tool: a second add skips every file" run $tool 1 library add --db $db replays
-  grep -q ': 0 added, 0 changed, 7 unchanged' $tool.out || e2e_fail "$tool: the second report: $(cat $tool.out)"
+  grep -q ': files: 0 added, 0 changed, 7 unchanged' $tool.out || e2e_fail "$tool: the second report: $(cat $tool.out)"
+  grep -q ': 5 games; 1 file is a copy of another' $tool.out || e2e_fail "$tool: the games again: $(cat $tool.out)"
 
   e2e_check "$tool: search --json" run $tool 0 library search --db $db --matchup zvt --json
   "$py" - $tool.out <<'PY' || e2e_fail "$tool: the search's JSON"

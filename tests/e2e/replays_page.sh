@@ -39,8 +39,8 @@ go_down_folder_browser "$reps_win"
 drive --popup click 1 >/dev/null
 drive --popup wait-gone >/dev/null 2>&1 || true
 status=$(drive --page wait-text $STATUS "Indexed") || e2e_fail "the indexing never ended: $(drive --page text $STATUS)"
-e2e_check "the status names the damaged file with its reason: [$status]" \
-  test "${status%%, *}" = "Indexed 5 replays; 1 file could not be read: broken.rep"
+e2e_check "the status counts the games and names the file that is not a replay: [$status]" \
+  test "$status" = "Indexed 5 games; 1 file is not a replay: broken.rep (not a replay)"
 expect "the folder listed" "$reps_win" drive --page list $FOLDERS
 expect "the folder kept" "$reps_win" setting REPLAYS folder1
 [ -f "$E2E_APP/replays.db" ] || e2e_fail "no replays.db in the program folder: $(ls "$E2E_APP")"
@@ -133,7 +133,8 @@ e2e_check "indexing under way: [$status]" grep -qE '^Indexing .*: [0-9]+ of 406 
 expect "Refresh is off while indexing" "0" drive --page enabled $REFRESH
 screenshot replays-indexing
 status=$(drive --page --timeout 60000 wait-text $STATUS "Indexed") || e2e_fail "Refresh never ended: $(drive --page text $STATUS)"
-e2e_check "Refresh: [$status]" test "${status%%, *}" = "Indexed 405 replays; 1 file could not be read: broken.rep"
+e2e_check "Refresh: [$status]" test "$status" = \
+  "Indexed 5 games; 400 files are copies of others; 1 file is not a replay: broken.rep (not a replay)"
 expect "Refresh is on again" "1" drive --page enabled $REFRESH
 tempora_exit
 

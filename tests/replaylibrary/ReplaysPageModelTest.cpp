@@ -50,8 +50,9 @@ TEST_F(ReplaysPageModelTest, IndexesFoldersInSlicesAndNamesTheDamagedFiles) {
     ASSERT_EQ(model.Damaged().size(), 2u);
     EXPECT_NE(model.Damaged()[0].path.find("broken.rep"), std::string::npos);
     EXPECT_EQ(model.Damaged()[1].reason, "the folder is not there");
-    EXPECT_EQ(model.Status().rfind("Indexed 4 replays; 2 files could not be read: broken.rep, ", 0), 0u)
-        << model.Status();
+    EXPECT_EQ(model.Status(),
+              "Indexed 4 games; 1 file is not a replay: broken.rep (not a replay); 1 folder is not there: " +
+                  folder_.Path() + "gone");
     EXPECT_EQ(model.Games().size(), 4u);
 
     // The folders are kept; Refresh of an unchanged collection finds the same.
@@ -59,7 +60,7 @@ TEST_F(ReplaysPageModelTest, IndexesFoldersInSlicesAndNamesTheDamagedFiles) {
     EXPECT_EQ(again.Folders(), model.Folders());
     again.Refresh();
     IndexAll(again);
-    EXPECT_EQ(again.Status().rfind("Indexed 4 replays; 2 files", 0), 0u) << again.Status();
+    EXPECT_EQ(again.Status(), model.Status());
     // A folder added twice is listed once.
     again.AddFolder(folder_.Path() + "reps");
     EXPECT_EQ(again.Folders().size(), 3u);
@@ -141,7 +142,7 @@ TEST_F(ReplaysPageModelTest, ALockedLibraryStopsTheIndexingWithItsNameAndTheNext
     }
     model.Refresh();
     IndexAll(model);
-    EXPECT_EQ(model.Status().rfind("Indexed 3 replays; 1 file could not be read", 0), 0u) << model.Status();
+    EXPECT_EQ(model.Status(), "Indexed 3 games; 1 file is not a replay: broken.rep (not a replay)");
     EXPECT_EQ(model.Games().size(), 3u);
 }
 
