@@ -4,6 +4,7 @@
 
 #include "charts/ChartLayout.h"
 #include "charts/PlayedRow.h"
+#include "skin/SkinStyle.h"
 
 namespace tempora {
 namespace {
@@ -20,6 +21,10 @@ bool ReachesInto(const Rect& block, const Rect& visible) {
 }
 
 }  // namespace
+
+TextMeasure LabelMeasure(Canvas& canvas) {
+    return [&canvas](const std::string& text) { return canvas.TextWidth(text, kFontLabel); };
+}
 
 int ResultsTimeSpan(const std::vector<std::unique_ptr<GameResults>>& results) {
     int end = 0;
@@ -38,7 +43,8 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders) {
 int ResultsBlockPlace::Bottom() const { return top + height; }
 
 ResultsSheet LayOutResultsSheet(const std::vector<std::unique_ptr<GameResults>>& results,
-                                const ChartedReviews& reviews, const TextMeasure& measure) {
+                                const ChartedReviews& reviews, const TextMeasure& measure,
+                                const TextMeasure& labelMeasure) {
     ResultsSheet sheet;
     sheet.size.width = ChartContentWidth(ResultsTimeSpan(results));
     const Rect band = LayOutBlock({0, 0, sheet.size.width, kResultsBlockHeight}, true).primaryBand;
@@ -60,7 +66,8 @@ ResultsSheet LayOutResultsSheet(const std::vector<std::unique_ptr<GameResults>>&
                 place.coachRows = rowsOf(buildOrders[1], true, 1);
                 place.confirmations = !buildOrders[0].goals.empty();
                 const int confirmedRows = place.confirmations ? rowsOf(buildOrders[0], false, 1) : 0;
-                place.height = kTitleHeight + (place.coachRows + confirmedRows) * kGoalRowHeight + kPlayedRowHeight +
+                place.playedHeight = LayOutPlayedRow(*reviews[i], labelMeasure ? labelMeasure : measure).Height();
+                place.height = kTitleHeight + (place.coachRows + confirmedRows) * kGoalRowHeight + place.playedHeight +
                                kBandBottomGap;
             } else {
                 place.coachRows = rowsOf(buildOrders[1], true, kGoalRows);
@@ -111,7 +118,7 @@ void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
         if (record.buildOrders.size() >= 2 && ReachesInto(block, visible)) {
             renderer.SetCurrentResults(&record);
             const BuildOrder* confirmed = place.confirmations ? &record.buildOrders[0] : nullptr;
-            const int playedHeight = review ? kPlayedRowHeight : 0;
+            const int playedHeight = review ? place.playedHeight : 0;
             renderer.DrawBlock(canvas, block, record.buildOrders[1], confirmed, place.coachRows, playedHeight);
             if (review) {
                 const Rect row = LayOutBlock(block, confirmed != nullptr, place.coachRows, playedHeight).played;
@@ -125,8 +132,9 @@ void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
                        const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
                        const Rect& visible, const ChartedReviews& reviews) {
-    DrawResultsBlocks(canvas, renderer, results, LayOutResultsSheet(results, reviews, GoalTextMeasure(canvas)), chart,
-                      visible, reviews);
+    DrawResultsBlocks(canvas, renderer, results,
+                      LayOutResultsSheet(results, reviews, GoalTextMeasure(canvas), LabelMeasure(canvas)), chart, visible,
+                      reviews);
 }
 
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,

@@ -52,7 +52,7 @@ TEST(PlayedRow, AGameWithItsReplayBesideIsChartedWithWhatWasPlayed) {
     // the one confirmation's and the axis.
     const ResultsSheet sheet = charted.Sheet(GoalTextMeasure(measuring));
     const int reviewedHeight = sheet.blocks[0].height;
-    EXPECT_EQ(reviewedHeight, kTitleHeight + (sheet.blocks[0].coachRows + 1) * kGoalRowHeight + kPlayedRowHeight +
+    EXPECT_EQ(reviewedHeight, kTitleHeight + (sheet.blocks[0].coachRows + 1) * kGoalRowHeight + sheet.blocks[0].playedHeight +
                                   kBandBottomGap);
     EXPECT_EQ(ResultsScrollRanges(sheet, 400, 300).vertical,
               without.vertical + kResultsScrollPitch - kResultsBlockHeight + reviewedHeight);
