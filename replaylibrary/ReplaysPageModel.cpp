@@ -46,6 +46,22 @@ std::string StepsText(const std::vector<ConsensusStep>& steps) {
     return text;
 }
 
+}  // namespace
+
+std::vector<StepRow> StepRows(const std::vector<ConsensusStep>& steps, int games) {
+    std::vector<StepRow> rows;
+    rows.reserve(steps.size());
+    for (const ConsensusStep& step : steps) {
+        rows.push_back({StepName(step.action), ClockOfFrames(step.medianFrame),
+                        ClockOfFrames(step.lowFrame) + "-" + ClockOfFrames(step.highFrame),
+                        step.supply > 0 ? "@" + std::to_string(step.supply) : "",
+                        std::to_string(step.games) + " of " + std::to_string(games)});
+    }
+    return rows;
+}
+
+namespace {
+
 std::string ShareText(double share) {
     char text[16];
     std::snprintf(text, sizeof text, "%.0f%%", share * 100);
@@ -186,7 +202,7 @@ std::vector<OpeningRow> ReplaysPageModel::Openings() {
         for (const OpeningSummary& summary : SummariseOpenings(*database_, filter)) {
             const std::string name = matchup.empty() ? summary.matchup + " " + summary.opening : summary.opening;
             rows.push_back({summary.matchup, summary.opening, name, std::to_string(summary.games),
-                            ShareText(summary.share), StepsText(summary.steps)});
+                            ShareText(summary.share), StepsText(summary.steps), StepRows(summary.steps, summary.games)});
         }
     } catch (const SqliteError& failure) {
         Fail(failure);

@@ -11,7 +11,7 @@
 
 IDC_PAGE_REPLAYS=1023 IDC_PAGE_COACHING=1020
 FOLDERS=1101 ADD_FOLDER=1102 REFRESH=1103 STATUS=1105 MATCHUP=1106 PLAYER=1107 OPENING=1108
-GAMES=1109 OPENINGS=1110 IMPORT_GAME=1111 MAKE_PLAN=1112 FOUND=1113
+GAMES=1109 OPENINGS=1110 IMPORT_GAME=1111 MAKE_PLAN=1112 FOUND=1113 STEPS=1114
 TRAINING_LIST=1036 FILE_NAME=1027
 
 e2e_real_replays
@@ -71,15 +71,32 @@ screenshot replays-zvt
 # --- the keyboard: Tab walks the page in order
 drive --page set-focus $FOLDERS >/dev/null
 order=$FOLDERS
-for _ in 1 2 3 4 5 6 7 8 9; do
+for _ in 1 2 3 4 5 6 7 8 9 10; do
   drive key Tab >/dev/null
   order="$order $(drive focus)"
 done
-expect "the tab order" "$order" echo "$FOLDERS $ADD_FOLDER $REFRESH $MATCHUP $PLAYER $OPENING $GAMES $OPENINGS $IMPORT_GAME $MAKE_PLAN"
+expect "the tab order" "$order" echo "$FOLDERS $ADD_FOLDER $REFRESH $MATCHUP $PLAYER $OPENING $GAMES $OPENINGS $STEPS $IMPORT_GAME $MAKE_PLAN"
 
 # --- a plan of the 6 Pool, selected on the Coaching page
 row=$(grep -n "^6 Pool" "$E2E_WORK/openings.txt" | cut -d: -f1)
 drive --page select $OPENINGS $((row - 1)) >/dev/null
+# Its steps in a table of their own: step, median time, middle half, supply, games.
+drive --page list $STEPS >"$E2E_WORK/steps.txt"
+e2e_check "the 6 Pool's steps as a table: $(head -2 "$E2E_WORK/steps.txt")" \
+  grep -qP '^Spawning Pool\t00:5\d\t00:5\d-00:5\d\t@6\t1 of 1$' "$E2E_WORK/steps.txt"
+# The main window maximised: the lists take the room, the buttons stay at the bottom.
+read -r -a small <<<"$(drive --page rect $GAMES)"
+drive maximize >/dev/null || e2e_fail "the window cannot be maximised"
+sleep 0.5
+read -r -a big <<<"$(drive --page rect $GAMES)"
+read -r -a steps <<<"$(drive --page rect $STEPS)"
+read -r -a plan <<<"$(drive --page rect $MAKE_PLAN)"
+read -r -a page <<<"$(drive --page screen-rect $GAMES)"
+e2e_check "the games list grows: ${small[*]} to ${big[*]}" test "${big[2]}" -gt $((small[2] + 200)) -a "${big[3]}" -gt "${small[3]}"
+e2e_check "the steps list reaches the page's right: ${steps[*]} in ${page[*]}" test $((steps[0] + steps[2])) -gt $((page[2] - 20))
+e2e_check "Make plan stays under the lists: ${plan[*]}" test "${plan[1]}" -gt $((steps[1] + steps[3]))
+screenshot replays-maximised
+drive restore >/dev/null
 drive --page click $MAKE_PLAN >/dev/null || e2e_fail "Make plan"
 drive wait-visible $TRAINING_LIST >/dev/null || e2e_fail "the Coaching page did not come to the front"
 plan="$E2E_APP/training/6 Pool ZvT (1 game).trn"
