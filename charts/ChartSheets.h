@@ -43,13 +43,13 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders);
 
 // How the results blocks stack, newest (index 0) first: each game's block
 // 354 pixels high with five rows of goals a band, each band higher by a row's
-// 32 pixels for each row more that its goals need. The drawing is as wide as the time line or the labels beside the
-// last boxes, whichever reaches further. Results with fewer than two build
-// orders keep a block of 354 pixels and draw nothing. A reviewed game's
-// (`reviews`, by the same index; null or missing for none) block is as high as
-// its rows: the plan's, the played row right under it (so that
-// it is in view at the window's default size), the confirmations' only when
-// the player gave any, and the axis.
+// 32 pixels for each row more that its goals need. The drawing is as wide as
+// the time line or the labels beside the last boxes, whichever reaches
+// further. Results with fewer than two build orders keep a block of 354
+// pixels and draw nothing. A reviewed game's (`reviews`, by the same index;
+// null or missing for none) block is as high as its rows: the plan's, the
+// played row right under it (so that it is in view at the window's default
+// size), the confirmations' only when the player gave any, and the axis.
 struct ResultsBlockPlace {
     int top = 0;  // from the top of the stack
     int height = kResultsBlockHeight;
