@@ -1,5 +1,7 @@
 #include "app/MainWindowLayout.h"
 
+#include <algorithm>
+
 namespace tempora {
 
 MainWindowLayout LayOutMainWindow(int width, int height) {
@@ -13,6 +15,12 @@ MainWindowLayout LayOutMainWindow(int width, int height) {
     // log and buttons (126 pixels) below.
     layout.page = {8, 62, width - 8, 62 + height - 196};
     return layout;
+}
+
+WindowSize SizeToRestore(int keptWidth, int keptHeight, int workWidth, int workHeight) {
+    if (keptWidth <= 0 || keptHeight <= 0) return {};
+    return {std::max(kMinimumWindowWidth, std::min(keptWidth, workWidth)),
+            std::max(kMinimumWindowHeight, std::min(keptHeight, workHeight))};
 }
 
 Rect PageMark(int buttonLeft, int buttonWidth) {

@@ -21,7 +21,7 @@ int ChartImageWidth(int timeSpan) {
 std::string ResultsChartSvg(const std::vector<std::unique_ptr<GameResults>>& results, int width,
                             const std::string& idPrefix, const ChartedReviews& reviews) {
     SvgCanvas measuring(0, 0);
-    const ResultsSheet sheet = LayOutResultsSheet(results, reviews, GoalTextMeasure(measuring));
+    const ResultsSheet sheet = LayOutResultsSheet(results, reviews, GoalTextMeasure(measuring), LabelMeasure(measuring));
     if (width <= 0) width = std::max(ChartImageWidth(ResultsTimeSpan(results)), sheet.size.width);
     const int height = sheet.size.height;
     SvgCanvas canvas(width, height, idPrefix);

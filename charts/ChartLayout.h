@@ -49,17 +49,21 @@ int ChartContentWidth(int timeSpan);
 // labels at both ends ("00:00" and the last) are drawn whole.
 Rect AxisLabelRect(int x, int axisTop, int blockLeft, int contentRight);
 
-// The four rectangles of a block: the title line, the coach's (or only)
-// band, the player's band when there is another build order, and the axis.
-// With another, the first band is `primaryRows` rows high (five at least) and
-// the other takes the rest down to the axis.
+// The rectangles of a block: the title line, the coach's (or only) band, the
+// row of what was played when the game was reviewed, the player's band when
+// there is another build order, and the axis. With another, the first band
+// is `primaryRows` rows high (five at least) and the other takes the rest
+// down to the axis. A reviewed game's block (`playedHeight` above 0) keeps
+// its played row in view under the plan: the plan is exactly `primaryRows`
+// rows high, the played row follows, and the other band, if any, after it.
 struct BlockLayout {
     Rect title;
     Rect primaryBand;
+    Rect played;     // empty when the game was not reviewed
     Rect otherBand;  // empty when there is no other build order
     Rect axis;
 };
-BlockLayout LayOutBlock(const Rect& block, bool hasOther, int primaryRows = kGoalRows);
+BlockLayout LayOutBlock(const Rect& block, bool hasOther, int primaryRows = kGoalRows, int playedHeight = 0);
 
 // The box colour of a goal kind at the left edge of its gradient.
 ColorRef GoalColour(GoalKind kind);

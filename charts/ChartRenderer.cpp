@@ -10,8 +10,8 @@
 namespace tempora {
 
 void ChartRenderer::DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary,
-                              const BuildOrder* other, int primaryRows) {
-    const BlockLayout layout = LayOutBlock(block, other != nullptr, primaryRows);
+                              const BuildOrder* other, int primaryRows, int playedHeight) {
+    const BlockLayout layout = LayOutBlock(block, other != nullptr, primaryRows, playedHeight);
     width_ = ChartTimeSpan(std::max(TimelineEnd(primary), other ? TimelineEnd(*other) : 0));
     // The boxes go over the grid lines, so the axis comes first.
     DrawTimeAxis(canvas, layout.axis, block);

@@ -4,6 +4,7 @@
 
 #include "charts/ChartLayout.h"
 #include "charts/PlayedRow.h"
+#include "skin/SkinStyle.h"
 
 namespace tempora {
 namespace {
@@ -21,6 +22,10 @@ bool ReachesInto(const Rect& block, const Rect& visible) {
 
 }  // namespace
 
+TextMeasure LabelMeasure(Canvas& canvas) {
+    return [&canvas](const std::string& text) { return canvas.TextWidth(text, kFontLabel); };
+}
+
 int ResultsTimeSpan(const std::vector<std::unique_ptr<GameResults>>& results) {
     int end = 0;
     for (const auto& record : results) {
@@ -35,28 +40,40 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders) {
     return ChartTimeSpan(end);
 }
 
-int ResultsBlockPlace::Bottom() const { return top + height + (played ? kPlayedRowHeight : 0); }
+int ResultsBlockPlace::Bottom() const { return top + height; }
 
 ResultsSheet LayOutResultsSheet(const std::vector<std::unique_ptr<GameResults>>& results,
-                                const ChartedReviews& reviews, const TextMeasure& measure) {
+                                const ChartedReviews& reviews, const TextMeasure& measure,
+                                const TextMeasure& labelMeasure) {
     ResultsSheet sheet;
     sheet.size.width = ChartContentWidth(ResultsTimeSpan(results));
     const Rect band = LayOutBlock({0, 0, sheet.size.width, kResultsBlockHeight}, true).primaryBand;
-    // The rows a band's goals take, never fewer than five.
-    const auto rowsOf = [&](const BuildOrder& buildOrder, bool isCoach) {
+    // The rows a band's goals take, never fewer than `fewest`.
+    const auto rowsOf = [&](const BuildOrder& buildOrder, bool isCoach, int fewest) {
         const std::vector<PlacedGoal> placed = LayOutGoals(band, buildOrder, isCoach, measure, ChartRenderer::kMostRows);
         sheet.size.width = std::max(sheet.size.width, RightmostExtent(placed) + kBlockInsetRight);
-        return std::max(kGoalRows, RowsTaken(placed));
+        return std::max(fewest, RowsTaken(placed));
     };
     for (size_t i = 0; i < results.size(); ++i) {
         ResultsBlockPlace place;
         place.top = sheet.size.height;
         const std::vector<BuildOrder>& buildOrders = results[i]->buildOrders;
         if (buildOrders.size() >= 2) {
-            place.coachRows = rowsOf(buildOrders[1], true);
-            const int playerRows = rowsOf(buildOrders[0], false);
-            place.height += (place.coachRows + playerRows - 2 * kGoalRows) * kGoalRowHeight;
             place.played = i < reviews.size() && reviews[i];
+            if (place.played) {
+                // As many rows as the goals take, the played row between the
+                // bands, and no band for confirmations never given.
+                place.coachRows = rowsOf(buildOrders[1], true, 1);
+                place.confirmations = !buildOrders[0].goals.empty();
+                const int confirmedRows = place.confirmations ? rowsOf(buildOrders[0], false, 1) : 0;
+                place.playedHeight = LayOutPlayedRow(*reviews[i], labelMeasure ? labelMeasure : measure).Height();
+                place.height = kTitleHeight + (place.coachRows + confirmedRows) * kGoalRowHeight + place.playedHeight +
+                               kBandBottomGap;
+            } else {
+                place.coachRows = rowsOf(buildOrders[1], true, kGoalRows);
+                const int playerRows = rowsOf(buildOrders[0], false, kGoalRows);
+                place.height += (place.coachRows + playerRows - 2 * kGoalRows) * kGoalRowHeight;
+            }
         }
         sheet.size.height = place.Bottom();
         sheet.blocks.push_back(place);
@@ -98,12 +115,13 @@ void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
         if (block.top >= visible.bottom) break;
         const GameResults& record = *results[i];
         const review::Review* review = place.played && i < reviews.size() ? reviews[i].get() : nullptr;
-        const Rect whole{block.left, block.top, block.right, chart.top + place.Bottom()};
-        if (record.buildOrders.size() >= 2 && ReachesInto(whole, visible)) {
+        if (record.buildOrders.size() >= 2 && ReachesInto(block, visible)) {
             renderer.SetCurrentResults(&record);
-            renderer.DrawBlock(canvas, block, record.buildOrders[1], &record.buildOrders[0], place.coachRows);
+            const BuildOrder* confirmed = place.confirmations ? &record.buildOrders[0] : nullptr;
+            const int playedHeight = review ? place.playedHeight : 0;
+            renderer.DrawBlock(canvas, block, record.buildOrders[1], confirmed, place.coachRows, playedHeight);
             if (review) {
-                const Rect row{block.left + kBlockInsetLeft, block.bottom, block.right - kBlockInsetRight, whole.bottom};
+                const Rect row = LayOutBlock(block, confirmed != nullptr, place.coachRows, playedHeight).played;
                 DrawPlayedRow(canvas, row, block.bottom - kAxisHeight, *review);
             }
         }
@@ -114,8 +132,9 @@ void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
                        const std::vector<std::unique_ptr<GameResults>>& results, const Rect& chart,
                        const Rect& visible, const ChartedReviews& reviews) {
-    DrawResultsBlocks(canvas, renderer, results, LayOutResultsSheet(results, reviews, GoalTextMeasure(canvas)), chart,
-                      visible, reviews);
+    DrawResultsBlocks(canvas, renderer, results,
+                      LayOutResultsSheet(results, reviews, GoalTextMeasure(canvas), LabelMeasure(canvas)), chart, visible,
+                      reviews);
 }
 
 void DrawBuildOrderBlocks(Canvas& canvas, BuildOrderChartRenderer& renderer,

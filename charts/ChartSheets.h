@@ -32,6 +32,9 @@ struct ScrollRanges {
     int vertical = 0;
 };
 
+// The width in pixels of a line of the charts' label font on `canvas`.
+TextMeasure LabelMeasure(Canvas& canvas);
+
 // 10 seconds after the end of the longest build order of all the results
 // (the player's and the coach's), or 10 without results.
 int ResultsTimeSpan(const std::vector<std::unique_ptr<GameResults>>& results);
@@ -40,16 +43,20 @@ int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders);
 
 // How the results blocks stack, newest (index 0) first: each game's block
 // 354 pixels high with five rows of goals a band, each band higher by a row's
-// 32 pixels for each row more that its goals need, and a reviewed game's
-// (`reviews`, by the same index; null or missing for none) played row under
-// its block. The drawing is as wide as the time line or the labels beside the
-// last boxes, whichever reaches further. Results with fewer than two build
-// orders keep a block of 354 pixels and draw nothing.
+// 32 pixels for each row more that its goals need. The drawing is as wide as
+// the time line or the labels beside the last boxes, whichever reaches
+// further. Results with fewer than two build orders keep a block of 354
+// pixels and draw nothing. A reviewed game's (`reviews`, by the same index;
+// null or missing for none) block is as high as its rows: the plan's, the
+// played row right under it (so that it is in view at the window's default
+// size), the confirmations' only when the player gave any, and the axis.
 struct ResultsBlockPlace {
     int top = 0;  // from the top of the stack
-    int height = kResultsBlockHeight;  // the block without its played row
+    int height = kResultsBlockHeight;
     int coachRows = kGoalRows;  // the rows of the coach's band
-    bool played = false;  // a played row follows the block
+    bool played = false;  // the block holds a played row
+    bool confirmations = true;  // the block holds the player's band
+    int playedHeight = 0;  // the played row's height
     int Bottom() const;
 };
 struct ResultsSheet {
@@ -57,8 +64,11 @@ struct ResultsSheet {
     ContentSize size;
 };
 using ChartedReviews = std::vector<std::shared_ptr<const review::Review>>;
+// `labelMeasure` measures the label font (the played row's summary); the goal
+// font's `measure` stands in for it when none is given.
 ResultsSheet LayOutResultsSheet(const std::vector<std::unique_ptr<GameResults>>& results,
-                                const ChartedReviews& reviews, const TextMeasure& measure);
+                                const ChartedReviews& reviews, const TextMeasure& measure,
+                                const TextMeasure& labelMeasure = {});
 
 // Vertical: the stack's height, 34 pixels more per results (the page scrolls
 // 388 pixels per results of the usual height) and the strip's 32, less the
@@ -87,7 +97,7 @@ ScrollRanges BuildOrderScrollRanges(const ContentSize& content, int clientWidth,
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
                        const std::vector<std::unique_ptr<GameResults>>& results, const ResultsSheet& sheet,
                        const Rect& chart, const Rect& visible, const ChartedReviews& reviews = {});
-// The same, laid out anew with the canvas's goal font: for a drawing made
+// The same, laid out anew with the canvas's fonts: for a drawing made
 // once (a window lays its sheet out when its results change, not at each
 // paint).
 void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,

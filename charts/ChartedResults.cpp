@@ -45,8 +45,8 @@ void ChartedResults::Clear() {
     reviews_.clear();
 }
 
-ResultsSheet ChartedResults::Sheet(const TextMeasure& measure) const {
-    return LayOutResultsSheet(results_, reviews_, measure);
+ResultsSheet ChartedResults::Sheet(const TextMeasure& measure, const TextMeasure& labelMeasure) const {
+    return LayOutResultsSheet(results_, reviews_, measure, labelMeasure);
 }
 
 void ChartedResults::RestoreLast(Profile& profile) {

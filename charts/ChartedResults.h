@@ -36,7 +36,7 @@ public:
     const ChartedReviews& Reviews() const { return reviews_; }
 
     // Where the page draws the blocks, their labels measured in the goal font.
-    ResultsSheet Sheet(const TextMeasure& measure) const;
+    ResultsSheet Sheet(const TextMeasure& measure, const TextMeasure& labelMeasure = {}) const;
 
     // At start: charts the file "LASTFILE" names, and clears "LASTFILE" when
     // that file cannot be charted.

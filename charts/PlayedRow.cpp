@@ -1,12 +1,15 @@
 #include "charts/PlayedRow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/FileSystem.h"
 #include "charts/ChartLayout.h"
 #include "charts/ChartRenderer.h"
+#include "charts/TextWrap.h"
 #include "coaching/GoalKind.h"
 #include "replay/ReplayReader.h"
+#include "review/ConfirmationsAgainstReplay.h"
 #include "review/ReplayReview.h"
 #include "review/ReplayWatch.h"
 #include "skin/ScaleBrightness.h"
@@ -15,11 +18,20 @@
 namespace tempora {
 namespace {
 
-constexpr int kSummaryHeight = 28;  // two lines: a long summary wraps
+constexpr int kLabelLineHeight = 14;  // a line of the label font
 constexpr int kStepHeight = 18;  // a line of goal text
 constexpr int kLanes = 3;
-constexpr int kLegendHeight = 14;
 constexpr int kBarHeight = 5;
+
+const char* const kLegend =
+    "filled: at its real time (+late/-early)   dotted: missed, at its planned time   red on the time line: supply "
+    "blocked";
+
+std::string SummaryText(const review::Review& review) { return "Played (from the replay): " + review.summary; }
+
+int LinesHeight(const std::string& text, const TextMeasure& measure) {
+    return static_cast<int>(WrapWords(text, kNarrowestPlayedRow, measure).size()) * kLabelLineHeight;
+}
 
 void Outline(Canvas& canvas, const Rect& box, ColorRef colour) {
     canvas.Line(box.left, box.top, box.right, box.top, colour, LineStyle::Dotted);
@@ -48,13 +60,23 @@ std::shared_ptr<const review::Review> ReviewBesideResults(const GameResults& res
         !review::ChooseReviewedPlayer(replay, "", -1, plan.playerRace, player, error)) {
         return nullptr;
     }
-    return std::make_shared<const review::Review>(review::ReviewReplay(replay, player, plan));
+    review::Review review = review::ReviewReplay(replay, player, plan);
+    review::AddConfirmationDisagreements(review, results.buildOrders[0], review::ReviewedUntil(plan, replay));
+    return std::make_shared<const review::Review>(std::move(review));
+}
+
+int PlayedRowLayout::Height() const { return summaryHeight + kLanes * kStepHeight + 2 + legendHeight + 4; }
+
+PlayedRowLayout LayOutPlayedRow(const review::Review& review, const TextMeasure& labelMeasure) {
+    return {LinesHeight(SummaryText(review), labelMeasure), LinesHeight(kLegend, labelMeasure)};
 }
 
 void DrawPlayedRow(Canvas& canvas, const Rect& row, int axisTop, const review::Review& review) {
-    DrawChartText(canvas, {row.left, row.top, row.right, row.top + kSummaryHeight}, "Played: " + review.summary,
+    const PlayedRowLayout layout =
+        LayOutPlayedRow(review, [&canvas](const std::string& text) { return canvas.TextWidth(text, kFontLabel); });
+    DrawChartText(canvas, {row.left, row.top, row.right, row.top + layout.summaryHeight}, SummaryText(review),
                   kTitleColour, kFontLabel, TextFlow::WordBreak);
-    const int stepsTop = row.top + kSummaryHeight;
+    const int stepsTop = row.top + layout.summaryHeight;
     int laneEnds[kLanes] = {};
     for (int& end : laneEnds) end = row.left;
     for (const review::ReviewedStep& step : review.steps) {
@@ -88,10 +110,8 @@ void DrawPlayedRow(Canvas& canvas, const Rect& row, int axisTop, const review::R
         canvas.Fill({left, axisTop - 1, right, axisTop - 1 + kBarHeight}, kSupplyBlockColour);
     }
     const int legendTop = stepsTop + kLanes * kStepHeight + 2;
-    DrawChartText(canvas, {row.left, legendTop, row.right, legendTop + kLegendHeight},
-                  "filled: at its real time (+late/-early)   dotted: missed, at its planned time   red on the "
-                  "time line: supply blocked",
-                  kRowLabelColour, kFontLabel, TextFlow::WordBreak);
+    DrawChartText(canvas, {row.left, legendTop, row.right, legendTop + layout.legendHeight}, kLegend, kRowLabelColour,
+                  kFontLabel, TextFlow::WordBreak);
 }
 
 }  // namespace tempora

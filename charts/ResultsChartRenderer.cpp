@@ -9,7 +9,7 @@ void ResultsChartRenderer::DrawGoalBand(Canvas& canvas, const Rect& band, const 
                                         bool isCoach) {
     DrawGoalBoxes(canvas, band, buildOrder, isCoach);
     // The label goes over the boxes.
-    const std::string label = isCoach ? "Coach" : (current_ ? current_->player : "");
+    const std::string label = isCoach ? "Plan" : "Confirmed with F9";
     DrawChartText(canvas, band, label, kRowLabelColour, kFontLabel, TextFlow::SingleLineCentred);
 }
 

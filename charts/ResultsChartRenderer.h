@@ -5,7 +5,7 @@
 namespace tempora {
 
 // The blocks of the Charts page: the coach's build order above the player's,
-// rows labelled "Coach" and with the player's name, and a title line with the
+// rows labelled "Plan" and "Confirmed with F9", and a title line with the
 // player, the game's APM and its date from the current results.
 class ResultsChartRenderer : public ChartRenderer {
 public:

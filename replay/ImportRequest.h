@@ -62,6 +62,22 @@ std::string UnusedFileName(const std::string& folder, const std::string& name);
 // orders from game.rep into chobo85 - ZvT 6 Pool - 2017-05-02.trn".
 std::string ImportedLine(int buildOrders, const std::string& from, const std::string& into);
 
+// The player the players dialog starts with: the first whose name fits the
+// Replays page's player filter (any letter case, "*" for any text), else
+// the first.
+int PlayerToPreselect(const std::vector<ImportablePlayer>& players, const std::string& filter);
+
+// Where a file holding `text` goes in `folder` as `name`: the file of that
+// name, or of "<name> (2)" and so on, that holds exactly that text already
+// (`alreadyThere` set), else UnusedFileName's.
+std::string FileNameForText(const std::string& folder, const std::string& name, const std::string& text,
+                            bool& alreadyThere);
+
+// The event log's line of "Make plan": "Made the plan 6 Pool ZvT (1 game).trn
+// from the replay library", or, when the training folder holds it already,
+// "The plan 6 Pool ZvT (1 game).trn is in the training folder already".
+std::string MadePlanLine(const std::string& fileName, bool alreadyThere);
+
 // Whether `path` names a results file (by its ".res", any letter case).
 bool IsResultsPath(const std::string& path);
 

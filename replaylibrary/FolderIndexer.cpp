@@ -1,13 +1,14 @@
 #include "replaylibrary/FolderIndexer.h"
 
 #include "base/FileSystem.h"
+#include "replaylibrary/IndexWords.h"
 #include "replaylibrary/IndexedGame.h"
 
 namespace tempora::replaylibrary {
 
 struct FolderIndexer::Statements {
     explicit Statements(Database& db)
-        : findFile(db, "SELECT size, mtime, damage FROM files WHERE path = ?"),
+        : findFile(db, "SELECT size, mtime, damage, game_id FROM files WHERE path = ?"),
           findGame(db, "SELECT id FROM games WHERE hash = ?"),
           putFile(db, "INSERT OR REPLACE INTO files(path, size, mtime, game_id, damage) VALUES(?, ?, ?, ?, ?)"),
           putGame(db, "INSERT INTO games(hash, form, start_time, map, length, game_type) VALUES(?, ?, ?, ?, ?, ?)"),
@@ -50,10 +51,12 @@ void FolderIndexer::IndexFile(const FoundFile& file) {
     const bool known = find.Step();
     const bool same = known && find.Int(0) == file.size && find.Int(1) == file.modified;
     const std::string damage = same && !find.IsNull(2) ? find.Text(2) : std::string();
+    const int64_t knownGame = same && !find.IsNull(3) ? find.Int(3) : 0;
     find.Reset();
     if (same) {
         ++report_.unchanged;
         if (!damage.empty()) report_.damaged.push_back({file.path, damage});
+        if (knownGame != 0) games_.insert(knownGame);
         return;
     }
     ++(known ? report_.changed : report_.added);
@@ -61,7 +64,7 @@ void FolderIndexer::IndexFile(const FoundFile& file) {
     std::string content, reason;
     int64_t gameId = 0;
     if (!ReadWholeFile(file.path, content)) {
-        reason = "cannot be read";
+        reason = kCannotRead;
     } else {
         const std::string hash = ContentHash(content);
         Statement& findGame = statements_->findGame;
@@ -76,6 +79,7 @@ void FolderIndexer::IndexFile(const FoundFile& file) {
     Statement& put = statements_->putFile;
     put.Bind(1, file.path).Bind(2, file.size).Bind(3, file.modified);
     if (gameId != 0) {
+        games_.insert(gameId);
         put.Bind(4, gameId).BindNull(5);
     } else {
         put.BindNull(4).Bind(5, reason);
@@ -127,6 +131,7 @@ IndexReport FolderIndexer::Finish() {
     }
     RefreshOpeningSummaries(database_, touched_);
     transaction_.Commit();
+    report_.games = static_cast<int>(games_.size());
     return report_;
 }
 

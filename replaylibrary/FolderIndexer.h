@@ -21,6 +21,7 @@ struct IndexReport {
     int changed = 0;     // known files of another size or time, read again
     int unchanged = 0;   // skipped
     int duplicates = 0;  // files whose content is a game already there
+    int games = 0;       // the games of the folder's files, a game kept in several files once
     int dropped = 0;     // files gone from the folder, dropped from the library
     std::vector<DamagedFile> damaged;  // in path order, with what is wrong
 };
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<Statements> statements_;
     std::set<std::string> vanished_;  // known files not (yet) seen on disk
     std::set<OpeningKey> touched_;    // the openings whose games came or went
+    std::set<int64_t> games_;         // the games of the files seen
     size_t next_ = 0;
     IndexReport report_;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/Profile.h"
 #include "replaylibrary/ConsensusPlan.h"
+#include "replaylibrary/IndexWords.h"
 #include "replaylibrary/LibraryFile.h"
 #include "replay/ImportRequest.h"
 #include "replay/OpeningRules.h"
@@ -49,14 +50,26 @@ std::string StepsText(const std::vector<ConsensusStep>& steps) {
     return text;
 }
 
+}  // namespace
+
+std::vector<StepRow> StepRows(const std::vector<ConsensusStep>& steps, int games) {
+    std::vector<StepRow> rows;
+    rows.reserve(steps.size());
+    for (const ConsensusStep& step : steps) {
+        rows.push_back({StepName(step.action), ClockOfFrames(step.medianFrame),
+                        ClockOfFrames(step.lowFrame) + "-" + ClockOfFrames(step.highFrame),
+                        step.supply > 0 ? "@" + std::to_string(step.supply) : "",
+                        std::to_string(step.games) + " of " + std::to_string(games)});
+    }
+    return rows;
+}
+
+namespace {
+
 std::string ShareText(double share) {
     char text[16];
     std::snprintf(text, sizeof text, "%.0f%%", share * 100);
     return text;
-}
-
-std::string Plural(int count, const char* one) {
-    return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -88,7 +101,8 @@ void ReplaysPageModel::AddFolder(const std::string& folder) {
     if (std::find(queue_.begin(), queue_.end(), folder) != queue_.end()) return;
     if (queue_.empty()) {
         foldersInRun_ = 0;
-        indexedInRun_ = 0;
+        gamesInRun_ = 0;
+        copiesInRun_ = 0;
         damaged_.clear();
     }
     queue_.push_back(folder);
@@ -129,7 +143,7 @@ void ReplaysPageModel::StartNextFolder() {
         indexer_ = std::make_unique<FolderIndexer>(*database_, queue_.front());
         if (indexer_->Exists()) return;
         indexer_.reset();
-        damaged_.push_back({queue_.front(), "the folder is not there"});
+        damaged_.push_back({queue_.front(), kFolderGone});
         queue_.erase(queue_.begin());
     }
     SayDone();
@@ -138,20 +152,17 @@ void ReplaysPageModel::StartNextFolder() {
 void ReplaysPageModel::FinishFolder() {
     const IndexReport report = indexer_->Finish();
     indexer_.reset();
-    // The damaged files are among the added, changed or unchanged ones.
-    indexedInRun_ += report.added + report.changed + report.unchanged - static_cast<int>(report.damaged.size());
+    // A file is a copy when its game is another file's too.
+    const int withGame = report.added + report.changed + report.unchanged - static_cast<int>(report.damaged.size());
+    gamesInRun_ += report.games;
+    copiesInRun_ += withGame - report.games;
     damaged_.insert(damaged_.end(), report.damaged.begin(), report.damaged.end());
     queue_.erase(queue_.begin());
     if (queue_.empty()) SayDone();
 }
 
 void ReplaysPageModel::SayDone() {
-    status_ = "Indexed " + Plural(indexedInRun_, "replay");
-    if (!damaged_.empty()) {
-        const DamagedFile& first = damaged_.front();
-        status_ += "; " + Plural(static_cast<int>(damaged_.size()), "file") + " could not be read: " +
-                   replay::FileNameOf(first.path) + ", " + first.reason;
-    }
+    status_ = "Indexed " + IndexedText(gamesInRun_, copiesInRun_, damaged_);
 }
 
 // The open transaction is rolled back with the indexer: the library stays as
@@ -206,7 +217,7 @@ std::vector<OpeningRow> ReplaysPageModel::Openings() {
         for (const OpeningSummary& summary : SummariseOpenings(*database_, filter)) {
             const std::string name = matchup.empty() ? summary.matchup + " " + summary.opening : summary.opening;
             rows.push_back({summary.matchup, summary.opening, name, std::to_string(summary.games),
-                            ShareText(summary.share), StepsText(summary.steps)});
+                            ShareText(summary.share), StepsText(summary.steps), StepRows(summary.steps, summary.games)});
         }
     } catch (const SqliteError& failure) {
         Fail(failure);

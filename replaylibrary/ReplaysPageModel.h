@@ -22,6 +22,17 @@ struct GameRow {
     std::string path;
 };
 
+// One row of an opening's steps table: the step, its median time, the middle
+// half of its times, its median supply and in how many of the opening's games.
+struct StepRow {
+    std::string step;     // "Spawning Pool"
+    std::string median;   // "00:52"
+    std::string middle;   // "00:49-00:55"
+    std::string supply;   // "@6"
+    std::string games;    // "3 of 4"
+};
+std::vector<StepRow> StepRows(const std::vector<ConsensusStep>& steps, int games);
+
 // One row of the openings list.
 struct OpeningRow {
     std::string matchup;
@@ -30,6 +41,7 @@ struct OpeningRow {
     std::string games;  // "12"
     std::string share;  // "30%"
     std::string steps;  // "Spawning Pool 01:05 @9, Extractor 02:08 @10, ..."
+    std::vector<StepRow> stepRows;  // the same as a table
 };
 
 // The Replays page without its window: the replay folders the library
@@ -101,7 +113,8 @@ private:
     std::vector<std::string> queue_;  // folders still to index, the current one first
     std::unique_ptr<FolderIndexer> indexer_;
     size_t foldersInRun_ = 0;
-    int indexedInRun_ = 0;
+    int gamesInRun_ = 0;   // the games of the run's folders
+    int copiesInRun_ = 0;  // their files that hold a game another file holds
     std::vector<DamagedFile> damaged_;
     std::string status_;
     int64_t gamesFound_ = 0;

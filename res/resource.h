@@ -187,3 +187,4 @@
 #define IDC_IMPORT_GAME      1111
 #define IDC_MAKE_PLAN        1112
 #define IDC_FOUND_COUNT      1113
+#define IDC_OPENING_STEPS    1114

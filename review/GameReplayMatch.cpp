@@ -1,7 +1,9 @@
 #include "review/GameReplayMatch.h"
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "replay/CivilDate.h"
 #include "replay/ReplayReader.h"
 #include "review/ReplayReview.h"
 
@@ -15,6 +17,17 @@ std::string Span(long long seconds) {
     return std::to_string(seconds / 3600) + " h";
 }
 
+// A replay a day or more away from the game is another day's game, said as
+// that day ("2023-10-24"), not in hours.
+constexpr long long kDay = 24 * 3600;
+
+std::string DateOf(long long unixSeconds) {
+    const replay::CivilDate date = replay::CivilDateOf(unixSeconds);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", date.year, date.month, date.day);
+    return text;
+}
+
 }  // namespace
 
 ReplayVerdict JudgeReplay(const CoachedGame& game, const std::string& bytes, replay::Player& player, std::string& why) {
@@ -23,6 +36,10 @@ ReplayVerdict JudgeReplay(const CoachedGame& game, const std::string& bytes, rep
         return ReplayVerdict::Damaged;
     }
     const long long startOff = static_cast<long long>(replay.header.startTime) - game.startTime;
+    if (std::llabs(startOff) >= kDay) {
+        why = "it is a game of " + DateOf(replay.header.startTime);
+        return ReplayVerdict::OtherGame;
+    }
     if (std::llabs(startOff) > kStartTolerance) {
         why = "it started " + Span(startOff) + (startOff < 0 ? " before" : " after") + " the game";
         return ReplayVerdict::OtherGame;

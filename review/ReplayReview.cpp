@@ -68,7 +68,9 @@ bool ChooseReviewedPlayer(const replay::Replay& replay, const std::string& name,
         error = std::string("several human players of the build order's race (") + RaceLetter(planRace) +
                 "); name one with --player or --slot";
     }
-    error += "; the players are:" + PlayersList(players);
+    // A replay of a game nobody played (a replay of an empty lobby, players
+    // who left at once) has no one to list.
+    error += players.empty() ? "; no player gave a command in this replay" : "; the players are:" + PlayersList(players);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charts/ChartSheets.h"
+#include "charts/TableViewSize.h"
 #include "charts/win/ChartPaint.h"
 #include "charts/win/GdiCanvas.h"
 #include "coaching/BuildOrderTable.h"
@@ -15,6 +16,7 @@ namespace {
 // buttons and a short chart still read well.
 constexpr int kMinClientWidth = 420;
 constexpr int kMinClientHeight = 200;
+constexpr int kTableMargin = 8;  // pixels left of the table, as the chart's blocks are inset
 
 // An edit control breaks lines at "\r\n" only.
 std::string WithWindowsLineEnds(const std::string& text) {
@@ -46,7 +48,6 @@ bool CBuildOrderViewDlg::OnInitDialog() {
     FillTable();
     content_ = Content();
     SetChecked(IDC_BOVIEW_CHART, true);
-    SizeToContent();
     ShowView(false);
     return true;
 }
@@ -55,7 +56,6 @@ void CBuildOrderViewDlg::FillTable() {
     tableFont_ = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
     SendMessageA(Item(IDC_BOVIEW_TEXT), WM_SETFONT, reinterpret_cast<WPARAM>(tableFont_), FALSE);
-    constexpr int kTableMargin = 8;  // pixels left of the table, as the chart's blocks are inset
     SendMessageA(Item(IDC_BOVIEW_TEXT), EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(kTableMargin, 0));
     SetItemText(IDC_BOVIEW_TEXT, WithWindowsLineEnds(BuildOrderTable(file_.buildOrders)));
 }
@@ -71,13 +71,32 @@ ContentSize CBuildOrderViewDlg::Content() const {
     return size;
 }
 
-void CBuildOrderViewDlg::SizeToContent() {
-    const ContentSize content = content_;
+ContentSize CBuildOrderViewDlg::TableContent() const {
+    HDC dc = GetDC(Handle());
+    const HGDIOBJ previous = SelectObject(dc, tableFont_);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(Handle(), dc);
+    // The edit's sunken border, and the bars it keeps.
+    const int border = GetSystemMetrics(SM_CXEDGE);
+    ContentSize size = TableViewSize(BuildOrderTable(file_.buildOrders), metrics.tmAveCharWidth, metrics.tmHeight,
+                                     kTableMargin, border);
+    size.width += GetSystemMetrics(SM_CXVSCROLL);
+    size.height += GetSystemMetrics(SM_CYHSCROLL);
+    return size;
+}
+
+void CBuildOrderViewDlg::SizeTo(ContentSize content) {
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    // The client area the chart needs, with the bars that always stay.
-    RECT frame{0, 0, std::max(content.width, kMinClientWidth) + GetSystemMetrics(SM_CXVSCROLL),
-               std::max(content.height, kMinClientHeight) + stripHeight_ + GetSystemMetrics(SM_CYHSCROLL)};
+    // The client area the view needs: the chart with the bars that always
+    // stay, the table with its own.
+    if (!table_) {
+        content.width += GetSystemMetrics(SM_CXVSCROLL);
+        content.height += GetSystemMetrics(SM_CYHSCROLL);
+    }
+    RECT frame{0, 0, std::max(content.width, kMinClientWidth), std::max(content.height, kMinClientHeight) + stripHeight_};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongA(Handle(), GWL_EXSTYLE)));
     const int width = std::min<int>(frame.right - frame.left, work.right - work.left);
@@ -95,6 +114,9 @@ RECT CBuildOrderViewDlg::Strip() const {
 
 void CBuildOrderViewDlg::ShowView(bool table) {
     table_ = table;
+    // Each view opens at the size it needs: the chart wide and short, the
+    // table as its lines.
+    SizeTo(table ? TableContent() : content_);
     ShowWindow(Item(IDC_BOVIEW_TEXT), table ? SW_SHOW : SW_HIDE);
     // The table scrolls itself; the window's bars belong to the chart.
     ShowScrollBar(Handle(), SB_BOTH, table ? FALSE : TRUE);

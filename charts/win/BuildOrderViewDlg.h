@@ -12,7 +12,8 @@ namespace tempora {
 // its top. "Chart": one chart block per build order, on black, scrolled by
 // the window's bars and sideways by the wheel. "Table": the plain table a
 // player studies (time, supply, action, duration) in a fixed-pitch font. It
-// opens at the size of the chart, within the screen. It reads the file and
+// opens at the size of the chart, and takes the table's size when the table
+// is shown, within the screen. It reads the file and
 // changes nothing.
 class CBuildOrderViewDlg : public Dialog {
 public:
@@ -29,7 +30,9 @@ protected:
 private:
     void FillTable();
     ContentSize Content() const;
-    void SizeToContent();
+    ContentSize TableContent() const;
+    // The window at the size that shows `content` whole, within the screen, centred.
+    void SizeTo(ContentSize content);
     void ShowView(bool table);
     void SetScrollRanges();
     void Erase(HDC dc);

@@ -84,7 +84,7 @@ void CChartsPage::ShowChartAnew() {
     HDC dc = GetDC(Handle());
     {
         GdiCanvas canvas(dc);
-        sheet_ = results_.Sheet(GoalTextMeasure(canvas));
+        sheet_ = results_.Sheet(GoalTextMeasure(canvas), LabelMeasure(canvas));
     }
     ReleaseDC(Handle(), dc);
     SetScrollRanges();

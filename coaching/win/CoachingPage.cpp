@@ -10,6 +10,7 @@
 #include "coaching/EditorCommand.h"
 #include "coaching/FileControls.h"
 #include "coaching/RecordPaths.h"
+#include "coaching/ReplayFolderField.h"
 #include "coaching/TrainingFolders.h"
 #include "coaching/win/ImportPlayersDlg.h"
 #include "coaching/win/SimulationDlg.h"
@@ -50,13 +51,16 @@ const NumberField kNumberFields[] = {
      "\"or at supply\" takes a supply from 0 to 199, for example 1."},
 };
 
-// Whether `field` holds what it takes; true for any other control.
-bool HoldsItsNumber(HWND field, int id) {
+// What a player is told of a field that holds what it does not take: a
+// number field without its number, a replay folder that does not exist;
+// empty when it holds what it takes, and for any other control.
+std::string RefusalOf(HWND field, int id) {
+    if (id == IDC_REPLAY_FOLDER) return ReplayFolderRefusal(WindowText(field));
     for (const NumberField& number : kNumberFields) {
         int value = 0;
-        if (number.id == id) return number.read(WindowText(field), value);
+        if (number.id == id) return number.read(WindowText(field), value) ? "" : number.refusal;
     }
-    return true;
+    return "";
 }
 
 HICON SmallIcon(int id) {
@@ -361,14 +365,15 @@ void CCoachingPage::Import() {
         ImportFile(path);
 }
 
-bool CCoachingPage::ImportFile(const std::string& path) {
+bool CCoachingPage::ImportFile(const std::string& path, const std::string& playerFilter) {
     replay::ImportRequest request;
     std::string error;
     std::vector<int> chosen{0};
     int untilFrame = replay::kDefaultUntilFrames;
     replay::ImportOptions options;
     if (request.Load(path, error) && !request.IsResults()) {
-        CImportPlayersDlg players(Handle(), request.Players(), request.GameSummary());
+        CImportPlayersDlg players(Handle(), request.Players(), request.GameSummary(),
+                                  replay::PlayerToPreselect(request.Players(), playerFilter));
         if (players.DoModal() != IDOK) return false;
         chosen = players.Chosen();
         untilFrame = players.UntilFrame();
@@ -386,15 +391,20 @@ bool CCoachingPage::ImportFile(const std::string& path) {
     return true;
 }
 
+// The same plan made again finds the file made before, selected, not a copy.
 bool CCoachingPage::AddTrainingFile(const std::string& name, const std::string& text, std::string& error) {
-    std::string fileName = name;
-    return WriteNewTrainingFile(fileName, text, error);
+    bool alreadyThere = false;
+    std::string fileName = replay::FileNameForText(ShownFolderPath(), name, text, alreadyThere);
+    if (!WriteNewTrainingFile(fileName, text, error, !alreadyThere)) return false;
+    log_.Log(replay::MadePlanLine(fileName, alreadyThere));
+    return true;
 }
 
-bool CCoachingPage::WriteNewTrainingFile(std::string& fileName, const std::string& text, std::string& error) {
+bool CCoachingPage::WriteNewTrainingFile(std::string& fileName, const std::string& text, std::string& error,
+                                         bool write) {
     const std::string folder = ShownFolderPath();
-    fileName = replay::UnusedFileName(folder, fileName);
-    if (!WriteWholeFile(folder + fileName, text)) {
+    if (write) fileName = replay::UnusedFileName(folder, fileName);
+    if (write && !WriteWholeFile(folder + fileName, text)) {
         error = "The training file cannot be written in " + folder + ".";
         return false;
     }
@@ -423,40 +433,36 @@ void CCoachingPage::BrowseReplayFolder() {
     SetItemText(IDC_REPLAY_FOLDER, chosen);
 }
 
-// A number field that holds no number it takes shows it in its text's colour.
+// A field that holds what it does not take shows it in its text's colour.
 INT_PTR CCoachingPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const INT_PTR answer = CSkinDialog::OnMessage(message, wParam, lParam);
     if (message != WM_CTLCOLOREDIT) return answer;
     const HWND field = reinterpret_cast<HWND>(lParam);
-    if (!HoldsItsNumber(field, GetDlgCtrlID(field))) SetTextColor(reinterpret_cast<HDC>(wParam), kNoNumberText);
+    if (!RefusalOf(field, GetDlgCtrlID(field)).empty()) SetTextColor(reinterpret_cast<HDC>(wParam), kNoNumberText);
     return answer;
 }
 
-// A number field left for another control of the program while it holds no
-// number it takes says so, naming the field, and gets the focus back; leaving
-// for another program, or the program closing, says nothing.
-void CCoachingPage::OnNumberFieldLeft(int id) {
+// A field left for another control of the program while it holds what it
+// does not take says so, naming the field, and gets the focus back; leaving
+// for another program, or the program closing, says nothing, and neither
+// does leaving the replay folder for its "..." button, which mends it.
+void CCoachingPage::OnFieldLeft(int id) {
     const HWND next = GetFocus();
     if (refusing_ || !next || GetAncestor(next, GA_ROOT) != GetAncestor(Handle(), GA_ROOT)) return;
-    for (const NumberField& number : kNumberFields) {
-        if (number.id != id || HoldsItsNumber(Item(id), id)) continue;
-        refusing_ = true;
-        ReportBadField(Handle(), id, number.refusal);
-        refusing_ = false;
-    }
+    if (next == Item(IDC_BROWSE_REPLAY_FOLDER)) return;
+    const std::string refusal = RefusalOf(Item(id), id);
+    if (refusal.empty()) return;
+    refusing_ = true;
+    ReportBadField(Handle(), id, refusal);
+    refusing_ = false;
 }
 
 bool CCoachingPage::OnCommand(int id, int code) {
-    if (id == IDC_REPLAY_FOLDER) {
+    if (id == IDC_ADVANCE || id == IDC_SUPPLY_AHEAD || id == IDC_REPLAY_FOLDER) {
+        if (code == EN_KILLFOCUS) OnFieldLeft(id);
         if (code != EN_CHANGE) return false;
         ReadOptions();
-        return true;
-    }
-    if (id == IDC_ADVANCE || id == IDC_SUPPLY_AHEAD) {
-        if (code == EN_KILLFOCUS) OnNumberFieldLeft(id);
-        if (code != EN_CHANGE) return false;
-        ReadOptions();
-        InvalidateRect(Item(id), nullptr, TRUE);  // its colour says whether it holds a number
+        InvalidateRect(Item(id), nullptr, TRUE);  // its colour says whether it holds what it takes
         return true;
     }
     if (code != BN_CLICKED) return false;

@@ -41,11 +41,13 @@ public:
     void ShowGameReplayFolder(const std::string& folder);
     // A replay (its players chosen in a dialog) or a results file becomes a
     // new training file in the folder shown; false when the user cancelled
-    // or it cannot be imported (a box says why and nothing is written).
-    bool ImportFile(const std::string& path);
+    // or it cannot be imported (a box says why and nothing is written). The
+    // dialog starts on the player `playerFilter` names (the Replays page's).
+    bool ImportFile(const std::string& path, const std::string& playerFilter = "");
     // Writes a new training file into the folder shown, never over another
-    // file ("name (2).trn"), and lists the folder again with it selected.
-    // False with `error` when it cannot be written.
+    // file ("name (2).trn"), and lists the folder again with it selected; a
+    // file there that holds the same text already is selected instead. The
+    // event log says which. False with `error` when it cannot be written.
     bool AddTrainingFile(const std::string& name, const std::string& text, std::string& error);
 
     void OnShown() override;
@@ -86,8 +88,9 @@ private:
     std::string ShownFolderPath() const;
     // AddTrainingFile's work; `fileName` becomes the name the file was
     // written under.
-    bool WriteNewTrainingFile(std::string& fileName, const std::string& text, std::string& error);
-    void OnNumberFieldLeft(int id);
+    // Without `write`, `fileName` is there already and is only selected.
+    bool WriteNewTrainingFile(std::string& fileName, const std::string& text, std::string& error, bool write = true);
+    void OnFieldLeft(int id);
 
     Profile& profile_;
     EventLog& log_;

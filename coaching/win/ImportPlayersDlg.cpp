@@ -9,8 +9,8 @@
 namespace tempora {
 
 CImportPlayersDlg::CImportPlayersDlg(HWND parent, const std::vector<replay::ImportablePlayer>& players,
-                                     std::string game)
-    : CSkinDialog(IDD_IMPORT, parent), players_(players), game_(std::move(game)) {
+                                     std::string game, int preselected)
+    : CSkinDialog(IDD_IMPORT, parent), players_(players), game_(std::move(game)), preselected_(preselected) {
     SetToolTipOffset(IDS_IMPORT_TIPS);
 }
 
@@ -27,7 +27,7 @@ bool CImportPlayersDlg::OnInitDialog() {
         list_.SetText(row, 1, player.race);
         list_.SetText(row, 2, std::to_string(player.apm));
     }
-    if (!players_.empty()) list_.Select(0);
+    if (!players_.empty()) list_.Select(preselected_);
     SetItemText(IDC_IMPORT_UNTIL, "07:00");
     SetFocus(list_.Handle());
     return false;  // the focus is set

@@ -16,7 +16,9 @@ namespace tempora {
 // keeps the rows selected then, the time and the workers' box.
 class CImportPlayersDlg : public CSkinDialog {
 public:
-    CImportPlayersDlg(HWND parent, const std::vector<replay::ImportablePlayer>& players, std::string game);
+    // The list starts with the player `preselected` (an index of `players`) selected.
+    CImportPlayersDlg(HWND parent, const std::vector<replay::ImportablePlayer>& players, std::string game,
+                      int preselected = 0);
 
     const std::vector<int>& Chosen() const { return chosen_; }
     int UntilFrame() const { return untilFrame_; }
@@ -30,6 +32,7 @@ protected:
 private:
     const std::vector<replay::ImportablePlayer>& players_;
     std::string game_;
+    int preselected_ = 0;
     ListView list_;
     std::vector<int> chosen_;
     int untilFrame_ = 0;

@@ -1,11 +1,13 @@
 #include "replaylibrary/win/ReplaysPage.h"
 
+#include <algorithm>
 #include <commctrl.h>
 
 #include "base/CodePageText.h"
 #include "base/Folders.h"
 #include "base/ProgramName.h"
 #include "replay/OpeningRules.h"
+#include "replaylibrary/ReplaysPageLayout.h"
 #include "replaylibrary/TrainingFolderDoor.h"
 #include "res/resource.h"
 #include "skin/win/SkinList.h"
@@ -68,8 +70,10 @@ bool CReplaysPage::OnInitDialog() {
 void CReplaysPage::SetUpControls() {
     games_.Attach(Item(IDC_GAME_LIST));
     openings_.Attach(Item(IDC_OPENING_LIST));
+    steps_.Attach(Item(IDC_OPENING_STEPS));
     StyleSkinList(games_);
     StyleSkinList(openings_);
+    StyleSkinList(steps_);
     games_.AddColumn("Date", 76);
     games_.AddColumn("Players (race, opening)", 258);
     games_.AddColumn("Map", 110);
@@ -78,7 +82,20 @@ void CReplaysPage::SetUpControls() {
     openings_.AddColumn("Games", 58, LVCFMT_RIGHT);
     openings_.AddColumn("Share", 50, LVCFMT_RIGHT);
     openings_.AddColumn("Median time and supply of each step", 600);
-
+    steps_.AddColumn("Step", 150);
+    steps_.AddColumn("Median", 62, LVCFMT_RIGHT);
+    steps_.AddColumn("Middle half", 84, LVCFMT_RIGHT);
+    steps_.AddColumn("Supply", 60, LVCFMT_RIGHT);
+    steps_.AddColumn("Games", 56, LVCFMT_RIGHT);
+    // The page's own size: the lists start where the dialog puts them, the
+    // buttons keep their distance from the bottom.
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const RECT games = ItemRect(IDC_GAME_LIST);
+    listsTop_ = games.top;
+    margin_ = games.left;
+    buttonsHeight_ = client.bottom - ItemRect(IDC_IMPORT_GAME).top;
+    smallest_ = {client.right, client.bottom};
     for (const std::string& matchup : replaylibrary::MatchupChoices()) AddChoice(Item(IDC_MATCHUP_FILTER), matchup);
     AddChoice(Item(IDC_OPENING_FILTER), std::string());
     for (const replay::OpeningRule& rule : replay::OpeningRules())
@@ -168,6 +185,7 @@ void CReplaysPage::FillLists() {
     }
     if (!gameRows_.empty()) games_.Select(0);
     if (!openingRows_.empty()) openings_.Select(0);
+    FillSteps();
     // A page of the newest games: "500 of 100000 games" when more match.
     const size_t found = static_cast<size_t>(model_.GamesFound());
     const std::string shown = found > gameRows_.size() ? std::to_string(gameRows_.size()) + " of " : "";
@@ -179,6 +197,44 @@ void CReplaysPage::FillLists() {
     EnableRowButtons();
 }
 
+void CReplaysPage::FillSteps() {
+    steps_.Clear();
+    const int row = openings_.Selected();
+    if (row < 0 || static_cast<size_t>(row) >= openingRows_.size()) return;
+    for (const replaylibrary::StepRow& step : openingRows_[static_cast<size_t>(row)].stepRows) {
+        const int line = steps_.AddRow(step.step);
+        steps_.SetText(line, 1, step.median);
+        steps_.SetText(line, 2, step.middle);
+        steps_.SetText(line, 3, step.supply);
+        steps_.SetText(line, 4, step.games);
+    }
+}
+
+// The lists take what the page has: the games above, the openings and the
+// steps of the one selected below; the buttons stay at the bottom. The games'
+// players column takes the width the others leave, so that each game's
+// players and openings read whole on a wide page.
+void CReplaysPage::OnSize(int width, int height) {
+    if (!Item(IDC_GAME_LIST) || smallest_.x == 0) return;
+    width = std::max<int>(width, smallest_.x);
+    height = std::max<int>(height, smallest_.y);
+    const replaylibrary::ReplaysPageLayout layout =
+        replaylibrary::LayOutReplaysPage(width, height, listsTop_, buttonsHeight_, margin_);
+    const auto place = [this](int id, const Rect& rect) {
+        SetWindowPos(Item(id), nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    place(IDC_GAME_LIST, layout.games);
+    place(IDC_OPENING_LIST, layout.openings);
+    place(IDC_OPENING_STEPS, layout.steps);
+    for (const int id : {IDC_IMPORT_GAME, IDC_MAKE_PLAN, IDC_FOUND_COUNT}) {
+        const RECT rect = ItemRect(id);
+        MoveItem(id, rect.left, layout.buttonsTop + (id == IDC_FOUND_COUNT ? 3 : 0));
+    }
+    constexpr int kOtherColumns = 76 + 110 + 50 + 24;  // date, map, length and the bar
+    ListView_SetColumnWidth(games_.Handle(), 1, std::max(258, layout.games.Width() - kOtherColumns));
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
 void CReplaysPage::EnableRowButtons() {
     EnableItem(IDC_IMPORT_GAME, games_.Selected() >= 0);
     EnableItem(IDC_MAKE_PLAN, openings_.Selected() >= 0);
@@ -187,7 +243,8 @@ void CReplaysPage::EnableRowButtons() {
 void CReplaysPage::ImportGame() {
     const int row = games_.Selected();
     if (row < 0 || static_cast<size_t>(row) >= gameRows_.size()) return;
-    training_.ImportReplay(gameRows_[static_cast<size_t>(row)].path);
+    // The filter as typed, in the program's code page as the players' names are.
+    training_.ImportReplay(gameRows_[static_cast<size_t>(row)].path, ItemText(IDC_PLAYER_FILTER));
 }
 
 void CReplaysPage::MakePlan() {
@@ -228,6 +285,7 @@ bool CReplaysPage::OnCommand(int id, int code) {
 
 bool CReplaysPage::OnNotify(int id, NMHDR& header, LRESULT& /*result*/) {
     if ((id == IDC_GAME_LIST || id == IDC_OPENING_LIST) && header.code == LVN_ITEMCHANGED) {
+        if (id == IDC_OPENING_LIST) FillSteps();
         EnableRowButtons();
         return true;
     }

@@ -42,6 +42,8 @@ private:
     void ReadFilters();
     void FillLists();
     void EnableRowButtons();
+    void FillSteps();
+    void OnSize(int width, int height) override;
     void ImportGame();
     void MakePlan();
     void Warn(const std::string& text);
@@ -50,6 +52,11 @@ private:
     replaylibrary::TrainingFolderDoor& training_;
     ListView games_;
     ListView openings_;
+    ListView steps_;  // the selected opening's steps
+    int listsTop_ = 0;
+    int margin_ = 0;
+    int buttonsHeight_ = 0;
+    POINT smallest_{};  // the dialog's own size: the page never lays out smaller
     std::vector<replaylibrary::GameRow> gameRows_;
     std::vector<replaylibrary::OpeningRow> openingRows_;
     bool opened_ = false;

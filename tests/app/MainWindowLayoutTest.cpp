@@ -32,6 +32,20 @@ TEST(MainWindowLayout, KeepsLogAndButtonsAtTheBottomAndStretchesThePage) {
     }
 }
 
+// The size the window was left at comes back, within the smallest size and
+// the screen; nothing kept keeps the dialog's own size.
+TEST(MainWindowLayout, TheSizeLeftAtComesBackWithinTheScreen) {
+    struct Case { int keptWidth, keptHeight, workWidth, workHeight, width, height; } cases[] = {
+        {0, 0, 1280, 1000, 0, 0},         {900, 820, 1280, 1000, 900, 820},  {300, 200, 1280, 1000, 580, 660},
+        {3000, 2000, 1280, 1000, 1280, 1000}, {900, 0, 1280, 1000, 0, 0},   {-5, 820, 1280, 1000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const WindowSize size = SizeToRestore(c.keptWidth, c.keptHeight, c.workWidth, c.workHeight);
+        EXPECT_EQ(size.width, c.width) << c.keptWidth << "x" << c.keptHeight;
+        EXPECT_EQ(size.height, c.height) << c.keptWidth << "x" << c.keptHeight;
+    }
+}
+
 TEST(MainWindowLayout, PageMarkIsTheBandsLastTenPixelsUnderHalfTheButton) {
     struct Case { int left, width; Rect mark; } cases[] = {
         {10, 104, {36, 44, 88, 54}},    // centre 62, half-width 26

@@ -8,16 +8,36 @@
 
 using namespace tempora;
 
-TEST(EventLogLine, StampsTheTimeAndCutsAt131Characters) {
+TEST(EventLogLine, StampsTheTime) {
     EXPECT_EQ(FormatEventLogLine(9, 5, 7, "Please start BW"), "09:05:07 Please start BW");
     EXPECT_EQ(FormatEventLogLine(23, 59, 0, ""), "23:59:00 ");
     EXPECT_EQ(FormatEventLogLine(1, 2, 3, "100% %s %d"), "01:02:03 100% %s %d") << "the text is no format";
+    EXPECT_EQ(FormatEventLogLine(12, 0, 0, std::string(200, 'x')), "12:00:00 " + std::string(200, 'x'))
+        << "a long line is whole";
+}
 
-    std::string longText(200, 'x');
-    std::string line = FormatEventLogLine(12, 0, 0, longText);
-    EXPECT_EQ(line.size(), 131u);
-    EXPECT_EQ(line, "12:00:00 " + std::string(122, 'x'));
-    EXPECT_EQ(FormatEventLogLine(12, 0, 0, std::string(122, 'y')).size(), 131u) << "exactly full";
+// A line wider than the log goes on in rows of its own, at the words,
+// indented under its text; nothing of it is lost. A line of hostile length
+// stops at kEventLogLineLength characters.
+TEST(EventLogLine, ALongLineWrapsInRowsThatFitTheLog) {
+    const auto measure = [](const std::string& text) { return static_cast<int>(text.size()) * 6; };
+    const std::string line = FormatEventLogLine(
+        12, 0, 0,
+        "Replay C:\\BW\\maps\\replays\\Broken.rep left alone: damaged, section 1 (replay ID): the tagged sections' "
+        "offset 134962 is past the end of the file");
+    const std::vector<std::string> rows = EventLogRows(line, 60 * 6, measure);
+    ASSERT_GE(rows.size(), 3u);
+    std::string joined = rows[0];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_LE(measure(rows[i]), 60 * 6) << rows[i];
+        if (i > 0) {
+            EXPECT_EQ(rows[i].rfind(kEventLogRowIndent, 0), 0u) << rows[i];
+            joined += " " + rows[i].substr(std::string(kEventLogRowIndent).size());
+        }
+    }
+    EXPECT_EQ(joined, line);
+    EXPECT_EQ(EventLogRows("12:00:00 short", 600, measure), std::vector<std::string>{"12:00:00 short"});
+    EXPECT_EQ(FormatEventLogLine(12, 0, 0, std::string(5000, 'x')).size(), kEventLogLineLength);
 }
 
 TEST(AutoStart, CommandIsThePathWithAutoAndQuotesAPathWithBlanks) {

@@ -249,12 +249,12 @@ TEST_F(ResultsFixture, TitleAndRowLabels) {
     EXPECT_TRUE((bold[0].rect == Rect{16, 0, 592, 14}));
     EXPECT_EQ(bold[0].colour, Rgb(255, 255, 255));
     ASSERT_EQ(labels.size(), 2u);
-    EXPECT_EQ(labels[0].text, "Coach");
-    EXPECT_EQ(labels[1].text, "Player1");
+    EXPECT_EQ(labels[0].text, "Plan");
+    EXPECT_EQ(labels[1].text, "Confirmed with F9");
     EXPECT_EQ(labels[1].colour, Rgb(100, 100, 100));
     EXPECT_TRUE((labels[1].rect == Rect{16, 174, 592, 334}));
     // Labels go over the boxes of their band.
-    EXPECT_EQ(canvas.ops.back().text, "Player1");
+    EXPECT_EQ(canvas.ops.back().text, "Confirmed with F9");
     const auto goalTexts = canvas.Texts();
     // The player's pylon with its delay does not fit its box whole: without its verb.
     EXPECT_NE(std::find(goalTexts.begin(), goalTexts.end(), "Pylon (+3)"), goalTexts.end());

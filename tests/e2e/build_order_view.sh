@@ -9,6 +9,8 @@
 . "$(dirname "$0")/charts_support/chart_screen.bash"
 
 tempora_setup
+"$E2E_SOURCE/build/native/tools/cli/tempora-cli" dump --table "$E2E_SOURCE/training/protoss.trn" >"$E2E_WORK/table.txt" ||
+  e2e_fail "the table of protoss.trn"
 e2e_unmanaged_windows
 tempora_start
 drive click 1020 >/dev/null || e2e_fail "the Coaching page button"
@@ -42,6 +44,18 @@ cp "$E2E_WORK/shot.png" "$E2E_SHOTS/build-order-view.png"
 expected=$'0 structure,unit\n1 structure\n2 research,structure'
 [ "$blocks" = "$expected" ] || e2e_fail "blocks of the view: $blocks"
 echo "ok: one block per build order"
+
+# "Table": the window takes the table's size, every line of it in view (12
+# pixels a line at the least), not the chart's wide and short one.
+lines=$(wc -l <"$E2E_WORK/table.txt")
+drive --popup click 1181 >/dev/null || e2e_fail "the Table button"
+drive --popup wait-visible 1182 >/dev/null || e2e_fail "the table is not shown"
+read -r -a table <<<"$(drive --popup rect 1182)"
+e2e_check "the table's $lines lines fit its ${table[3]} pixels" test "${table[3]}" -ge $((lines * 12))
+e2e_check "the table is no wider than its lines need: ${table[2]}" test "${table[2]}" -le 900
+sleep 0.5
+grab_screen "$E2E_WORK/table.png"
+cp "$E2E_WORK/table.png" "$E2E_SHOTS/build-order-table.png"
 drive --popup close >/dev/null
 drive --popup wait-gone --timeout 5000 >/dev/null || e2e_fail "the view did not close"
 echo "build_order_view: all checks passed"

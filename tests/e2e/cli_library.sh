@@ -24,11 +24,14 @@ run() {
 for tool in native wine; do
   db=$tool.db
   e2e_check "$tool: add indexes the folder and lists the damaged file" run $tool 1 library add --db $db replays
-  grep -q 'damaged.rep: section 3 (commands), chunk 1: ' $tool.err || e2e_fail "$tool: the damaged file: $(cat $tool.err)"
-  grep -q ': 7 added, 0 changed, 0 unchanged, 1 the same game as another file, 0 dropped, 1 damaged' $tool.out ||
-    e2e_fail "$tool: the report: $(cat $tool.out)"
+  grep -q 'damaged.rep is damaged or incomplete (section 3 (commands), chunk 1: ' $tool.err ||
+    e2e_fail "$tool: the damaged file: $(cat $tool.err)"
+  grep -q ': 5 games; 1 file is a copy of another; 1 file is not a replay: damaged.rep (damaged)' $tool.out ||
+    e2e_fail "$tool: the games counted: $(cat $tool.out)"
+  grep -q ': files: 7 added, 0 changed, 0 unchanged, 0 dropped' $tool.out || e2e_fail "$tool: the report: $(cat $tool.out)"
   e2e_check "$tool: a second add skips every file" run $tool 1 library add --db $db replays
-  grep -q ': 0 added, 0 changed, 7 unchanged' $tool.out || e2e_fail "$tool: the second report: $(cat $tool.out)"
+  grep -q ': files: 0 added, 0 changed, 7 unchanged' $tool.out || e2e_fail "$tool: the second report: $(cat $tool.out)"
+  grep -q ': 5 games; 1 file is a copy of another' $tool.out || e2e_fail "$tool: the games again: $(cat $tool.out)"
 
   e2e_check "$tool: search --json" run $tool 0 library search --db $db --matchup zvt --json
   "$py" - $tool.out <<'PY' || e2e_fail "$tool: the search's JSON"
@@ -73,6 +76,9 @@ PY
   cmp -s $tool-plan.trn $tool-plan.before || e2e_fail "$tool: the plan was written over without --force"
   e2e_check "$tool: plan -o --force writes over it" run $tool 0 library plan --db $db --matchup ZvT --opening "12 hatch" -o $tool-plan.trn --force
   grep -q '^\[12 Hatch ZvT from 2 games\]' $tool-plan.trn || e2e_fail "$tool: the plan forced: $(head -12 $tool-plan.trn)"
+  e2e_check "$tool: a matchup without its option: 3" run $tool 3 library search --db $db ZvT
+  tr -d '\r' <$tool.err | grep -qx "tempora-cli: library search: \"ZvT\" is a matchup: give it as --matchup ZvT" ||
+    e2e_fail "$tool: the matchup without --matchup is not named: $(cat $tool.err)"
   e2e_check "$tool: a name that is SQL finds nothing" run $tool 0 library search --db $db --player "' OR ''='"
   grep -qx 'No game matches.' $tool.out || e2e_fail "$tool: no match says so: $(cat $tool.out)"
   e2e_check "$tool: a plan of no game exits 1" run $tool 1 library plan --db $db --matchup PvP --opening "2 Gate"

@@ -35,6 +35,18 @@ PY
 e2e_check "a player not in the replay: 1" e2e_same_both_ways 1 review --player nobody plan.trn 6pool.rep
 grep -q "chobo85" native.err || e2e_fail "the players are not listed: $(cat native.err)"
 e2e_check "a build order not in the file: 1" e2e_same_both_ways 1 review --bo nothing plan.trn 6pool.rep
+# A results file whose F9 row says the Evolution Chamber was built when the
+# replay shows none: the summary says they disagree.
+printf '[main]\r\nplayer=chobo85\r\napm=150\r\ndate=04/03/2017\r\n[PLAYERBO]\r\nmatchup=ZvT\r\nat=00:52,Build Spawning Pool @6\r\nat=01:41,Build Evolution Chamber @8\r\n[ZvT 6 pool]\r\nmatchup=ZvT\r\nat=00:45,Build Spawning Pool @6[68],138\r\nat=01:40,Build Evolution Chamber @8[34],135\r\nat=02:00,Build Extractor @9[34],142\r\n' >"$work/chobo85.res"
+e2e_check "a results file reviewed" e2e_same_both_ways 0 review chobo85.res 6pool.rep
+grep -q "; Evolution Chamber @8: confirmed with F9 at 01:41, but the replay shows no Evolution Chamber for it up to 03:00" native.out ||
+  e2e_fail "the F9 row and the replay disagree, unsaid: $(cat native.out)"
+e2e_check "the opponent named, a plan of the other race: 1" e2e_same_both_ways 1 review --player babee plan.trn 6pool.rep
+grep -q "no build order for TvZ, the matchup babee played (Terran)" native.err ||
+  e2e_fail "the race of the player named is not said: $(cat native.err)"
+e2e_check "an unknown option: 3" e2e_same_both_ways 3 review --plan plan.trn 6pool.rep
+grep -qx "tempora-cli: review: unknown option --plan (review --help lists the options)" native.err ||
+  e2e_fail "the unknown option is not named: $(cat native.err)"
 e2e_check "a damaged replay: 2" e2e_same_both_ways 2 review plan.trn cut.rep
 e2e_check "a missing plan: 2" e2e_same_both_ways 2 review none.trn 6pool.rep
 echo "ok: review"

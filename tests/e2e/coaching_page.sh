@@ -193,6 +193,18 @@ for _ in $(seq 20); do [ "$(page focus)" = 1091 ] && break; sleep 0.1; done
 e2e_check "the focus is back in the field" test "$(page focus)" = 1091
 page set-text 1091 1 >/dev/null
 
+# A replay folder that does not exist is refused the same way, naming the
+# field and the folder; emptied, the field takes the game's own folder again.
+page click --mouse 1094 >/dev/null
+page set-text 1094 'C:\no such folder' >/dev/null
+page click --mouse --no-wait 1058 >/dev/null
+answer=$(answer_box) || e2e_fail "no message when the replay folder is left naming no folder"
+e2e_check "the message names the field and the folder: [$answer]" \
+  test "$answer" = 'Tempora|"Replay folder" names no folder: C:\no such folder does not exist, so a game played now would not be reviewed. Type a folder that exists, or leave the field empty for the game'"'"'s own.'
+for _ in $(seq 20); do [ "$(page focus)" = 1094 ] && break; sleep 0.1; done
+e2e_check "the focus is back in the replay folder" test "$(page focus)" = 1094
+page set-text 1094 "" >/dev/null
+
 # The announce-ahead field counts at every change; a field without a number
 # (while it is retyped) keeps the last number. The options are kept on exit.
 page set-text 1058 12 >/dev/null

@@ -12,7 +12,7 @@
 
 IDC_PAGE_REPLAYS=1023 IDC_PAGE_COACHING=1020
 FOLDERS=1101 ADD_FOLDER=1102 REFRESH=1103 STATUS=1105 MATCHUP=1106 PLAYER=1107 OPENING=1108
-GAMES=1109 OPENINGS=1110 IMPORT_GAME=1111 MAKE_PLAN=1112 FOUND=1113
+GAMES=1109 OPENINGS=1110 IMPORT_GAME=1111 MAKE_PLAN=1112 FOUND=1113 STEPS=1114
 TRAINING_LIST=1036 FILE_NAME=1027
 
 e2e_real_replays
@@ -40,8 +40,8 @@ go_down_folder_browser "$reps_win"
 drive --popup click 1 >/dev/null
 drive --popup wait-gone >/dev/null 2>&1 || true
 status=$(drive --page wait-text $STATUS "Indexed") || e2e_fail "the indexing never ended: $(drive --page text $STATUS)"
-e2e_check "the status names the damaged file with its reason: [$status]" \
-  test "${status%%, *}" = "Indexed 5 replays; 1 file could not be read: broken.rep"
+e2e_check "the status counts the games and names the file that is not a replay: [$status]" \
+  test "$status" = "Indexed 5 games; 1 file is not a replay: broken.rep (not a replay)"
 expect "the folder listed" "$reps_win" drive --page list $FOLDERS
 expect "the folder kept" "$reps_win" setting REPLAYS folder1
 [ -f "$E2E_APP/replays.db" ] || e2e_fail "no replays.db in the program folder: $(ls "$E2E_APP")"
@@ -72,15 +72,32 @@ screenshot replays-zvt
 # --- the keyboard: Tab walks the page in order
 drive --page set-focus $FOLDERS >/dev/null
 order=$FOLDERS
-for _ in 1 2 3 4 5 6 7 8 9; do
+for _ in 1 2 3 4 5 6 7 8 9 10; do
   drive key Tab >/dev/null
   order="$order $(drive focus)"
 done
-expect "the tab order" "$order" echo "$FOLDERS $ADD_FOLDER $REFRESH $MATCHUP $PLAYER $OPENING $GAMES $OPENINGS $IMPORT_GAME $MAKE_PLAN"
+expect "the tab order" "$order" echo "$FOLDERS $ADD_FOLDER $REFRESH $MATCHUP $PLAYER $OPENING $GAMES $OPENINGS $STEPS $IMPORT_GAME $MAKE_PLAN"
 
 # --- a plan of the 6 Pool, selected on the Coaching page
 row=$(grep -n "^6 Pool" "$E2E_WORK/openings.txt" | cut -d: -f1)
 drive --page select $OPENINGS $((row - 1)) >/dev/null
+# Its steps in a table of their own: step, median time, middle half, supply, games.
+drive --page list $STEPS >"$E2E_WORK/steps.txt"
+e2e_check "the 6 Pool's steps as a table: $(head -2 "$E2E_WORK/steps.txt")" \
+  grep -qP '^Spawning Pool\t00:5\d\t00:5\d-00:5\d\t@6\t1 of 1$' "$E2E_WORK/steps.txt"
+# The main window maximised: the lists take the room, the buttons stay at the bottom.
+read -r -a small <<<"$(drive --page rect $GAMES)"
+drive maximize >/dev/null || e2e_fail "the window cannot be maximised"
+sleep 0.5
+read -r -a big <<<"$(drive --page rect $GAMES)"
+read -r -a steps <<<"$(drive --page rect $STEPS)"
+read -r -a plan <<<"$(drive --page rect $MAKE_PLAN)"
+read -r -a page <<<"$(drive --page screen-rect $GAMES)"
+e2e_check "the games list grows: ${small[*]} to ${big[*]}" test "${big[2]}" -gt $((small[2] + 200)) -a "${big[3]}" -gt "${small[3]}"
+e2e_check "the steps list reaches the page's right: ${steps[*]} in ${page[*]}" test $((steps[0] + steps[2])) -gt $((page[2] - 20))
+e2e_check "Make plan stays under the lists: ${plan[*]}" test "${plan[1]}" -gt $((steps[1] + steps[3]))
+screenshot replays-maximised
+drive restore >/dev/null
 drive --page click $MAKE_PLAN >/dev/null || e2e_fail "Make plan"
 drive wait-visible $TRAINING_LIST >/dev/null || e2e_fail "the Coaching page did not come to the front"
 plan="$E2E_APP/training/6 Pool ZvT (1 game).trn"
@@ -91,15 +108,27 @@ row=$(drive list $TRAINING_LIST | grep -n -F "$title" | cut -d: -f1)
 [ -n "$row" ] || e2e_fail "the plan [$title] is not listed: $(drive list $TRAINING_LIST)"
 expect "the plan selected" "$((row - 1))" drive selected $TRAINING_LIST
 expect "its title shown" "$title" drive text $FILE_NAME
+drive wait-log "Made the plan 6 Pool ZvT (1 game).trn from the replay library" >/dev/null ||
+  e2e_fail "Make plan wrote no line in the event log"
 screenshot replays-plan-on-coaching
-
-# --- a game imported as the Coaching page's Import does
+# The same plan again: the file made before, selected, and no second copy.
 drive click $IDC_PAGE_REPLAYS >/dev/null
+drive --page click $MAKE_PLAN >/dev/null || e2e_fail "Make plan again"
+drive wait-log "The plan 6 Pool ZvT (1 game).trn is in the training folder already" >/dev/null ||
+  e2e_fail "Make plan again did not say the plan is there already"
+e2e_check "no second copy of the plan: $(ls "$E2E_APP/training")" test ! -e "$E2E_APP/training/6 Pool ZvT (1 game) (2).trn"
+expect "the plan selected again" "$title" drive text $FILE_NAME
+
+# --- a game imported as the Coaching page's Import does, the player the
+# filter names chosen at first
+drive click $IDC_PAGE_REPLAYS >/dev/null
+drive --page set-text $PLAYER "chobo85" >/dev/null
 row=$(drive --page list $GAMES | grep -n "chobo85" | cut -d: -f1)
 drive --page select $GAMES $((row - 1)) >/dev/null
 drive --page click --no-wait $IMPORT_GAME >/dev/null
 expect "the players dialog" "Import build orders" drive --popup wait-window
-drive --popup select 1078 1 >/dev/null
+chobo=$(drive --popup list 1078 | grep -n "^chobo85" | cut -d: -f1)
+expect "the player the filter names is preselected" "$((chobo - 1))" drive --popup selected 1078
 drive --popup click --no-wait 1 >/dev/null
 drive --popup wait-gone >/dev/null 2>&1 || true
 imported="$E2E_APP/training/chobo85 - ZvT 6 Pool - 2017-10-01.trn"
@@ -122,7 +151,8 @@ e2e_check "indexing under way: [$status]" grep -qE '^Indexing .*: [0-9]+ of 406 
 expect "Refresh is off while indexing" "0" drive --page enabled $REFRESH
 screenshot replays-indexing
 status=$(drive --page --timeout 60000 wait-text $STATUS "Indexed") || e2e_fail "Refresh never ended: $(drive --page text $STATUS)"
-e2e_check "Refresh: [$status]" test "${status%%, *}" = "Indexed 405 replays; 1 file could not be read: broken.rep"
+e2e_check "Refresh: [$status]" test "$status" = \
+  "Indexed 5 games; 400 files are copies of others; 1 file is not a replay: broken.rep (not a replay)"
 expect "Refresh is on again" "1" drive --page enabled $REFRESH
 tempora_exit
 

@@ -28,7 +28,7 @@ review_game_kept
 tempora_story | grep -q "Broken.rep left alone: damaged" || e2e_fail "no event-log line for the damaged replay"
 echo "ok: the damaged replay is left alone, with its line"
 if [ -d "$replays" ]; then
-  tempora_story | grep -q "Other.rep left alone: another game's, it started" ||
+  tempora_story | grep -q "Other.rep left alone: another game's, it is a game of 2023-10-24" ||
     e2e_fail "no event-log line for the other game's replay"
   echo "ok: the other game's replay is left alone, with its line"
 fi

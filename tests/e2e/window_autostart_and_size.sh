@@ -81,6 +81,13 @@ echo "base $base band $band mark $mark under-charts $nomark"
 [ "$nomark" != "$base" ] || e2e_fail "a page mark under a button that is not selected"
 echo "ok: header band and page mark"
 
+drive resize 900 820 >/dev/null
 drive key Esc >/dev/null
 drive --timeout 5000 wait-gone || e2e_fail "Esc did not close the window"
 echo "ok: Esc closes the window"
+
+# --- the size it was left at comes back at the next start
+tempora_start
+read -r _ _ width height <<<"$(drive rect)"
+e2e_check "the size kept: $width x $height" test "$width" = 900 -a "$height" = 820
+tempora_exit

@@ -118,6 +118,37 @@ TEST(ImportRequestTest, AnImportNeverOverwritesAFile) {
     EXPECT_EQ(UnusedFileName(folder.Path(), "a.trn"), "a (3).trn");
 }
 
+// The Replays page's player filter names the player the import starts with.
+TEST(ImportRequestTest, ThePlayerTheFilterNamesIsPreselected) {
+    const std::vector<ImportablePlayer> players{{1, "babee", "Terran", 180}, {2, "chobo85", "Zerg", 150}};
+    const struct {
+        const char* filter;
+        int expected;
+    } cases[] = {{"chobo85", 1}, {"CHOBO*", 1}, {"*85", 1}, {"babee", 0}, {"", 0}, {"nobody", 0}, {"chobo", 0}};
+    for (const auto& c : cases) EXPECT_EQ(PlayerToPreselect(players, c.filter), c.expected) << c.filter;
+    EXPECT_EQ(PlayerToPreselect({}, "chobo85"), 0);
+}
+
+// "Make plan" twice gives one file: the same text finds the file made before;
+// another text goes beside it, never over it.
+TEST(ImportRequestTest, TheSamePlanAgainFindsTheFileMadeBefore) {
+    TempProgramFolder folder;
+    const std::string dir = folder.Path() + "training/";
+    folder.Write("training/6 Pool ZvT (1 game).trn", "plan one");
+    folder.Write("training/6 Pool ZvT (1 game) (2).trn", "plan two");
+    bool already = true;
+    EXPECT_EQ(FileNameForText(dir, "6 Pool ZvT (1 game).trn", "plan one", already), "6 Pool ZvT (1 game).trn");
+    EXPECT_TRUE(already);
+    EXPECT_EQ(FileNameForText(dir, "6 Pool ZvT (1 game).trn", "plan two", already), "6 Pool ZvT (1 game) (2).trn");
+    EXPECT_TRUE(already);
+    EXPECT_EQ(FileNameForText(dir, "6 Pool ZvT (1 game).trn", "plan three", already), "6 Pool ZvT (1 game) (3).trn");
+    EXPECT_FALSE(already);
+    EXPECT_EQ(MadePlanLine("6 Pool ZvT (1 game).trn", false),
+              "Made the plan 6 Pool ZvT (1 game).trn from the replay library");
+    EXPECT_EQ(MadePlanLine("6 Pool ZvT (1 game).trn", true),
+              "The plan 6 Pool ZvT (1 game).trn is in the training folder already");
+}
+
 TEST(ImportRequestTest, GameClock) {
     struct Case {
         const char* text;

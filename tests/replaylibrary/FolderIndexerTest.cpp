@@ -48,6 +48,7 @@ TEST_F(FolderIndexerTest, AddsSkipsRereadsAndDropsFilesAsTheFolderChanges) {
     IndexReport first = Add();
     EXPECT_EQ(first.added, 4);
     EXPECT_EQ(first.duplicates, 1);
+    EXPECT_EQ(first.games, 2) << "b.REP and its copy are one game";
     ASSERT_EQ(first.damaged.size(), 1u);
     EXPECT_NE(first.damaged[0].path.find("damaged.rep"), std::string::npos);
     EXPECT_NE(first.damaged[0].reason.find("section"), std::string::npos) << first.damaged[0].reason;
@@ -58,6 +59,7 @@ TEST_F(FolderIndexerTest, AddsSkipsRereadsAndDropsFilesAsTheFolderChanges) {
     EXPECT_EQ(again.unchanged, 4);
     EXPECT_EQ(again.added + again.changed + again.dropped, 0);
     EXPECT_EQ(again.damaged.size(), 1u) << "a damaged file stays listed until it changes";
+    EXPECT_EQ(again.games, 2) << "the games of files left as they were count too";
 
     // a.rep becomes another game; b's first copy vanishes, the game stays with its twin.
     Put("a.rep", "r121-zvt-rawchunk-2025.rep");

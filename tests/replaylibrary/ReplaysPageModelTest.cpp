@@ -52,8 +52,9 @@ TEST_F(ReplaysPageModelTest, IndexesFoldersInSlicesAndNamesTheDamagedFiles) {
     ASSERT_EQ(model.Damaged().size(), 2u);
     EXPECT_NE(model.Damaged()[0].path.find("broken.rep"), std::string::npos);
     EXPECT_EQ(model.Damaged()[1].reason, "the folder is not there");
-    EXPECT_EQ(model.Status().rfind("Indexed 4 replays; 2 files could not be read: broken.rep, ", 0), 0u)
-        << model.Status();
+    EXPECT_EQ(model.Status(),
+              "Indexed 4 games; 1 file is not a replay: broken.rep (not a replay); 1 folder is not there: " +
+                  folder_.Path() + "gone");
     EXPECT_EQ(model.Games().size(), 4u);
 
     // The folders are kept; Refresh of an unchanged collection finds the same.
@@ -61,7 +62,7 @@ TEST_F(ReplaysPageModelTest, IndexesFoldersInSlicesAndNamesTheDamagedFiles) {
     EXPECT_EQ(again.Folders(), model.Folders());
     again.Refresh();
     IndexAll(again);
-    EXPECT_EQ(again.Status().rfind("Indexed 4 replays; 2 files", 0), 0u) << again.Status();
+    EXPECT_EQ(again.Status(), model.Status());
     // A folder added twice is listed once.
     again.AddFolder(folder_.Path() + "reps");
     EXPECT_EQ(again.Folders().size(), 3u);
@@ -126,7 +127,7 @@ TEST_F(ReplaysPageModelTest, FiltersGamesAndOpeningsAndMakesAPlan) {
     EXPECT_EQ(fileName, "6 Pool ZvT (1 game).trn");
     EXPECT_NE(text.find("Build Spawning Pool @6"), std::string::npos) << text;
     EXPECT_NE(text.find("chobo85"), std::string::npos) << text;
-    EXPECT_FALSE(model.MakePlan({"ZvT", "Nexus first", "Nexus first", "0", "0%", ""}, text, fileName, error));
+    EXPECT_FALSE(model.MakePlan({"ZvT", "Nexus first", "Nexus first", "0", "0%", "", {}}, text, fileName, error));
     EXPECT_FALSE(error.empty());
 }
 
@@ -170,7 +171,7 @@ TEST_F(ReplaysPageModelTest, ALockedLibraryStopsTheIndexingWithItsNameAndTheNext
     }
     model.Refresh();
     IndexAll(model);
-    EXPECT_EQ(model.Status().rfind("Indexed 3 replays; 1 file could not be read", 0), 0u) << model.Status();
+    EXPECT_EQ(model.Status(), "Indexed 3 games; 1 file is not a replay: broken.rep (not a replay)");
     EXPECT_EQ(model.Games().size(), 3u);
 }
 
@@ -206,6 +207,57 @@ TEST(ReplaysPageSlices, AHostileReplayTakesASliceOfItsOwn) {
     }
     EXPECT_EQ(model.Percent(), 100);
     EXPECT_TRUE(model.Damaged().empty());
+}
+
+}  // namespace
+}  // namespace tempora::replaylibrary
+
+namespace tempora::replaylibrary {
+namespace {
+
+// An opening's steps as a table of their own: each step with its median time,
+// the middle half of its times, its supply and in how many games.
+TEST(StepRows, AnOpeningsStepsAsATable) {
+    const std::vector<ConsensusStep> steps{{"Build Spawning Pool", 0, 4, 52 * 24, 49 * 24, 55 * 24, 6},
+                                           {"Train Zergling", 0, 3, 83 * 24, 80 * 24, 90 * 24, 7},
+                                           {"Build Extractor", 0, 2, 3048, 3048, 3048, 0}};
+    const std::vector<StepRow> rows = StepRows(steps, 4);
+    ASSERT_EQ(rows.size(), 3u);
+    const auto text = [](const StepRow& row) {
+        return row.step + "|" + row.median + "|" + row.middle + "|" + row.supply + "|" + row.games;
+    };
+    EXPECT_EQ(text(rows[0]), "Spawning Pool|00:52|00:49-00:55|@6|4 of 4");
+    EXPECT_EQ(text(rows[1]), "Train Zergling|01:23|01:20-01:30|@7|3 of 4");
+    EXPECT_EQ(text(rows[2]), "Extractor|02:08|02:08-02:08||2 of 4") << "no supply known: none said";
+}
+
+}  // namespace
+}  // namespace tempora::replaylibrary
+
+#include "replaylibrary/ReplaysPageLayout.h"
+
+namespace tempora::replaylibrary {
+namespace {
+
+// The lists take the page's room as it grows, side by side below the games,
+// never over each other nor over the buttons; the margins stay.
+TEST(ReplaysPageLayout, TheListsGrowWithThePage) {
+    for (const auto& [width, height] : {std::pair{548, 425}, std::pair{1264, 830}, std::pair{1900, 1000}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        const ReplaysPageLayout layout = LayOutReplaysPage(width, height, 160, 26, 6);
+        EXPECT_EQ(layout.buttonsTop, height - 26);
+        EXPECT_EQ(layout.games.left, 6);
+        EXPECT_EQ(layout.games.right, width - 6);
+        EXPECT_EQ(layout.games.top, 160);
+        EXPECT_EQ(layout.openings.top, layout.games.bottom + 6);
+        EXPECT_EQ(layout.steps.top, layout.openings.top);
+        EXPECT_EQ(layout.steps.left, layout.openings.right + 6);
+        EXPECT_EQ(layout.steps.right, width - 6);
+        EXPECT_EQ(layout.openings.bottom, height - 26 - 6);
+        EXPECT_EQ(layout.steps.bottom, layout.openings.bottom);
+        EXPECT_GT(layout.games.Height(), layout.openings.Height()) << "the games take the larger share";
+        EXPECT_GT(layout.steps.Width(), layout.openings.Width());
+    }
 }
 
 }  // namespace

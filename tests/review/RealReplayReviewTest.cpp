@@ -123,6 +123,11 @@ TEST(RealReplayReview, PlayerChoiceSaysWhoIsThere) {
     EXPECT_EQ(player.name, "lllIlIlIIIl11");
     EXPECT_FALSE(ChooseReviewedPlayer(replay, "nobody", -1, Race::Any, player, error));
     EXPECT_EQ(error.rfind("no player \"nobody\"; the players are:", 0), 0u) << error;
+
+    // Nobody gave a command: said so, not an empty list.
+    replay.commands.clear();
+    EXPECT_FALSE(ChooseReviewedPlayer(replay, "", -1, Race::Zerg, player, error));
+    EXPECT_EQ(error, "no human player of the build order's race (Z); no player gave a command in this replay");
 }
 
 }  // namespace

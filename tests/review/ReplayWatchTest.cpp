@@ -51,6 +51,10 @@ TEST(JudgeReplay, TellsThisGameFromAnotherAndFromADamagedFile) {
     ReplayContent earlier = GameReplay();
     earlier.startTime = kStart - 3 * 3600;
     cases.push_back({"StartedEarlier", earlier, "Demo", ReplayVerdict::OtherGame, "it started 3 h before the game"});
+    // Days away: said as the day it was played, not in hours.
+    ReplayContent yearsBefore = GameReplay();
+    yearsBefore.startTime = kStart - 27617LL * 3600;
+    cases.push_back({"YearsBefore", yearsBefore, "Demo", ReplayVerdict::OtherGame, "it is a game of 2022-10-12"});
     ReplayContent shorter = GameReplay();
     shorter.frames = kFrames - 24 * 60;
     cases.push_back({"Shorter", shorter, "Demo", ReplayVerdict::OtherGame,

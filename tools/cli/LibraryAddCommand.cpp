@@ -6,6 +6,7 @@
 #include "LibraryCommands.h"
 #include "LibraryOptions.h"
 #include "replaylibrary/FolderIndexer.h"
+#include "replaylibrary/IndexWords.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -69,11 +70,12 @@ int RunLibraryAdd(const std::vector<std::string>& args) {
             const replaylibrary::IndexReport report = indexer.Finish();
             progress.End();
             for (const auto& damaged : report.damaged)
-                std::fprintf(stderr, "%s: %s\n", damaged.path.c_str(), damaged.reason.c_str());
-            std::printf("%s: %d added, %d changed, %d unchanged, %d the same game as another file, %d dropped, "
-                        "%zu damaged\n",
-                        root.c_str(), report.added, report.changed, report.unchanged, report.duplicates,
-                        report.dropped, report.damaged.size());
+                std::fprintf(stderr, "%s\n", replaylibrary::RefusalText(damaged).c_str());
+            // The games as a player counts them, then what became of the files.
+            const int withGame = report.added + report.changed + report.unchanged - static_cast<int>(report.damaged.size());
+            std::printf("%s: %s\n%s: files: %d added, %d changed, %d unchanged, %d dropped\n", root.c_str(),
+                        replaylibrary::IndexedText(report.games, withGame - report.games, report.damaged).c_str(),
+                        root.c_str(), report.added, report.changed, report.unchanged, report.dropped);
             if (!report.damaged.empty()) status = kExitSyntaxError;
         } catch (const replaylibrary::SqliteError& error) {
             std::fprintf(stderr, "%s (nothing of %s was written)\n",

@@ -108,11 +108,11 @@ namespace {
 // A question to the library: its rows, written as JSON or as text, and a
 // line that says so when there are none.
 template <typename Rows>
-int Ask(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
+int Ask(const char* command, const std::vector<std::string>& args, const std::vector<std::string>& allowed,
         Rows (*query)(replaylibrary::Database&, const replaylibrary::GameFilter&), void (*writeJson)(const Rows&),
         void (*writeText)(const Rows&)) {
     LibraryOptions options;
-    if (!ParseLibraryOptions(args, allowed, options) || !options.operands.empty()) return kExitUsage;
+    if (!ParseLibraryOptions(args, allowed, options) || !TakesNoOperand(options, command)) return kExitUsage;
     auto database = OpenLibraryOf(options, LibraryOpen::Existing);
     if (!database) return kExitCannotOpen;
     try {
@@ -129,20 +129,20 @@ int Ask(const std::vector<std::string>& args, const std::vector<std::string>& al
 }  // namespace
 
 int RunLibrarySearch(const std::vector<std::string>& args) {
-    return Ask(args, {"--matchup", "--player", "--opening", "--map", "--after", "--limit", "--json"},
+    return Ask("search", args, {"--matchup", "--player", "--opening", "--map", "--after", "--limit", "--json"},
                replaylibrary::SearchGames,
                WriteGamesJson, WriteGamesText);
 }
 
 int RunLibraryOpenings(const std::vector<std::string>& args) {
-    return Ask(args, {"--matchup", "--player", "--json"}, replaylibrary::SummariseOpenings, WriteOpeningsJson,
+    return Ask("openings", args, {"--matchup", "--player", "--json"}, replaylibrary::SummariseOpenings, WriteOpeningsJson,
                WriteOpeningsText);
 }
 
 int RunLibraryPlan(const std::vector<std::string>& args) {
     LibraryOptions options;
     if (!ParseLibraryOptions(args, {"--matchup", "--opening", "--player", "-o", "--force"}, options) ||
-        !options.operands.empty())
+        !TakesNoOperand(options, "plan"))
         return kExitUsage;
     const replaylibrary::GameFilter& filter = options.filter;
     if (filter.matchup.empty() || filter.opening.empty()) {

@@ -82,6 +82,21 @@ bool ParseLibraryOptions(const std::vector<std::string>& args, const std::vector
     return true;
 }
 
+bool TakesNoOperand(const LibraryOptions& options, const char* command) {
+    if (options.operands.empty()) return true;
+    const std::string& first = options.operands.front();
+    if (replaylibrary::IsMatchup(first)) {
+        std::fprintf(stderr, "tempora-cli: library %s: \"%s\" is a matchup: give it as --matchup %s\n", command,
+                     first.c_str(), first.c_str());
+    } else {
+        std::fprintf(stderr,
+                     "tempora-cli: library %s: unexpected \"%s\"; filters are given with their options (library "
+                     "--help lists them)\n",
+                     command, first.c_str());
+    }
+    return false;
+}
+
 std::string LibraryPathOf(const LibraryOptions& options) {
     return options.db.empty() ? replaylibrary::DefaultLibraryPath() : options.db;
 }

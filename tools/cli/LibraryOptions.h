@@ -25,6 +25,10 @@ struct LibraryOptions {
 bool ParseLibraryOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
                          LibraryOptions& options);
 
+// True when the command was given no operand; else false, with a message
+// naming the first and, for a matchup, the option it belongs to.
+bool TakesNoOperand(const LibraryOptions& options, const char* command);
+
 // The library's file: --db, else the program folder's replays.db.
 std::string LibraryPathOf(const LibraryOptions& options);
 

@@ -11,6 +11,7 @@
 #include "replay/GameText.h"
 #include "replay/PlayerActivity.h"
 #include "replay/ReplayImport.h"
+#include "review/ConfirmationsAgainstReplay.h"
 #include "review/ReplayReview.h"
 
 namespace tempora::cli {
@@ -65,6 +66,10 @@ bool ParseReviewArguments(const std::vector<std::string>& args, ReviewArguments&
             parsed.buildOrder = args[++i];
         } else if (arg == "--json") {
             parsed.json = true;
+        } else if (arg.rfind("--", 0) == 0) {
+            std::fprintf(stderr, "tempora-cli: review: unknown option %s (review --help lists the options)\n",
+                         arg.c_str());
+            return false;
         } else {
             parsed.files.push_back(arg);
         }
@@ -191,6 +196,13 @@ void ListBuildOrders(const std::string& path, const std::string& what, const Tra
     }
 }
 
+// The player named plays another race than the build orders are for: said
+// with the race, "no build order for TvZ, the matchup babee played (Terran)".
+std::string NoBuildOrderForPlayer(const replay::Replay& replay, const replay::Player& player) {
+    return "no build order for " + MatchupLabel(review::MatchupOf(replay, player)) + ", the matchup " +
+           replay::ToProgramCodePage(player.name) + " played (" + replay::RaceName(player.race) + ")";
+}
+
 // The build order and the player to review, as the arguments and the files
 // say; kExitOk or kExitSyntaxError with what is missing listed.
 int ChoosePlanAndPlayer(const ReviewArguments& arguments, const std::string& planPath, const TrainingFile& file,
@@ -228,9 +240,10 @@ int ChoosePlanAndPlayer(const ReviewArguments& arguments, const std::string& pla
         }
     }
     if (!plan) {
-        const std::string what = results ? "no build order coached"
-                                 : arguments.buildOrder.empty() ? "no build order for the replay's matchup"
-                                                                : "no build order \"" + arguments.buildOrder + "\"";
+        const std::string what = results                        ? "no build order coached"
+                                 : !arguments.buildOrder.empty() ? "no build order \"" + arguments.buildOrder + "\""
+                                 : named                         ? NoBuildOrderForPlayer(replay, player)
+                                                                 : "no build order for the replay's matchup";
         ListBuildOrders(planPath, what, file);
         return kExitSyntaxError;
     }
@@ -278,7 +291,11 @@ int RunReview(const std::vector<std::string>& args) {
         code != kExitOk) {
         return code;
     }
-    const review::Review review = review::ReviewReplay(replay, player, *plan);
+    review::Review review = review::ReviewReplay(replay, player, *plan);
+    // A results file holds the goals confirmed with F9 too: where they and the replay disagree, the summary says so.
+    if (planFile.record->kindFolder == "results" && !planFile.record->buildOrders.empty()) {
+        review::AddConfirmationDisagreements(review, planFile.record->buildOrders[0], review::ReviewedUntil(*plan, replay));
+    }
     if (arguments.json) {
         PrintJson(player, *plan, review);
     } else {
