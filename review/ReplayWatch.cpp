@@ -7,49 +7,11 @@
 #include "base/NativeFiles.h"
 #include "base/TextCompare.h"
 #include "replay/ImportRequest.h"
+#include "review/ReplayFilesSince.h"
 
 namespace tempora::review {
-namespace {
 
 namespace fs = std::filesystem;
-
-// Folders below the replay folder that are looked in: the game keeps its
-// replays a level or two down; deeper trees are someone's archive.
-constexpr int kDeepestSubfolder = 3;
-
-bool IsReplayName(const fs::path& path) {
-    std::string name;
-    return FromNativePath(path.filename(), name) && name.size() > 4 &&
-           EqualsIgnoringCase(name.substr(name.size() - 4), ".rep");
-}
-
-struct OnDisk {
-    std::string path;
-    std::uintmax_t size;
-};
-
-// The *.rep files written since `since`, newest first.
-std::vector<OnDisk> ReplaysWrittenSince(const fs::path& folder, fs::file_time_type since) {
-    std::vector<std::pair<fs::file_time_type, OnDisk>> found;
-    std::error_code error;
-    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-    for (; !error && entry != end; entry.increment(error)) {
-        std::error_code fileError;
-        if (entry.depth() >= kDeepestSubfolder) entry.disable_recursion_pending();
-        if (!entry->is_regular_file(fileError) || !IsReplayName(entry->path())) continue;
-        const fs::file_time_type written = entry->last_write_time(fileError);
-        const std::uintmax_t size = entry->file_size(fileError);
-        std::string path;
-        if (fileError || written < since || !FromNativePath(entry->path(), path)) continue;
-        found.push_back({written, OnDisk{path, size}});
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<OnDisk> files;
-    for (const auto& [written, file] : found) files.push_back(file);
-    return files;
-}
-
-}  // namespace
 
 ReplayWatch::ReplayWatch(const CoachedGame& game, const std::string& folder, fs::file_time_type gameStart,
                          std::uint32_t startTick)
@@ -64,7 +26,7 @@ ReplayWatch::Outcome ReplayWatch::Look(std::uint32_t nowTick) {
         outcome.log.push_back("Replay folder " + folder_ + " does not exist: the game is not reviewed");
         return outcome;
     }
-    for (const OnDisk& file : ReplaysWrittenSince(folder, gameStart_)) {
+    for (const ReplayOnDisk& file : ReplaysWrittenSince(folder, gameStart_)) {
         if (leftAlone_.count(file.path)) continue;
         // A size that changed since the last look: the game may still be writing.
         const auto known = sizes_.find(file.path);
