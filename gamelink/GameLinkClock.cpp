@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "coaching/GameResults.h"
+#include "coaching/TrainingFile.h"
 #include "coaching/TrainingLibrary.h"
 #include "gamelink/GameLink.h"
 #include "gamelink/GamePages.h"
@@ -13,7 +14,6 @@
 #include "platform/InputHook.h"
 #include "platform/MessagePump.h"
 #include "review/ClockedReplay.h"
-#include "review/ReplayReview.h"
 
 namespace tempora {
 
@@ -81,8 +81,6 @@ void GameLink::StartClockedGame() {
     const ClockLinkSettings settings = platform_.pages.ClockLink();
     clockAheadMs_ = static_cast<std::uint32_t>(settings.AheadMs());
     gameClock_.Start(startKeyTick_, clockAheadMs_);
-    // The window in front at the start key is the game's.
-    gameWindow_ = platform_.desktop.WindowInFront();
     text_.Attach(nullptr, gameWindow_);
 
     platform_.log.Log("Game started (by the clock, " + KeyName(settings.startKey) + ")");
@@ -92,10 +90,15 @@ void GameLink::StartClockedGame() {
     const long long aheadMs = static_cast<long long>(clockAheadMs_);
     game.startTime = (startKeyUnixMs_ - aheadMs) / 1000;
     game.startFileTime = startKeyFileTime_ - std::chrono::milliseconds(aheadMs);
-    // The player's race is the one the Coaching page coaches: no memory tells it.
+    // No memory tells the player's race: it is the matchup's (F7 chooses it),
+    // else the race of the build order in use.
     TrainingLibrary& library = Library();
-    if (library.matchup.player != Race::Any) playerRace_ = static_cast<int>(library.matchup.player);
     library.SetMatchup(library.matchup, 0);
+    Race race = library.matchup.player;
+    const TrainingFile* file = library.CurrentFile();
+    if (race == Race::Any && file != nullptr && file->CurrentBuildOrderRef() != nullptr)
+        race = file->CurrentBuildOrderRef()->playerRace;
+    playerRace_ = static_cast<int>(race);
     game.announceAhead = platform_.pages.AnnounceAhead();
     message_.Set("Tempora coaches by the clock");
     game.gameStartTick = startKeyTick_ != 0 ? startKeyTick_ : 1;
@@ -175,9 +178,7 @@ void GameLink::RunClockedGame() {
         game.frames = found.replay.header.frames;
         game.startTime = found.replay.header.startTime;
         replay::Player player;
-        std::string why;
-        if (review::ChooseReviewedPlayer(found.replay, "", -1, PlayerRaceCode(), player, why))
-            clockPlayerName_ = player.name;
+        if (review::ClockedGamePlayer(found.replay, PlayerRaceCode(), player)) clockPlayerName_ = player.name;
         LearnStartDelay(found);
     }
     // Goals confirmed during the game were recorded before the player's name was known.
@@ -210,6 +211,8 @@ bool GameLink::OnClockKey(int virtualKey) {
         startKeyTick_ = platform_.clock.TickCount();
         startKeyFileTime_ = platform_.clock.FileTimeNow();
         startKeyUnixMs_ = platform_.clock.UnixMsNow();
+        // The window in front at the start key is the game's.
+        gameWindow_ = platform_.desktop.WindowInFront();
         return true;
     }
     if (!clocked_ || !session_->running) return false;

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "coaching/SimulationListing.h"
+#include "replay/ReplayImport.h"
 #include "replay/ReplayReader.h"
+#include "review/ReplayReview.h"
 
 namespace tempora::review {
 namespace {
@@ -75,6 +77,16 @@ StartLateness LearnStartLateness(const replay::Replay& replay, std::int64_t keyU
     result.learnt = true;
     result.ms = lateness;
     return result;
+}
+
+bool ClockedGamePlayer(const replay::Replay& replay, Race race, replay::Player& player) {
+    std::string why;
+    if (race != Race::Any) return ChooseReviewedPlayer(replay, "", -1, race, player, why);
+    int humans = 0;
+    for (const replay::Player& played : replay::PlayersWhoPlayed(replay)) {
+        if (played.IsHuman() && humans++ == 0) player = played;
+    }
+    return humans == 1;
 }
 
 std::string SecondsText(std::int64_t ms) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "coaching/Race.h"
 #include "replay/Replay.h"
 
 namespace tempora::review {
@@ -53,6 +54,10 @@ StartLateness LearnStartLateness(const replay::Replay& replay, std::int64_t keyU
 // `aheadMs`: how early this game's clock was set; `nextAheadMs`: the next's,
 // or a negative value when the usual delay is not used.
 std::string LatenessLine(std::int64_t latenessMs, std::int64_t aheadMs, std::int64_t nextAheadMs);
+
+// The player of a clocked game in its replay: the one human of `race` who
+// played, else (the race not known) the one human who played.
+bool ClockedGamePlayer(const replay::Replay& replay, Race race, replay::Player& player);
 
 // Seconds with one decimal: "1.6 s".
 std::string SecondsText(std::int64_t ms);

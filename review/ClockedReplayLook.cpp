@@ -26,11 +26,13 @@ ClockedReplayLook::Outcome ClockedReplayLook::Look(std::int64_t sinceKeyMs, std:
     }
     const fs::file_time_type since = keyTime_ - std::chrono::milliseconds(kLookBackMs);
     for (const ReplayOnDisk& file : ReplaysWrittenSince(folder, since)) {
+        const std::pair<std::uintmax_t, fs::file_time_type> state{file.size, file.written};
         const auto alone = leftAlone_.find(file.path);
-        if (alone != leftAlone_.end() && alone->second == std::make_pair(file.size, file.written)) continue;
-        const auto known = sizes_.find(file.path);
-        const bool settled = known != sizes_.end() && known->second == file.size;
-        sizes_[file.path] = file.size;
+        if (alone != leftAlone_.end() && alone->second == state) continue;
+        // Unchanged since the last look: the game has finished writing it.
+        const auto known = seen_.find(file.path);
+        const bool settled = known != seen_.end() && known->second == state;
+        seen_[file.path] = state;
         std::string bytes;
         if (!settled || !ReadWholeFile(file.path, bytes)) continue;
         // The file's age by the file system's clock, its time after the key by

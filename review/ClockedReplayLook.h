@@ -39,9 +39,10 @@ public:
 private:
     std::string folder_;
     std::filesystem::file_time_type keyTime_;
-    std::map<std::string, std::uintmax_t> sizes_;
+    // The size and time each file had at the last look.
+    std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> seen_;
     // A file left alone, by its path, size and time: LastReplay.rep is
-    // written again by the next game.
+    // written again by the next game, maybe at the same size.
     std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> leftAlone_;
 };
 

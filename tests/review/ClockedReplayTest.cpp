@@ -68,7 +68,8 @@ TEST(JudgeClockedReplay, TakesOnlyAReplayWrittenAfterTheKeyWhoseLengthFitsTheClo
          ClockedReplayVerdict::LengthDoesNotFit, "its length 07:00 does not fit the clock's 180:00"},
         {"a key more than a minute late", Bytes(Game(0)), kLengthMs - 61000, kLengthMs - 61000,
          ClockedReplayVerdict::LengthDoesNotFit, "its length 07:00 does not fit the clock's 05:59"},
-        {"a damaged one", Bytes(Game(2000)).substr(0, 300), kLengthMs, kLengthMs, ClockedReplayVerdict::Damaged, ""},
+        {"a damaged one", Bytes(Game(2000)).substr(0, Bytes(Game(2000)).size() / 2), kLengthMs, kLengthMs,
+         ClockedReplayVerdict::Damaged, ""},
     };
     for (const Case& c : cases) {
         replay::Replay replay;
@@ -164,7 +165,8 @@ TEST_F(LookFixture, EndsOnTheGamesReplayOnceItsSizeSettlesAndLeavesTheOthersWith
     Write("LastReplay.rep", Bytes(Game(2000)), written);
     Write("2026-12/Demo 15-03.rep", Bytes(Game(2000)), written - milliseconds(5));
     const long long later = sinceKey + 1000;
-    EXPECT_FALSE(look.Look(later, later, written + milliseconds(1000)).found) << "sizes not yet settled";
+    EXPECT_FALSE(look.Look(later, later, written + milliseconds(1000)).found)
+        << "LastReplay.rep written again at its old size: not settled until a look sees it unchanged";
     const ClockedReplayLook::Outcome found = look.Look(later + 1000, later + 1000, written + milliseconds(2000));
     ASSERT_TRUE(found.found);
     EXPECT_EQ(found.log, (std::vector<std::string>{"Replay of the game found: " + found.path}));

@@ -59,12 +59,25 @@ struct ClockedGame : ::testing::Test {
             content.commands = commands.bytes();
             const replay::testing::Bytes bytes = replay::testing::WriteReplay(content);
             const std::string text(bytes.begin(), bytes.end());
-            for (const std::string name : {std::string("LastReplay.rep"), "2026-12/Demo game " + std::to_string(atMs) + ".rep"}) {
+            for (const std::string& name :
+                 {std::string("LastReplay.rep"), "2026-12/Demo game " + std::to_string(atMs) + ".rep"}) {
                 fs::create_directories(fs::path(replays + name).parent_path());
                 ASSERT_TRUE(WriteWholeFile(replays + name, text));
                 fs::last_write_time(replays + name, world.clock.FileTimeNow());
             }
         });
+    }
+    bool Shows(const std::string& text) {
+        for (const OverlayLine& line : world.overlay.lines)
+            if (line.text == text) return true;
+        return false;
+    }
+    // The sounds played but the APM alert's.
+    std::vector<std::string> GoalSounds() {
+        std::vector<std::string> sounds;
+        for (const std::string& played : world.sound.played)
+            if (played.find("apmlow.wav") == std::string::npos) sounds.push_back(played);
+        return sounds;
     }
     int CountLines(const std::string& start) {
         int count = 0;
@@ -82,6 +95,13 @@ struct ClockedGame : ::testing::Test {
 
 TEST_F(ClockedGame, CoachesByTheClockFromTheKeyAndEndsAndLearnsByTheReplay) {
     folder.Write("sounds/78.wav", "RIFF");
+    // Every alert on from the game's start: a minerals, gas or supply value
+    // made up for want of memory (0) would set off the low ones.
+    for (AlertMonitor& monitor : world.pages.monitors) {
+        monitor.enable = true;
+        monitor.options.useSound = true;
+        monitor.options.timeMin = 0;
+    }
     world.game.Key(kBegin + 2000, clock_key::kScrollLock);  // two seconds late
     world.game.Key(kBegin + 2500, clock_key::kScrollLock);  // again: ignored
     world.Probe(kBegin + 1000, [this] {
@@ -95,21 +115,18 @@ TEST_F(ClockedGame, CoachesByTheClockFromTheKeyAndEndsAndLearnsByTheReplay) {
         EXPECT_TRUE(world.overlay.open);
         EXPECT_EQ(world.overlay.gameWindow, SimulatedGame::kLaterWindow);
         EXPECT_EQ(world.overlay.TextAt(InGameText::kTimerArea), "00:00:52");
-        EXPECT_TRUE(world.sound.played.empty());
+        EXPECT_TRUE(GoalSounds().empty());
     });
     world.Probe(kBegin + 2000 + 57000, [this] {
-        ASSERT_EQ(world.sound.played.size(), 1u) << "announced by the clock";
+        ASSERT_EQ(GoalSounds().size(), 1u) << "announced by the clock";
         EXPECT_EQ(world.overlay.TextAt(InGameText::kTodoArea), "PvZ (F7) 1/1 PvZ gate (F8) To do :Build Gateway (F9)");
-        bool announced = false;
-        for (const OverlayLine& line : world.overlay.lines) announced |= line.text == "Tempora: Build Gateway";
-        EXPECT_TRUE(announced);
+        EXPECT_TRUE(Shows("Tempora: Build Gateway"));
         EXPECT_TRUE(world.overlay.visible);
     });
     world.game.Key(kBegin + 70000, kF9);
-    // A supply goal comes by its time: no supply is known.
-    world.Probe(kBegin + 2000 + 86500, [this] {
-        EXPECT_NE(world.overlay.TextAt(InGameText::kTodoArea).find("Build Pylon @9"), std::string::npos);
-    });
+    // A supply goal comes by its time (01:30, five seconds ahead): no supply is known.
+    world.Probe(kBegin + 2000 + 83000, [this] { EXPECT_FALSE(Shows("Tempora: Build Pylon @9")); });
+    world.Probe(kBegin + 2000 + 88000, [this] { EXPECT_TRUE(Shows("Tempora: Build Pylon @9")); });
     world.game.At(kBegin + 100000, [this] { world.desktop.laterVersionInFront = false; });
     world.Probe(kBegin + 101000, [this] { EXPECT_FALSE(world.overlay.visible) << "hidden behind another program"; });
     world.game.At(kBegin + 102000, [this] { world.desktop.laterVersionInFront = true; });
@@ -123,7 +140,13 @@ TEST_F(ClockedGame, CoachesByTheClockFromTheKeyAndEndsAndLearnsByTheReplay) {
     EXPECT_EQ(CountLines("Replay of the game found: "), 1) << "the dated copy is the same game";
     EXPECT_FALSE(world.overlay.open);
     // Alerts of minerals, gas and supply never judged a made-up value.
-    EXPECT_EQ(world.sound.played.size(), 3u) << "the two goals and the F9 confirmation, no alert";
+    int apmAlerts = 0;
+    for (const std::string& played : world.sound.played) {
+        for (const char* memoryAlert : {"minlow", "minhigh", "gaslow", "gashigh", "supplylow"})
+            EXPECT_EQ(played.find(memoryAlert), std::string::npos) << played;
+        apmAlerts += played.find("apmlow.wav") != std::string::npos;
+    }
+    EXPECT_GT(apmAlerts, 0) << "the APM alert works: no key was pressed";
 
     // 2 s late, learnt from the replay's length and time.
     ASSERT_EQ(world.pages.clockLink.delaysMs.size(), 1u);
@@ -138,7 +161,7 @@ TEST_F(ClockedGame, CoachesByTheClockFromTheKeyAndEndsAndLearnsByTheReplay) {
     ASSERT_EQ(world.pages.replayWatches.size(), 1u);
     const review::ReplayWatchRequest& watch = world.pages.replayWatches[0];
     EXPECT_EQ(watch.folder, folder.Path() + "Documents/BW/Maps/Replays");
-    EXPECT_EQ(watch.game.frames, 179000u / 42u);
+    EXPECT_EQ(watch.game.frames, 180000u / 42u) << "the replay's length";
     EXPECT_EQ(watch.game.player, "Demo");
     EXPECT_EQ(world.pages.laterVersionReplayFolder, watch.folder);
     EXPECT_FALSE(world.hook.installed);
@@ -156,9 +179,7 @@ TEST_F(ClockedGame, TheNextGameStartsByTheUsualDelayAndAPausedGameTeachesNothing
     world.game.Key(kBegin + 25000, clock_key::kPauseResume);
     world.game.Key(kBegin + 26000, clock_key::kLater);
     world.Probe(kBegin + 26400, [this] {
-        bool shown = false;
-        for (const OverlayLine& line : world.overlay.lines) shown |= line.text == "Clock +1 s";
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(Shows("Clock +1 s"));
     });
     WriteReplayAt(kBegin + 120000, kBegin, true);
     world.StopAt(kBegin + 140000);
@@ -206,7 +227,7 @@ TEST_F(ClockedGame, EndsByTheStopKeyOrF11AndLeavesAnotherGamesReplayAlone) {
         w.Run();
         EXPECT_EQ(CountLines("Game stopped by hand (" + KeyName(key) + ")"), 1) << key;
         EXPECT_EQ(CountLines("Replay " + replays + "copied.rep left alone: not this game's, its length 10:00 does "
-                             "not fit the clock's"), key == clock_key::kStop ? 1 : 0)
+                             "not fit the clock's"), 1)
             << key;
         EXPECT_TRUE(w.pages.clockLink.delaysMs.empty());
         fs::remove(replays + "copied.rep");
