@@ -36,18 +36,18 @@ LinkChoice GameLink::ChooseLinkNow() {
     return ChooseLink(situation);
 }
 
-void GameLink::RunClockLink() {
+bool GameLink::RunClockLink() {
     const LinkChoice choice = ChooseLinkNow();
     platform_.pages.ShowLinkStatus(choice.why);
     armed_ = choice.link == LinkInUse::ClockArmed;
     startKeyPressed_ = false;
-    if (armed_) platform_.log.Log(choice.why);
     // The start key is heard by the input hook, installed while it is armed.
     if (armed_) platform_.hook.Install();
-    const bool pressed = WaitForStartKey();
+    const bool pressed = WaitForStartKey() && !StopRequested();
     armed_ = false;
-    if (pressed && !StopRequested()) RunClockedGame();
+    if (pressed) RunClockedGame();
     if (choice.link == LinkInUse::ClockArmed) platform_.hook.Remove();
+    return pressed;
 }
 
 bool GameLink::WaitForStartKey() {

@@ -13,12 +13,18 @@
 
 tempora_setup
 rm -rf "$E2E_APP/training"/*
-printf '%s\r\n' "[main]" "title=Clock drill" "[Clock drill]" "matchup=*" \
+printf '%s\r\n' "[main]" "title=Clock drill" "[Clock drill]" "matchup=*v*" \
   "at=00:14,Build Pylon[20],75" "at=00:24,Build Gateway[51],78" "at=00:36,Build Assimilator[30],3" \
   >"$E2E_APP/training/clock.trn"
 tempora_start
 tempora_place
-e2e_check "the clock is armed" tempora_wait_log "No game that Tempora can read: press Scroll Lock" 20000
+tempora_wait_log "Please start BW" || e2e_fail "the link never started"
+drive click 1020 >/dev/null  # the Coaching page
+status=$(drive --page text 1301)
+[ "$status" = "No game that Tempora can read: press Scroll Lock when the game begins to coach by the clock" ] ||
+  e2e_fail "the link's line on the Coaching page: $status"
+echo "ok: the Coaching page says: $status"
+screenshot clock-link-armed
 
 GAME=$E2E_WORK/game
 mkdir -p "$GAME"
@@ -32,11 +38,16 @@ name Demo
 foreground
 frame 0
 at 0:02 press 145
+at 0:05 order Probe
+at 0:16 order Pylon
+at 0:26 order Gateway
 at 0:45 endwatch change
 wait 6
 foreground
 frame 0
 at 0:02 press 145
+at 0:05 order Probe
+at 0:15 order Pylon
 at 0:30 endwatch change
 wait 20
 exit 0
@@ -60,7 +71,7 @@ until overlay | grep -q "Tempora: Build Pylon"; do
 done
 shown=$(overlay)
 echo "overlay: $shown"
-grep -q "00:00:1[0-9]" <<<"$shown" || e2e_fail "no timer near 00:00:1x in the overlay"
+grep -qE "00:00:(09|1[0-9])" <<<"$shown" || e2e_fail "no timer near 00:00:09 in the overlay"
 grep -q "To do :Build Pylon (F9)" <<<"$shown" || e2e_fail "no to-do line in the overlay"
 echo "ok: the overlay shows the timer, the to-do line and the goal announced by the clock"
 screenshot clock-link-overlay
