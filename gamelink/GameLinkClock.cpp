@@ -114,11 +114,11 @@ void GameLink::RunClockedGame() {
     clockReplayFolder_ = ClockReplayFolder();
     std::unique_ptr<review::ClockedReplayLook> look;
     if (clockReplayFolder_.empty()) {
-        platform_.log.Log("The game's replay folder is not known: end the game with " + KeyName(clock_key::kStop) +
-                          " or F11");
-    } else {
-        look = std::make_unique<review::ClockedReplayLook>(clockReplayFolder_, startKeyFileTime_);
+        // A later version makes its folder with its first replay: looked for again at each look.
+        platform_.log.Log("The game's replay folder is not known yet: the game ends by its replay once it is, or by " +
+                          KeyName(clock_key::kStop) + " or F11");
     }
+    bool folderGone = false;
 
     platform_.overlay.Open(gameWindow_, settings.overlayX, settings.overlayY);
     fullScreenTold_ = false;
@@ -131,8 +131,15 @@ void GameLink::RunClockedGame() {
         const std::uint32_t now = platform_.clock.TickCount();
         game.frames = gameClock_.Frames(now);
         game.gameTimeMs = GameTimeFromFrames(game.frames);
-        if (look && ++lookCounter == kTicksPerLook) {
+        if (++lookCounter == kTicksPerLook) {
             lookCounter = 0;
+            if (!look && !folderGone) {
+                clockReplayFolder_ = ClockReplayFolder();
+                if (!clockReplayFolder_.empty())
+                    look = std::make_unique<review::ClockedReplayLook>(clockReplayFolder_, startKeyFileTime_);
+            }
+        }
+        if (look && lookCounter == 0) {
             found = look->Look(static_cast<std::int64_t>(now - startKeyTick_), gameClock_.CountedMs(now),
                                platform_.clock.FileTimeNow());
             for (const std::string& line : found.log) platform_.log.Log(line);
@@ -140,6 +147,7 @@ void GameLink::RunClockedGame() {
                 platform_.log.Log("Replay folder " + clockReplayFolder_ + " does not exist: end the game with " +
                                   KeyName(clock_key::kStop) + " or F11");
                 look.reset();
+                folderGone = true;
             }
             if (found.found) {
                 platform_.log.Log("Game finished");
