@@ -12,6 +12,10 @@
 . "$(dirname "$0")/tempora.bash"
 
 tempora_setup
+# Wine links the user's Documents to the home folder: this prefix gets one of its own.
+documents=$WINEPREFIX/drive_c/users/$(id -un)/Documents
+rm -f "$documents"
+mkdir -p "$documents"
 rm -rf "$E2E_APP/training"/*
 printf '%s\r\n' "[main]" "title=Clock drill" "[Clock drill]" "matchup=*v*" \
   "at=00:14,Build Pylon[20],75" "at=00:24,Build Gateway[51],78" "at=00:36,Build Assimilator[30],3" \
@@ -88,8 +92,12 @@ e2e_check "the lateness is learnt" tempora_wait_log "Your clock started" 10000
 line=$(tempora_story | grep "Your clock started" | head -1)
 echo "$line"
 late=$(sed -E 's/.*Your clock started ([0-9.]+) s (late|early).*/\1/' <<<"$line")
-awk -v x="$late" 'BEGIN { exit !(x >= 1.5 && x <= 2.5) }' || e2e_fail "the clock started $late s late, not 2.0 s"
-echo "ok: started $late s late (2.0 s within 0.5 s)"
+# The simulator notes when it really pressed the key (a busy machine may press it after 0:02).
+pressed=$(awk 'NR == 1 { printf "%.1f", $2 / 1000 }' "$GAME/keys-pressed.txt")
+echo "the simulator pressed the start key $pressed s after the game began (its scenario: 2.0 s)"
+awk -v x="$late" -v p="$pressed" 'BEGIN { d = x - p; exit !(d >= -0.5 && d <= 0.5) }' ||
+  e2e_fail "the clock started $late s late, the key came $pressed s after the game began"
+echo "ok: started $late s late (the key $pressed s after the game began; within 0.5 s)"
 e2e_check "the results are kept with the replay" tempora_wait_log "Replay kept as" 20000
 ls "$E2E_APP"/results/Demo-*.res >/dev/null 2>&1 || e2e_fail "no results file Demo-*.res"
 [ "$(drive visible 1054)" = 1 ] || e2e_fail "the Charts page is not shown"
@@ -101,8 +109,14 @@ e2e_check "the second game's clock starts by the usual delay" \
 e2e_check "the second replay is found" drive wait-log --timeout 60000 --count 2 "Your clock started"
 second=$(tempora_story | grep "Your clock started" | sed -n 2p)
 echo "$second"
-off=$(sed -E 's/.*Your clock started ([0-9.]+) s (late|early).*/\1/' <<<"$second")
-awk -v x="$off" 'BEGIN { exit !(x <= 0.5) }' || e2e_fail "the second clock was $off s off"
-echo "ok: the second game's clock started corrected ($off s off)"
+# Signed: late is positive. Set earlier by the first game's delay, the clock is
+# off by this game's key against that delay.
+off=$(sed -E 's/.*Your clock started ([0-9.]+) s (late|early).*/\2 \1/' <<<"$second" |
+  awk '{ print ($1 == "early" ? -$2 : $2) }')
+pressed2=$(awk 'NR == 2 { printf "%.1f", $2 / 1000 }' "$GAME/keys-pressed.txt")
+awk -v x="$off" -v p="$pressed2" -v a="$late" 'BEGIN { d = x - (p - a); exit !(d >= -0.5 && d <= 0.5) }' ||
+  e2e_fail "the second clock was $off s off; its key came $pressed2 s after the game began, the clock set $late s earlier"
+ls "$documents/BW/Maps/Replays/LastReplay.rep" >/dev/null || e2e_fail "no LastReplay.rep in the prefix's Documents"
+echo "ok: the second game's clock started corrected ($off s off, its key $pressed2 s after the game began)"
 tempora_story | grep -E "clock|Replay|Game" || true
 echo "clock_link: all checks passed"

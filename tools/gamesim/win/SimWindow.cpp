@@ -330,6 +330,12 @@ void SimWindow::PressKey(int virtualKey) {
     }
     keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, keys, sizeof(INPUT));
+    // When it really was pressed, after the game began: a busy machine may
+    // press it later than the scenario says, and a test compares with this.
+    if (FILE* file = std::fopen("keys-pressed.txt", "a")) {
+        std::fprintf(file, "%d %lu\n", virtualKey, static_cast<unsigned long>(GetTickCount() - gameStartTick_));
+        std::fclose(file);
+    }
 }
 
 void SimWindow::WriteDump() {
