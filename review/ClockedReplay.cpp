@@ -96,8 +96,10 @@ std::string SecondsText(std::int64_t ms) {
 
 std::string LatenessLine(std::int64_t latenessMs, std::int64_t aheadMs, std::int64_t nextAheadMs) {
     const std::int64_t clockOff = latenessMs - aheadMs;
-    std::string line = "Your clock started " + SecondsText(clockOff) + (clockOff < 0 ? " early" : " late") +
-                       " (the start key " + SecondsText(latenessMs) + (latenessMs < 0 ? " before" : " after") +
+    // What rounds to 0.0 s is neither early nor before.
+    const auto negative = [](std::int64_t ms) { return ms <= -50; };
+    std::string line = "Your clock started " + SecondsText(clockOff) + (negative(clockOff) ? " early" : " late") +
+                       " (the start key " + SecondsText(latenessMs) + (negative(latenessMs) ? " before" : " after") +
                        " the game began";
     if (aheadMs != 0) line += ", the clock set " + SecondsText(aheadMs) + " earlier";
     line += ")";

@@ -129,6 +129,7 @@ TEST(LatenessLine, SaysHowLateTheClockStartedAndHowTheNextOneStarts) {
     EXPECT_EQ(LatenessLine(2040, 2000, 2000),
               "Your clock started 0.0 s late (the start key 2.0 s after the game began, the clock set 2.0 s "
               "earlier); the next game's clock is set 2.0 s earlier");
+    EXPECT_EQ(LatenessLine(1980, 2000, 2000).rfind("Your clock started 0.0 s late (", 0), 0u);
     EXPECT_EQ(LatenessLine(800, 1500, -1),
               "Your clock started 0.7 s early (the start key 0.8 s after the game began, the clock set 1.5 s "
               "earlier)");
