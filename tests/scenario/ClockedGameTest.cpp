@@ -233,3 +233,22 @@ TEST_F(ClockedGame, EndsByTheStopKeyOrF11AndLeavesAnotherGamesReplayAlone) {
         fs::remove(replays + "copied.rep");
     }
 }
+
+// The clock waits armed until a game Tempora can read appears: the memory
+// link takes it in the same cycle, and the event log tells it as ever.
+TEST_F(ClockedGame, GivesWayToAGameTheLiveLinkReadsWhenItAppears) {
+    world.desktop.laterVersionInFront = false;
+    world.game.At(3000, [this] { world.game.windowOpen = true; });
+    world.game.HoldFrames(90000);
+    world.game.BeginGame(8000, {});
+    world.game.At(30000, [this] { world.game.ChangeEndWatch(); });
+    world.game.At(35000, [this] { world.game.EndProcess(); });
+    world.StopAt(40000);
+    world.Run();
+    EXPECT_EQ(world.log.lines, (std::vector<std::string>{"Please start BW", "Waiting for game...",
+                                                         "Game started (Multiplayer)", "Game finished",
+                                                         "Waiting for game...", "BW Closed", "Please start BW",
+                                                         "BW Closed"}));
+    EXPECT_EQ(world.overlay.opens, 0);
+    EXPECT_FALSE(world.hook.installed);
+}
