@@ -30,7 +30,7 @@ for alert in apm minlow minhi gaslow gashi sply; do
 done | tempora_settings
 tempora_start
 if [ $clocked = 1 ]; then
-  tempora_wait_log "press Scroll Lock" || e2e_fail "the clock was not armed"
+  tempora_wait_log "Please start BW" || e2e_fail "the link never started"
   mkdir -p "$E2E_WORK/game"
   printf '%s\n' "speed 1" "wait 3" "player 0 protoss Demo" "player 1 zerg Opponent" "name Demo" "foreground" \
     "frame 0" "at 0:02 press 145" "wait 600" >"$E2E_WORK/game/scenario.txt"
