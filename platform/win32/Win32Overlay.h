@@ -30,10 +30,6 @@ public:
     void SetVisible(bool visible) override;
     bool ExclusiveFullScreen() override;
 
-    // How many times the overlay painted, and the time its paints took (for the cost measure).
-    int Paints() const { return paints_; }
-    double PaintMilliseconds() const { return paintMs_; }
-
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
@@ -48,8 +44,6 @@ private:
     double scaleX_ = 1.0;
     double scaleY_ = 1.0;
     std::vector<OverlayLine> lines_;
-    int paints_ = 0;
-    double paintMs_ = 0;
 };
 
 }  // namespace tempora
