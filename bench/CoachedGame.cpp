@@ -64,7 +64,8 @@ struct CoachedGame {
     MemoryProfile profile;
     FakeGamePages pages{profile};
     RunState run;
-    GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages, run}};
+    RecordingOverlay overlay;
+    GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages, run, overlay}};
 
     CoachedGame() {
         desktop.keepDrawings = false;

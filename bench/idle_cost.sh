@@ -4,7 +4,11 @@
 # game that runs in real time, with the APM line, the timer, the alerts and the
 # coaching on (the settings' defaults). Run by hand after scripts/build.sh:
 #
-#   bench/idle_cost.sh [seconds] [warm-up seconds]
+#   bench/idle_cost.sh [--clocked] [seconds] [warm-up seconds]
+#
+# With --clocked the simulator plays a later version of the game, which Tempora
+# cannot read: the start key starts the clock, and Tempora coaches by it in
+# its overlay, looking for the game's replay once a second.
 #
 # The first seconds of a followed game (15 unless told) are a warm-up, measured
 # apart and discarded: one run right after its Wine prefix was made once gave
@@ -14,6 +18,8 @@
 # Wine server and the X server over the same time (they do the drawing and the
 # cross-process reads on its behalf, for the simulator too).
 set -euo pipefail
+clocked=0
+if [ "${1:-}" = --clocked ]; then clocked=1; shift; fi
 seconds=${1:-60}
 warmup=${2:-15}
 export TEMPORA_SOURCE=${TEMPORA_SOURCE:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -30,6 +36,16 @@ for alert in apm minlow minhi gaslow gashi sply; do
   for switch in enable useText useSound; do echo "MEASURE $alert$switch 1"; done
 done | tempora_settings
 tempora_start
+if [ $clocked = 1 ]; then
+  tempora_wait_log "Please start BW" || e2e_fail "the link never started"
+  mkdir -p "$E2E_WORK/game"
+  printf '%s\n' "speed 1" "wait 3" "player 0 protoss Demo" "player 1 zerg Opponent" "name Demo" "foreground" \
+    "frame 0" "at 0:02 press 145" "wait 600" >"$E2E_WORK/game/scenario.txt"
+  (cd "$E2E_WORK/game" && wine "$E2E_BUILD/gamesim.exe" --later-version scenario.txt >/dev/null 2>&1) &
+  e2e_pids+=($!)
+  tempora_wait_log "Game started (by the clock" 30000 || e2e_fail "the clocked game was not started"
+  drive --class LaterWarClass activate >/dev/null
+else
 tempora_wait_log "Please start BW"
 game_start <<'SCENARIO'
 # In the menus first, so that the link attaches before the game begins.
@@ -49,6 +65,7 @@ wait 600
 SCENARIO
 tempora_wait_log "Game started (Multiplayer)" 30000 || e2e_fail "the game was not seen"
 drive --class SWarClass activate >/dev/null
+fi
 sleep 5
 
 # The Linux process that runs tempora.exe under Wine.

@@ -47,6 +47,11 @@ Supply ParseSupply(const char (&text)[16]) {
     return supply;
 }
 
+bool GameMemory::Readable() {
+    std::uint32_t frames = 0;
+    return process_.Read(game_address::kFrameCounter + kGameImageOffset, &frames, sizeof frames);
+}
+
 void GameMemory::Read(std::uint32_t address, void* into, std::size_t length) {
     if (!process_.Read(address + kGameImageOffset, into, length)) std::memset(into, 0, length);
 }

@@ -75,6 +75,9 @@ public:
     std::uint32_t ReadUnsigned(std::uint32_t address);
     std::int32_t ReadSigned(std::uint32_t address);
 
+    // Whether the game's memory is where Tempora reads it (a later version
+    // keeps it elsewhere): the frame counter can be read.
+    bool Readable();
     std::uint32_t FrameCounter() { return ReadUnsigned(game_address::kFrameCounter); }
     std::int32_t Minerals() { return ReadSigned(game_address::kMinerals); }
     std::int32_t Gas() { return ReadSigned(game_address::kGas); }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "alerts/AlertKind.h"
+#include "coaching/ClockLinkSettings.h"
 #include "review/ReplayWatch.h"
 
 namespace tempora {
@@ -50,6 +51,17 @@ public:
     // the game loop; a new game's start ends the look (EndReplayWatch).
     virtual void WatchForReplay(const review::ReplayWatchRequest& request) = 0;
     virtual void EndReplayWatch() = 0;
+
+    // The Coaching page's "Game link" part.
+    virtual ClockLinkSettings ClockLink() = 0;
+    // A start key's delay learnt from a clocked game's replay: kept for the next games.
+    virtual void KeepStartDelay(int ms) = 0;
+    // Which link is in use and why, in plain words (and anything the player
+    // must know of it, such as an overlay the game's full screen hides).
+    virtual void ShowLinkStatus(const std::string& text) = 0;
+    // The replay folder a later version of the game uses, shown greyed as the
+    // folder in use when the player chose none.
+    virtual void ShowLaterVersionReplayFolder(const std::string& folder) = 0;
 };
 
 }  // namespace tempora

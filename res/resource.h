@@ -29,6 +29,7 @@
 #define IDD_SOUNDS           110
 #define IDD_IMPORT           111
 #define IDD_REPLAYS_PAGE     112
+#define IDD_GAME_LINK        130
 
 // Icons and bitmaps
 #define IDI_TEMPORA          128
@@ -188,3 +189,14 @@
 #define IDC_MAKE_PLAN        1112
 #define IDC_FOUND_COUNT      1113
 #define IDC_OPENING_STEPS    1114
+
+// Game link: the Coaching page's part and its dialog (130)
+#define IDC_GAME_LINK_BUTTON 1300
+#define IDC_LINK_STATUS      1301
+#define IDC_LINK_MODE        1302
+#define IDC_START_KEY        1303
+#define IDC_USUAL_DELAY      1304
+#define IDC_USUAL_DELAY_TEXT 1305
+#define IDC_OVERLAY_X        1306
+#define IDC_OVERLAY_Y        1307
+#define IDC_CLOCK_KEYS       1308

@@ -7,23 +7,11 @@
 #include "base/NativeFiles.h"
 #include "base/TextCompare.h"
 #include "replay/ImportRequest.h"
+#include "review/ReplayFilesSince.h"
 
 namespace tempora::review {
-namespace {
 
 namespace fs = std::filesystem;
-
-// Folders below the replay folder that are looked in: the game keeps its
-// replays a level or two down; deeper trees are someone's archive.
-constexpr int kDeepestSubfolder = 3;
-
-bool IsReplayName(const fs::path& path) {
-    std::string name;
-    return FromNativePath(path.filename(), name) && name.size() > 4 &&
-           EqualsIgnoringCase(name.substr(name.size() - 4), ".rep");
-}
-
-}  // namespace
 
 ReplayWatch::ReplayWatch(const CoachedGame& game, const std::string& folder, fs::file_time_type gameStart,
                          std::uint32_t startTick)
@@ -75,7 +63,7 @@ void ReplayWatch::ListSlice() {
             break;
         }
         std::error_code fileError;
-        if (entry.depth() >= kDeepestSubfolder) entry.disable_recursion_pending();
+        if (entry.depth() >= kDeepestReplaySubfolder) entry.disable_recursion_pending();
         if (entry->is_regular_file(fileError) && IsReplayName(entry->path())) {
             const fs::file_time_type written = entry->last_write_time(fileError);
             const std::uintmax_t size = entry->file_size(fileError);

@@ -89,6 +89,7 @@ CCoachingPage::CCoachingPage(Profile& profile, EventLog& log)
     : CSkinDialog(IDD_COACHING_PAGE, nullptr),
       profile_(profile),
       log_(log),
+      gameLink_(profile),
       loggedMessages_(messages_, log),
       library_(loggedMessages_) {
     SetToolTipOffset(IDS_COACHING_TIPS);
@@ -115,6 +116,7 @@ void CCoachingPage::DoDataExchange(DataExchange& exchange) {
 
 bool CCoachingPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();
+    gameLink_.Attach(Handle());
     SetUpLists();
     // The folder is loaded before the game link starts, which runs inside the
     // program's message loop: a faulty file's message belongs to the
@@ -484,6 +486,7 @@ bool CCoachingPage::OnCommand(int id, int code) {
     case IDC_BUILD_ORDERS: ShowBuildOrders(); return true;
     case IDC_IMPORT: Import(); return true;
     case IDC_BROWSE_REPLAY_FOLDER: BrowseReplayFolder(); return true;
+    case IDC_GAME_LINK_BUTTON: gameLink_.EditOptions(); return true;
     }
     return false;
 }

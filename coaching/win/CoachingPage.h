@@ -3,6 +3,7 @@
 #include "coaching/CoachingSettings.h"
 #include "coaching/TrainingLibrary.h"
 #include "coaching/TrainingOrder.h"
+#include "coaching/win/GameLinkPart.h"
 #include "ui/win32/ListView.h"
 #include "platform/LoggedUserMessages.h"
 #include "platform/win32/MessageBoxUserMessages.h"
@@ -31,6 +32,8 @@ public:
 
     const CoachingSettings& Settings() const { return settings_; }
     TrainingLibrary& Library() { return library_; }
+    // The "Game link" part: its settings and the line of the link in use.
+    CGameLinkPart& GameLink() { return gameLink_; }
 
     // The library's file in use changed (F6 during a game): the highlighted
     // row moves to it and the page shows that file.
@@ -94,6 +97,7 @@ private:
 
     Profile& profile_;
     EventLog& log_;
+    CGameLinkPart gameLink_;
     CoachingSettings settings_;
     std::string gameReplayFolder_;  // empty until the game is found
     MessageBoxUserMessages messages_;

@@ -40,6 +40,12 @@ public:
     void ShowGameReplayFolder(const std::string& folder) override { gameReplayFolder = folder; }
     void WatchForReplay(const review::ReplayWatchRequest& request) override { replayWatches.push_back(request); }
     void EndReplayWatch() override { ++replayWatchesEnded; }
+    ClockLinkSettings ClockLink() override { return clockLink; }
+    void KeepStartDelay(int ms) override { clockLink.AddDelay(ms); }
+    void ShowLinkStatus(const std::string& text) override {
+        if (linkStatus.empty() || linkStatus.back() != text) linkStatus.push_back(text);
+    }
+    void ShowLaterVersionReplayFolder(const std::string& folder) override { laterVersionReplayFolder = folder; }
 
     // The user clicks a row of the training list.
     void ClickRow(int row) { SelectRow(row); }
@@ -67,6 +73,9 @@ public:
     std::string gameReplayFolder;                         // the game's own, as the link found it
     std::vector<review::ReplayWatchRequest> replayWatches;  // what the loop asked to be looked for
     int replayWatchesEnded = 0;
+    ClockLinkSettings clockLink;          // the "Game link" part, as the page keeps it
+    std::vector<std::string> linkStatus;  // the link status lines shown, each change once
+    std::string laterVersionReplayFolder;
 
 private:
     // The list selects the row and reports it, and the page hands the report

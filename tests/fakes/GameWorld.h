@@ -28,7 +28,8 @@ struct GameWorld {
     MemoryProfile profile;
     FakeGamePages pages{profile};
     RunState run;
-    GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages, run}};
+    RecordingOverlay overlay;
+    GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages, run, overlay}};
 
     GameWorld() {
         game.onKey = [this](int key) { link.OnHookKey(key); };

@@ -5,6 +5,7 @@
 #include "fakes/VirtualClock.h"
 #include "platform/EventLog.h"
 #include "platform/InputHook.h"
+#include "platform/Overlay.h"
 #include "platform/SoundPlayer.h"
 
 namespace tempora {
@@ -56,6 +57,37 @@ public:
     bool installed = false;
     int installs = 0;
     int removals = 0;
+};
+
+// The overlay of a clocked game: what it was last told to show, and how often.
+class RecordingOverlay : public Overlay {
+public:
+    void Open(WindowRef window, int, int) override {
+        open = true;
+        gameWindow = window;
+        ++opens;
+    }
+    void Close() override { open = false; }
+    void Show(const std::vector<OverlayLine>& shown) override {
+        lines = shown;
+        ++repaints;
+    }
+    void SetVisible(bool isVisible) override { visible = isVisible; }
+    bool ExclusiveFullScreen() override { return exclusiveFullScreen; }
+
+    // The text shown at `area`'s top-left corner, or empty.
+    std::string TextAt(const Rect& area) const {
+        for (const OverlayLine& line : lines)
+            if (line.area.left == area.left && line.area.top == area.top) return line.text;
+        return "";
+    }
+    bool open = false;
+    bool visible = false;
+    bool exclusiveFullScreen = false;
+    WindowRef gameWindow = 0;
+    int opens = 0;
+    int repaints = 0;
+    std::vector<OverlayLine> lines;
 };
 
 }  // namespace tempora

@@ -260,7 +260,14 @@ std::unique_ptr<GameProcess> SimulatedDesktop::OpenProcessOf(WindowRef window) {
 
 bool SimulatedDesktop::IsInFront(WindowRef window) {
     game_.Sync();
+    if (window == SimulatedGame::kLaterWindow) return laterVersionInFront;
     return window == SimulatedGame::kWindow && game_.windowOpen && game_.inFront;
+}
+
+WindowRef SimulatedDesktop::WindowInFront() {
+    game_.Sync();
+    if (laterVersionInFront) return SimulatedGame::kLaterWindow;
+    return game_.windowOpen && game_.inFront ? SimulatedGame::kWindow : 0;
 }
 
 bool SimulatedDesktop::IsF11Down() {

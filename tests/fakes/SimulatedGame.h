@@ -25,6 +25,8 @@ namespace tempora {
 class SimulatedGame {
 public:
     static constexpr WindowRef kWindow = 0x5157;
+    // The window of a later version of the game: not the one the live link looks for.
+    static constexpr WindowRef kLaterWindow = 0x5158;
 
     explicit SimulatedGame(VirtualClock& clock);
 
@@ -156,12 +158,17 @@ public:
     WindowRef FindGameWindow() override;
     std::unique_ptr<GameProcess> OpenProcessOf(WindowRef window) override;
     bool IsInFront(WindowRef window) override;
+    // The game's window when it is open and in front, else the later version's when that is.
+    WindowRef WindowInFront() override;
+    std::string DocumentsFolder() override { return documents; }
     bool IsF11Down() override;
     void DrawLine(const char* text, const Rect& area) override;
     // 5 pixels a character, about the in-game font: the to-do area holds some 66.
     int MeasureWidth(const char* text) override;
     void InvalidateArea(WindowRef window, const Rect& area) override;
 
+    std::string documents;      // the user's Documents folder
+    bool laterVersionInFront = false;  // a later version's window is in front
     // Keep only the drawings from now on (a whole game draws tens of thousands).
     bool keepDrawings = true;
     std::vector<Drawn> drawn;

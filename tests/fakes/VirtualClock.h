@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include <chrono>
+
 #include "platform/Clock.h"
 
 namespace tempora {
@@ -24,12 +26,20 @@ public:
     void AdvanceTo(std::uint32_t when) {
         if (when > now_) now_ = when;
     }
+    // The file system's time and the time of day move with the virtual clock,
+    // from the real ones when the clock was made.
+    std::filesystem::file_time_type FileTimeNow() override {
+        return fileTimeAtStart_ + std::chrono::milliseconds(Elapsed());
+    }
+    long long UnixMsNow() override { return unixMsAtStart_ + Elapsed(); }
     // Milliseconds spent in Sleep, the pauses that pump no messages.
     std::uint32_t Slept() const { return slept_; }
 
 private:
     std::uint32_t now_ = kStart;
     std::uint32_t slept_ = 0;
+    std::filesystem::file_time_type fileTimeAtStart_ = Clock::FileTimeNow();
+    long long unixMsAtStart_ = Clock::UnixMsNow();
 };
 
 }  // namespace tempora

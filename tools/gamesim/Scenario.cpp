@@ -109,6 +109,7 @@ std::string ParseCommand(const std::string& line, Step& step) {
     if (word == "name") return text(Command::Name, kLocalNameSize);
     if (word == "tag") return text(Command::Tag, 4);
     if (word == "supply") return text(Command::Supply, kSupplyTextSize - 1);
+    if (word == "press") return integer(Command::Press, 1, 254);
     if (word == "order") {
         step.command = Command::Order;
         step.text = rest;

@@ -27,6 +27,7 @@ enum class Command {
     Dump,            // write the dump file now
     Exit,            // value: exit code; the process ends
     Order,           // text: what the local player orders (a unit, building, research or upgrade)
+    Press,           // value: a virtual-key code the player presses (down and up, as the keyboard does)
 };
 
 struct Step {

@@ -97,6 +97,9 @@ bool ScenarioPlayer::Run(const Step& step, std::uint32_t elapsedMs, PlayRequests
         image_.WriteU8(kChatIndex, static_cast<std::uint8_t>(step.value));
         requests.wroteChatIndex = true;
         break;
+    case Command::Press:
+        requests.press = static_cast<int>(step.value);
+        break;
     case Command::Foreground:
         requests.foreground = true;
         break;

@@ -21,6 +21,7 @@ struct PlayRequests {
     bool wroteChatIndex = false;  // the scenario set the chat index
     bool gameStarted = false;     // the frame counter was set to 0: the recording starts
     bool gameEnded = false;       // the end watch changed: the game writes its replay
+    int press = 0;                // a key the player presses (virtual-key code), 0 for none
 };
 
 class ScenarioPlayer {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tools/gamesim/GameImage.h"
 #include "tools/gamesim/GameLayout.h"
@@ -47,13 +48,16 @@ bool ReadFile(const std::string& path, std::string& text) {
 }
 
 int Main(HINSTANCE instance, int argc, char** argv) {
-    const char* usage = "usage: gamesim.exe [--dump FILE] SCENARIO";
+    const char* usage = "usage: gamesim.exe [--dump FILE] [--later-version] SCENARIO";
+    bool laterVersion = false;
     std::string dumpPath = "gamesim-dump.txt";
     std::string scenarioPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dump" && i + 1 < argc) {
             dumpPath = argv[++i];
+        } else if (arg == "--later-version") {
+            laterVersion = true;
         } else if (!arg.empty() && arg[0] != '-' && scenarioPath.empty()) {
             scenarioPath = arg;
         } else {
@@ -75,14 +79,19 @@ int Main(HINSTANCE instance, int argc, char** argv) {
                       static_cast<unsigned long long>(first), static_cast<unsigned long long>(end));
         return Fail(message, kExitArena);
     }
-    GameImage image(g_arena + (first - arenaStart), kFirstAddress, kEndAddress - kFirstAddress);
+    // A later version keeps nothing at the addresses the live link reads: its
+    // values live in a block of its own.
+    static std::vector<std::uint8_t> elsewhere;
+    if (laterVersion) elsewhere.assign(kEndAddress - kFirstAddress, 0);
+    GameImage image(laterVersion ? elsewhere.data() : g_arena + (first - arenaStart), kFirstAddress,
+                    kEndAddress - kFirstAddress);
 
     std::string text, error;
     Scenario scenario;
     if (!ReadFile(scenarioPath, text)) return Fail("cannot read the scenario " + scenarioPath, kExitUsage);
     if (!ParseScenario(text, scenario, error)) return Fail(scenarioPath + ", " + error, kExitUsage);
 
-    SimWindow window(image, scenario, dumpPath);
+    SimWindow window(image, scenario, dumpPath, laterVersion);
     if (!window.Create(instance)) return Fail("cannot create the game window", kExitUsage);
     return window.Run();
 }

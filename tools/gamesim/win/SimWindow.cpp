@@ -1,5 +1,7 @@
 #include "tools/gamesim/win/SimWindow.h"
 
+#include <shlobj.h>
+
 #include <cstdio>
 #include <ctime>
 
@@ -11,6 +13,10 @@ namespace tempora::gamesim {
 namespace {
 
 constexpr char kWindowClass[] = "SWarClass";
+// A later version's window: another class, which the live link does not look for.
+constexpr char kLaterWindowClass[] = "LaterWarClass";
+// The game's frames at Fastest, in real milliseconds.
+constexpr DWORD kRealFrameMs = 42;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr UINT_PTR kPlayTimer = 1;
@@ -58,10 +64,21 @@ void DrawLines(HDC dc, const RECT& area, const std::vector<std::string>& lines, 
     }
 }
 
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+}
+
 }  // namespace
 
-SimWindow::SimWindow(GameImage& image, const Scenario& scenario, std::string dumpPath)
-    : image_(image), player_(scenario, image), watch_(image), dumpPath_(std::move(dumpPath)) {}
+SimWindow::SimWindow(GameImage& image, const Scenario& scenario, std::string dumpPath, bool laterVersion)
+    : image_(image),
+      player_(scenario, image),
+      watch_(image),
+      dumpPath_(std::move(dumpPath)),
+      laterVersion_(laterVersion) {}
 
 SimWindow::~SimWindow() {
     if (font_) DeleteObject(font_);
@@ -72,7 +89,7 @@ bool SimWindow::Create(HINSTANCE instance) {
     windowClass.lpfnWndProc = Proc;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kWindowClass;
+    windowClass.lpszClassName = laterVersion_ ? kLaterWindowClass : kWindowClass;
     if (!RegisterClassA(&windowClass)) return false;
     font_ = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
@@ -81,8 +98,9 @@ bool SimWindow::Create(HINSTANCE instance) {
     lastTick_ = GetTickCount();
     bool news = false;
     const PlayRequests opening = Play(lastTick_, news);
-    window_ = CreateWindowExA(0, kWindowClass, "Game simulator", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
-                              nullptr, nullptr, instance, this);
+    window_ = CreateWindowExA(0, windowClass.lpszClassName,
+                              laterVersion_ ? "Game simulator (later version)" : "Game simulator",
+                              WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr, instance, this);
     if (!window_) return false;
     SetForegroundWindow(window_);
     SetTimer(window_, kPlayTimer, kPlayIntervalMs, nullptr);
@@ -153,7 +171,11 @@ bool SimWindow::Answer(const PlayRequests& requests, bool news) {
         SetForegroundWindow(window_);
     }
     if (requests.repaint) InvalidateRect(window_, nullptr, FALSE);
-    if (requests.gameStarted) player_.Recording().SetStartTime(static_cast<std::uint32_t>(std::time(nullptr)));
+    if (requests.gameStarted) {
+        player_.Recording().SetStartTime(static_cast<std::uint32_t>(std::time(nullptr)));
+        gameStartTick_ = GetTickCount();
+    }
+    if (requests.press != 0) PressKey(requests.press);
     if (requests.gameEnded && player_.Recording().Started()) WriteReplay();
     // The dump follows every outside write, so a test can read it at any time.
     if (news || requests.dump) WriteDump();
@@ -268,6 +290,10 @@ void SimWindow::DrawChat(HDC dc) { DrawLines(dc, kChatRect, ChatTexts(GetTickCou
 // As the game does at a game's end: its replay, LastReplay.rep in the
 // replay folder below the program's own folder, over the last game's.
 void SimWindow::WriteReplay() {
+    if (laterVersion_) {
+        WriteLaterVersionReplay();
+        return;
+    }
     char module[MAX_PATH];
     const DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return;
@@ -275,9 +301,39 @@ void SimWindow::WriteReplay() {
     folder.erase(folder.find_last_of("\\/") + 1);
     CreateDirectoryA((folder + "maps").c_str(), nullptr);
     CreateDirectoryA((folder + "maps\\replays").c_str(), nullptr);
-    const std::vector<std::uint8_t> bytes = player_.Recording().Replay(image_, image_.ReadU32(kFrameCounter));
-    if (FILE* file = std::fopen((folder + kLastReplayPath).c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
+    WriteBytes(folder + kLastReplayPath, player_.Recording().Replay(image_, image_.ReadU32(kFrameCounter)));
+}
+
+// As a later version does: "<Documents>\BW\Maps\Replays\LastReplay.rep" and a
+// dated copy below it, the game's length in its real frames.
+void SimWindow::WriteLaterVersionReplay() {
+    char documents[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents))) return;
+    const std::string replays = std::string(documents) + "\\BW\\Maps\\Replays\\";
+    SHCreateDirectoryExA(nullptr, (replays + "Dated").c_str(), nullptr);
+    const std::uint32_t frames = (GetTickCount() - gameStartTick_) / kRealFrameMs;
+    const std::vector<std::uint8_t> bytes = player_.Recording().Replay(image_, frames);
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    char dated[64];
+    std::snprintf(dated, sizeof dated, "Dated\\%04u-%02u-%02u %02u.%02u.%02u.rep", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond);
+    WriteBytes(replays + dated, bytes);
+    WriteBytes(replays + "LastReplay.rep", bytes);
+}
+
+void SimWindow::PressKey(int virtualKey) {
+    INPUT keys[2] = {};
+    for (INPUT& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = static_cast<WORD>(virtualKey);
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+    // When it really was pressed, after the game began: a busy machine may
+    // press it later than the scenario says, and a test compares with this.
+    if (FILE* file = std::fopen("keys-pressed.txt", "a")) {
+        std::fprintf(file, "%d %lu\n", virtualKey, static_cast<unsigned long>(GetTickCount() - gameStartTick_));
         std::fclose(file);
     }
 }
