@@ -175,6 +175,7 @@ std::vector<std::string> Lines(const std::vector<ReplayWatches::Outcome>& outcom
 TEST(ReplayWatches, AGameLeftWaitingIsFinishedOnTheNextStart) {
     TempProgramFolder folder;
     const ReplayWatchRequest request = Waiting(folder, "Demo", kStart);
+    folder.Write("replays/notes.txt", "");  // the folder is there, the replay not yet
     {
         ReplayWatches running;
         EXPECT_TRUE(running.Watch(request, 0).empty());
