@@ -21,7 +21,7 @@ std::string WaitingLine(const ReplayWatchRequest& request, const std::string& wh
 
 }  // namespace
 
-std::vector<std::string> ReplayWatches::Watch(const ReplayWatchRequest& request, std::uint32_t) {
+std::vector<std::string> ReplayWatches::Watch(const ReplayWatchRequest& request) {
     std::vector<std::string> log;
     std::string error;
     if (request.held && !WriteWaitNote(request, error))
@@ -35,8 +35,7 @@ std::vector<std::string> ReplayWatches::Watch(const ReplayWatchRequest& request,
     return log;
 }
 
-std::vector<std::string> ReplayWatches::Resume(const std::string& resultsFolder, const std::string& replayFolder,
-                                               std::uint32_t) {
+std::vector<std::string> ReplayWatches::Resume(const std::string& resultsFolder, const std::string& replayFolder) {
     std::vector<std::string> log;
     folderMissed_ = false;  // each game looks again, and says so again when its folder is still missing
     for (const std::string& note : WaitNotesIn(resultsFolder)) {

@@ -18,14 +18,13 @@ class ReplayWatches {
 public:
     // A game just ended: its note is written and it is looked for first. The
     // lines for the event log (a note that cannot be written).
-    std::vector<std::string> Watch(const ReplayWatchRequest& request, std::uint32_t nowTick);
+    std::vector<std::string> Watch(const ReplayWatchRequest& request);
 
     // The games waiting in `resultsFolder`'s notes are looked for after those
     // watched, in `replayFolder` when it is given (the folder set since),
     // else in the folder each note names. A game already watched is not
     // taken twice; a damaged note is left alone with a line for the log.
-    std::vector<std::string> Resume(const std::string& resultsFolder, const std::string& replayFolder,
-                                    std::uint32_t nowTick);
+    std::vector<std::string> Resume(const std::string& resultsFolder, const std::string& replayFolder);
 
     struct Outcome {
         std::string resultsPath;                  // of the game looked for

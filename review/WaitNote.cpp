@@ -16,11 +16,10 @@ namespace {
 constexpr const char* kFirstLine = "[waiting for the replay]";
 constexpr const char* kResultsKey = "results";  // the last key: its value is the length of the results that follow
 
+// The path without its extension, as the replay kept beside results is named.
 std::string Stem(const std::string& path) {
-    const size_t dot = path.rfind('.');
-    const size_t slash = path.find_last_of("\\/");
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return hasExtension ? path.substr(0, dot) : path;
+    const std::string replay = ReplayBeside(path);
+    return replay.substr(0, replay.size() - 4);
 }
 
 std::string FinishedText(const std::tm& time) {

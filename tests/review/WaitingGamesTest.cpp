@@ -146,7 +146,7 @@ TEST(WaitNote, ADamagedNoteIsReportedAndLeftAlone) {
     // Resumed, the damaged note gets its line and stays as it was.
     ASSERT_TRUE(WriteWholeFile(path, "damaged"));
     ReplayWatches watches;
-    const std::vector<std::string> log = watches.Resume(DataFolder("results", false), "", 0);
+    const std::vector<std::string> log = watches.Resume(DataFolder("results", false), "");
     EXPECT_EQ(log, std::vector<std::string>{"The note " + path +
                                             " of a game waiting for its replay is damaged and left alone: it is not a "
                                             "note of a game waiting for its replay"});
@@ -178,7 +178,7 @@ TEST(ReplayWatches, AGameLeftWaitingIsFinishedOnTheNextStart) {
     folder.Write("replays/notes.txt", "");  // the folder is there, the replay not yet
     {
         ReplayWatches running;
-        EXPECT_TRUE(running.Watch(request, 0).empty());
+        EXPECT_TRUE(running.Watch(request).empty());
         EXPECT_TRUE(fs::exists(WaitNotePath(request.resultsPath))) << "the note is written at the game's end";
         running.Look(1000);
         EXPECT_EQ(running.End(ReplayWatches::WatchEnd::Closing),
@@ -190,7 +190,7 @@ TEST(ReplayWatches, AGameLeftWaitingIsFinishedOnTheNextStart) {
     folder.Write("replays/LastReplay.rep", ReplayOf("Demo", kStart));
 
     ReplayWatches next;
-    EXPECT_TRUE(next.Resume(DataFolder("results", false), "", 0).empty());
+    EXPECT_TRUE(next.Resume(DataFolder("results", false), "").empty());
     ASSERT_TRUE(next.Watching());
     const std::vector<ReplayWatches::Outcome> outcomes = LookToTheEnd(next, 1000);
     EXPECT_FALSE(next.Watching());
@@ -215,7 +215,7 @@ TEST(ReplayWatches, AMissingFolderKeepsTheGameWaitingUntilItIsSetRight) {
     ReplayWatchRequest request = Waiting(folder, "Demo", kStart);
     request.folder = folder.Path() + "maps/replay";
     ReplayWatches watches;
-    watches.Watch(request, 0);
+    watches.Watch(request);
     const ReplayWatches::Outcome missing = watches.Look(1000);
     EXPECT_EQ(missing.log, std::vector<std::string>{"Waiting for the replay of the game of 21:04: the Replay folder " +
                                                     request.folder +
@@ -227,7 +227,7 @@ TEST(ReplayWatches, AMissingFolderKeepsTheGameWaitingUntilItIsSetRight) {
 
     folder.Write("maps/replays/LastReplay.rep", ReplayOf("Demo", kStart));
     EXPECT_TRUE(watches.FolderNowThere(folder.Path() + "maps/replays")) << "a folder set that exists";
-    EXPECT_TRUE(watches.Resume(DataFolder("results", false), folder.Path() + "maps/replays", 2000).empty());
+    EXPECT_TRUE(watches.Resume(DataFolder("results", false), folder.Path() + "maps/replays").empty());
     EXPECT_FALSE(watches.FolderNowThere(folder.Path() + "maps/replays")) << "the waiting games were taken";
     LookToTheEnd(watches, 3000);
     EXPECT_TRUE(fs::exists(request.resultsPath));
@@ -243,18 +243,18 @@ TEST(ReplayWatches, SeveralWaitingGamesAreFinishedInTurn) {
     const ReplayWatchRequest second = Waiting(folder, "Demo", kStart + 3600, 5);
     const ReplayWatchRequest never = Waiting(folder, "Demo", kStart + 7200, 6);
     ReplayWatches earlier;
-    for (const auto* request : {&first, &second, &never}) earlier.Watch(*request, 0);
+    for (const auto* request : {&first, &second, &never}) earlier.Watch(*request);
     EXPECT_EQ(earlier.End(ReplayWatches::WatchEnd::Closing).size(), 3u) << "each game says that it waits";
 
     folder.Write("replays/First.rep", ReplayOf("Demo", kStart));
     folder.Write("replays/Second.rep", ReplayOf("Demo", kStart + 3600));
     ReplayWatches watches;
-    watches.Resume(DataFolder("results", false), "", 0);
+    watches.Resume(DataFolder("results", false), "");
     const ReplayWatchRequest justEnded = Waiting(folder, "Demo", kStart + 10800, 7);
     folder.Write("replays/LastReplay.rep", ReplayOf("Demo", kStart + 10800));
-    watches.Watch(justEnded, 0);
+    watches.Watch(justEnded);
     // A game resumed twice is looked for once.
-    watches.Resume(DataFolder("results", false), "", 0);
+    watches.Resume(DataFolder("results", false), "");
 
     std::vector<std::string> written;
     for (std::uint32_t now = 1000; watches.Watching() && now < 20 * 60 * 1000; now += 1000) {
