@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/MiddleEllipsis.h"
 #include "base/NativeFiles.h"
 
 #include "review/WaitNote.h"
@@ -11,12 +12,32 @@
 namespace tempora::review {
 namespace {
 
+// The characters of a line's text the event log shows (after its time).
+constexpr size_t kLogTextLength = 122;
+
 // "Waiting for the replay of the game of 21:04: " and why.
 std::string WaitingLine(const ReplayWatchRequest& request, const std::string& why) {
     char time[8];
     std::snprintf(time, sizeof time, "%02d:%02d", request.held->finished.tm_hour % 100,
                   request.held->finished.tm_min % 100);
     return "Waiting for the replay of the game of " + std::string(time) + ": " + why;
+}
+
+// Worded short for the folder to fit ("C:\\Games\\BW\\maps\\replay" does); a
+// longer one is shortened in its middle, so that what to do stays on the line.
+std::string FolderMissingLine(const ReplayWatchRequest& request) {
+    const auto line = [&](const std::string& folder) {
+        return WaitingLine(request, "Replay folder " + folder + " not found; set it on the Coaching page");
+    };
+    return line(ShortenInTheMiddle(request.folder, [&](const std::string& folder) {
+        return line(folder).size() <= kLogTextLength;
+    }));
+}
+
+// The note's name: its folder is the results folder.
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -42,7 +63,8 @@ std::vector<std::string> ReplayWatches::Resume(const std::string& resultsFolder,
         ReplayWatchRequest request;
         std::string why;
         if (!ReadWaitNote(note, request, why)) {
-            log.push_back("The note " + note + " of a game waiting for its replay is damaged and left alone: " + why);
+            log.push_back("The note " + FileNameOf(note) + " of a game waiting for its replay is damaged and left alone: " +
+                          why);
             continue;
         }
         if (Holds(request.resultsPath)) continue;
@@ -69,8 +91,7 @@ ReplayWatches::Outcome ReplayWatches::Look(std::uint32_t nowTick) {
     // A game whose results wait is kept for the folder to be set right.
     if (look.folderMissing && waits) {
         folderMissed_ = true;
-        outcome.log.push_back(WaitingLine(request, "the Replay folder " + request.folder +
-                                                       " does not exist; set it on the Coaching page"));
+        outcome.log.push_back(FolderMissingLine(request));
     } else {
         outcome.log = look.log;
     }

@@ -6,6 +6,7 @@
 
 #include "base/FileSystem.h"
 #include "base/Folders.h"
+#include "base/MiddleEllipsis.h"
 #include "coaching/CoachingEngine.h"
 #include "coaching/GameResults.h"
 #include "fakes/TempProgramFolder.h"
@@ -147,9 +148,8 @@ TEST(WaitNote, ADamagedNoteIsReportedAndLeftAlone) {
     ASSERT_TRUE(WriteWholeFile(path, "damaged"));
     ReplayWatches watches;
     const std::vector<std::string> log = watches.Resume(DataFolder("results", false), "");
-    EXPECT_EQ(log, std::vector<std::string>{"The note " + path +
-                                            " of a game waiting for its replay is damaged and left alone: it is not a "
-                                            "note of a game waiting for its replay"});
+    EXPECT_EQ(log, std::vector<std::string>{"The note Demo-261215-2104.wait of a game waiting for its replay is "
+                                            "damaged and left alone: it is not a note of a game waiting for its replay"});
     EXPECT_FALSE(watches.Watching());
     std::string after;
     ASSERT_TRUE(ReadWholeFile(path, after));
@@ -213,16 +213,31 @@ TEST(ReplayWatches, AGameLeftWaitingIsFinishedOnTheNextStart) {
 TEST(ReplayWatches, AMissingFolderKeepsTheGameWaitingUntilItIsSetRight) {
     TempProgramFolder folder;
     ReplayWatchRequest request = Waiting(folder, "Demo", kStart);
-    request.folder = folder.Path() + "maps/replay";
     ReplayWatches watches;
+    request.folder = "C:\\Games\\BW\\maps\\replay";
     watches.Watch(request);
     const ReplayWatches::Outcome missing = watches.Look(1000);
-    EXPECT_EQ(missing.log, std::vector<std::string>{"Waiting for the replay of the game of 21:04: the Replay folder " +
-                                                    request.folder +
-                                                    " does not exist; set it on the Coaching page"});
+    EXPECT_EQ(missing.log, std::vector<std::string>{"Waiting for the replay of the game of 21:04: Replay folder "
+                                                    "C:\\Games\\BW\\maps\\replay not found; set it on the Coaching "
+                                                    "page"});
     EXPECT_FALSE(watches.Watching());
     EXPECT_TRUE(fs::exists(WaitNotePath(request.resultsPath)));
     EXPECT_FALSE(watches.FolderNowThere(request.folder));
+
+    // A long folder is shortened in its middle: the event log shows 122
+    // characters of a line, and what to do stays on it.
+    ReplayWatchRequest deep = Waiting(folder, "Demo", kStart, 8);
+    deep.folder = "C:\\Games\\" + std::string(80, 'x') + "\\maps\\replay";
+    ReplayWatches deepWatch;
+    deepWatch.Watch(deep);
+    const std::vector<std::string> deepLog = deepWatch.Look(1000).log;
+    ASSERT_EQ(deepLog.size(), 1u);
+    EXPECT_EQ(deepLog[0].size(), 122u);
+    EXPECT_EQ(deepLog[0].rfind("Waiting for the replay of the game of 21:08: Replay folder C:\\Ga", 0), 0u);
+    EXPECT_NE(deepLog[0].find(kEllipsis), std::string::npos);
+    const std::string tail = "\\replay not found; set it on the Coaching page";
+    EXPECT_EQ(deepLog[0].substr(deepLog[0].size() - tail.size()), tail) << deepLog[0];
+    RemoveWaitNote(deep.resultsPath);
     EXPECT_FALSE(watches.FolderNowThere(folder.Path() + "maps/replays")) << "not there yet";
 
     folder.Write("maps/replays/LastReplay.rep", ReplayOf("Demo", kStart));
