@@ -87,6 +87,9 @@ bool WriteWaitNote(const ReplayWatchRequest& request, std::string& error) {
     const std::string results = HeldResultsText(held);
     note += std::string(kResultsKey) + "=" + std::to_string(results.size()) + "\r\n" + results;
     const std::string path = WaitNotePath(request.resultsPath);
+    // The results folder is made by the first results written: the first game may wait.
+    const size_t slash = path.find_last_of("\\/");
+    if (slash != std::string::npos) CreateFolder(path.substr(0, slash));
     if (!WriteWholeFile(path, note)) {
         error = path + " cannot be written";
         return false;

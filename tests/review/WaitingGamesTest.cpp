@@ -71,7 +71,7 @@ ReplayWatchRequest Waiting(const TempProgramFolder& folder, const std::string& p
     request.game = CoachedGame{player, Race::Protoss, start, kFrames};
     request.folder = folder.Path() + "replays";
     request.gameStart = fs::file_time_type::clock::now() - std::chrono::seconds(30);
-    request.resultsPath = DataFolder("results", true) + request.held->recording->fileName;
+    request.resultsPath = DataFolder("results", false) + request.held->recording->fileName;  // not made yet
     return request;
 }
 
