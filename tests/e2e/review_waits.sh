@@ -27,6 +27,7 @@ tempora_story | grep -q "the game is not reviewed" && e2e_fail "the game was giv
 ls "$E2E_APP"/results/Demo-*.res >/dev/null 2>&1 && e2e_fail "results written without the replay"
 ls "$E2E_APP"/results/Demo-*.wait >/dev/null 2>&1 || e2e_fail "no note of the waiting game in the results folder"
 echo "ok: the game waits, the event log says why"
+screenshot review-waiting
 
 tempora_exit
 right=$(winepath -w "$bw/maps/replays" | tr -d '\r')
