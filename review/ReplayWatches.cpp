@@ -23,15 +23,14 @@ std::string WaitingLine(const ReplayWatchRequest& request, const std::string& wh
     return "Waiting for the replay of the game of " + std::string(time) + ": " + why;
 }
 
-// Worded short for the folder to fit ("C:\\Games\\BW\\maps\\replay" does); a
-// longer one is shortened in its middle, so that what to do stays on the line.
-std::string FolderMissingLine(const ReplayWatchRequest& request) {
-    const auto line = [&](const std::string& folder) {
-        return WaitingLine(request, "Replay folder " + folder + " not found; set it on the Coaching page");
-    };
-    return line(ShortenInTheMiddle(request.folder, [&](const std::string& folder) {
-        return line(folder).size() <= kLogTextLength;
-    }));
+// Two lines, what to do last and short enough to be seen whole in the event
+// log, whose box is narrower than its lines; the folder, on its own line, is
+// shortened in its middle when the line would be longer than the log keeps.
+std::vector<std::string> FolderMissingLines(const ReplayWatchRequest& request) {
+    const auto line = [](const std::string& folder) { return "Replay folder " + folder + " not found"; };
+    return {line(ShortenInTheMiddle(request.folder,
+                                    [&](const std::string& folder) { return line(folder).size() <= kLogTextLength; })),
+            WaitingLine(request, "set the Replay folder on the Coaching page")};
 }
 
 // The note's name: its folder is the results folder.
@@ -91,7 +90,7 @@ ReplayWatches::Outcome ReplayWatches::Look(std::uint32_t nowTick) {
     // A game whose results wait is kept for the folder to be set right.
     if (look.folderMissing && waits) {
         folderMissed_ = true;
-        outcome.log.push_back(FolderMissingLine(request));
+        outcome.log = FolderMissingLines(request);
     } else {
         outcome.log = look.log;
     }

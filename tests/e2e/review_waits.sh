@@ -19,10 +19,10 @@ tempora_place
 review_game_start
 e2e_check "the game ends" tempora_wait_log "Game finished" 90000
 e2e_check "the game says that it waits" tempora_wait_log "Waiting for the replay of the game of" 20000
-line=$(tempora_story | grep "Waiting for the replay of the game of")
-echo "$line"
-[[ $line == *": Replay folder "*"\replay not found; set it on the Coaching page" ]] ||
-  e2e_fail "the waiting line does not say why: $line"
+tempora_story | grep -E "Replay folder|Waiting for the replay"
+tempora_story | grep -q "^Waiting for the replay of the game of [0-9:]*: set the Replay folder on the Coaching page$" ||
+  e2e_fail "the waiting line does not say what to do"
+tempora_story | grep -qF "Replay folder $wrong not found" || e2e_fail "no line names the folder not found"
 tempora_story | grep -q "the game is not reviewed" && e2e_fail "the game was given up"
 ls "$E2E_APP"/results/Demo-*.res >/dev/null 2>&1 && e2e_fail "results written without the replay"
 ls "$E2E_APP"/results/Demo-*.wait >/dev/null 2>&1 || e2e_fail "no note of the waiting game in the results folder"

@@ -217,25 +217,25 @@ TEST(ReplayWatches, AMissingFolderKeepsTheGameWaitingUntilItIsSetRight) {
     request.folder = "C:\\Games\\BW\\maps\\replay";
     watches.Watch(request);
     const ReplayWatches::Outcome missing = watches.Look(1000);
-    EXPECT_EQ(missing.log, std::vector<std::string>{"Waiting for the replay of the game of 21:04: Replay folder "
-                                                    "C:\\Games\\BW\\maps\\replay not found; set it on the Coaching "
-                                                    "page"});
+    EXPECT_EQ(missing.log, (std::vector<std::string>{"Replay folder C:\\Games\\BW\\maps\\replay not found",
+                                                     "Waiting for the replay of the game of 21:04: set the Replay "
+                                                     "folder on the Coaching page"}));
     EXPECT_FALSE(watches.Watching());
     EXPECT_TRUE(fs::exists(WaitNotePath(request.resultsPath)));
     EXPECT_FALSE(watches.FolderNowThere(request.folder));
 
-    // A long folder is shortened in its middle: the event log shows 122
-    // characters of a line, and what to do stays on it.
+    // A long folder is shortened in its middle: the event log keeps 122
+    // characters of a line.
     ReplayWatchRequest deep = Waiting(folder, "Demo", kStart, 8);
     deep.folder = "C:\\Games\\" + std::string(80, 'x') + "\\maps\\replay";
     ReplayWatches deepWatch;
     deepWatch.Watch(deep);
     const std::vector<std::string> deepLog = deepWatch.Look(1000).log;
-    ASSERT_EQ(deepLog.size(), 1u);
+    ASSERT_EQ(deepLog.size(), 2u);
     EXPECT_EQ(deepLog[0].size(), 122u);
-    EXPECT_EQ(deepLog[0].rfind("Waiting for the replay of the game of 21:08: Replay folder C:\\Ga", 0), 0u);
+    EXPECT_EQ(deepLog[0].rfind("Replay folder C:\\Games\\xxx", 0), 0u);
     EXPECT_NE(deepLog[0].find(kEllipsis), std::string::npos);
-    const std::string tail = "\\replay not found; set it on the Coaching page";
+    const std::string tail = "xxx\\maps\\replay not found";
     EXPECT_EQ(deepLog[0].substr(deepLog[0].size() - tail.size()), tail) << deepLog[0];
     RemoveWaitNote(deep.resultsPath);
     EXPECT_FALSE(watches.FolderNowThere(folder.Path() + "maps/replays")) << "not there yet";
