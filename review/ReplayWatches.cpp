@@ -30,7 +30,7 @@ std::vector<std::string> FolderMissingLines(const ReplayWatchRequest& request) {
     const auto line = [](const std::string& folder) { return "Replay folder " + folder + " not found"; };
     return {line(ShortenInTheMiddle(request.folder,
                                     [&](const std::string& folder) { return line(folder).size() <= kLogTextLength; })),
-            WaitingLine(request, "set the Replay folder on the Coaching page")};
+            WaitingLine(request, "set the Coaching page's Replay folder")};
 }
 
 // The note's name: its folder is the results folder.

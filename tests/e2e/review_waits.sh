@@ -20,7 +20,7 @@ review_game_start
 e2e_check "the game ends" tempora_wait_log "Game finished" 90000
 e2e_check "the game says that it waits" tempora_wait_log "Waiting for the replay of the game of" 20000
 tempora_story | grep -E "Replay folder|Waiting for the replay"
-tempora_story | grep -q "^Waiting for the replay of the game of [0-9:]*: set the Replay folder on the Coaching page$" ||
+tempora_story | grep -q "^Waiting for the replay of the game of [0-9:]*: set the Coaching page's Replay folder$" ||
   e2e_fail "the waiting line does not say what to do"
 tempora_story | grep -qF "Replay folder $wrong not found" || e2e_fail "no line names the folder not found"
 tempora_story | grep -q "the game is not reviewed" && e2e_fail "the game was given up"

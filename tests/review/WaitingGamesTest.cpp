@@ -218,8 +218,8 @@ TEST(ReplayWatches, AMissingFolderKeepsTheGameWaitingUntilItIsSetRight) {
     watches.Watch(request);
     const ReplayWatches::Outcome missing = watches.Look(1000);
     EXPECT_EQ(missing.log, (std::vector<std::string>{"Replay folder C:\\Games\\BW\\maps\\replay not found",
-                                                     "Waiting for the replay of the game of 21:04: set the Replay "
-                                                     "folder on the Coaching page"}));
+                                                     "Waiting for the replay of the game of 21:04: set the Coaching "
+                                                     "page's Replay folder"}));
     EXPECT_FALSE(watches.Watching());
     EXPECT_TRUE(fs::exists(WaitNotePath(request.resultsPath)));
     EXPECT_FALSE(watches.FolderNowThere(request.folder));
