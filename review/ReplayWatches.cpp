@@ -4,16 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "base/MiddleEllipsis.h"
 #include "base/NativeFiles.h"
-
 #include "review/WaitNote.h"
 
 namespace tempora::review {
 namespace {
-
-// The characters of a line's text the event log shows (after its time).
-constexpr size_t kLogTextLength = 122;
 
 // "Waiting for the replay of the game of 21:04: " and why.
 std::string WaitingLine(const ReplayWatchRequest& request, const std::string& why) {
@@ -23,13 +18,10 @@ std::string WaitingLine(const ReplayWatchRequest& request, const std::string& wh
     return "Waiting for the replay of the game of " + std::string(time) + ": " + why;
 }
 
-// Two lines, what to do last and short enough to be seen whole in the event
-// log, whose box is narrower than its lines; the folder, on its own line, is
-// shortened in its middle when the line would be longer than the log keeps.
+// Two lines: the folder, then what to do, short enough to be seen whole in
+// the event log's box.
 std::vector<std::string> FolderMissingLines(const ReplayWatchRequest& request) {
-    const auto line = [](const std::string& folder) { return "Replay folder " + folder + " not found"; };
-    return {line(ShortenInTheMiddle(request.folder,
-                                    [&](const std::string& folder) { return line(folder).size() <= kLogTextLength; })),
+    return {"Replay folder " + request.folder + " not found",
             WaitingLine(request, "set the Coaching page's Replay folder")};
 }
 

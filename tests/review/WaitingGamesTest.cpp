@@ -6,7 +6,6 @@
 
 #include "base/FileSystem.h"
 #include "base/Folders.h"
-#include "base/MiddleEllipsis.h"
 #include "coaching/CoachingEngine.h"
 #include "coaching/GameResults.h"
 #include "fakes/TempProgramFolder.h"
@@ -224,20 +223,6 @@ TEST(ReplayWatches, AMissingFolderKeepsTheGameWaitingUntilItIsSetRight) {
     EXPECT_TRUE(fs::exists(WaitNotePath(request.resultsPath)));
     EXPECT_FALSE(watches.FolderNowThere(request.folder));
 
-    // A long folder is shortened in its middle: the event log keeps 122
-    // characters of a line.
-    ReplayWatchRequest deep = Waiting(folder, "Demo", kStart, 8);
-    deep.folder = "C:\\Games\\" + std::string(80, 'x') + "\\maps\\replay";
-    ReplayWatches deepWatch;
-    deepWatch.Watch(deep);
-    const std::vector<std::string> deepLog = deepWatch.Look(1000).log;
-    ASSERT_EQ(deepLog.size(), 2u);
-    EXPECT_EQ(deepLog[0].size(), 122u);
-    EXPECT_EQ(deepLog[0].rfind("Replay folder C:\\Games\\xxx", 0), 0u);
-    EXPECT_NE(deepLog[0].find(kEllipsis), std::string::npos);
-    const std::string tail = "xxx\\maps\\replay not found";
-    EXPECT_EQ(deepLog[0].substr(deepLog[0].size() - tail.size()), tail) << deepLog[0];
-    RemoveWaitNote(deep.resultsPath);
     EXPECT_FALSE(watches.FolderNowThere(folder.Path() + "maps/replays")) << "not there yet";
 
     folder.Write("maps/replays/LastReplay.rep", ReplayOf("Demo", kStart));
