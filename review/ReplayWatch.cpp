@@ -41,7 +41,7 @@ bool ReplayWatch::StartListing(Outcome& outcome) {
     fs::path folder;
     std::error_code error;
     if (!ToNativePath(folder_, folder) || !fs::is_directory(folder, error)) {
-        outcome.finished = true;
+        outcome.finished = outcome.folderMissing = true;
         outcome.log.push_back("Replay folder " + folder_ + " does not exist: the game is not reviewed");
         return false;
     }

@@ -48,6 +48,7 @@ public:
 
     struct Outcome {
         bool finished = false;   // nothing more to look for
+        bool folderMissing = false;  // finished because the replay folder does not exist
         std::string found;       // the game's replay, when found
         replay::Player player;   // the player coached, in it
         std::vector<std::string> log;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Folders.h"
 #include "base/ProgramName.h"
 #include "charts/ChartSheets.h"
 #include "charts/win/ChartPaint.h"
@@ -43,37 +44,57 @@ void CChartsPage::AddResults(std::unique_ptr<GameResults> results) {
 
 void CChartsPage::WatchForReplay(const review::ReplayWatchRequest& request, EventLog& log,
                                  std::function<void()> showPage) {
-    EndReplayWatch();
+    log_ = &log;
+    LogLines(watches_.Watch(request));
+    LogLines(watches_.Resume(DataFolder("results", false), request.folder));
+    StartWatchTimer(log, std::move(showPage));
+}
+
+void CChartsPage::ResumeWaitingGames(std::function<std::string()> replayFolder, EventLog& log,
+                                     std::function<void()> showPage) {
+    log_ = &log;
+    replayFolder_ = std::move(replayFolder);
+    LogLines(watches_.Resume(DataFolder("results", false), replayFolder_()));
+    StartWatchTimer(log, std::move(showPage));
+}
+
+void CChartsPage::StartWatchTimer(EventLog& log, std::function<void()> showPage) {
     log_ = &log;
     showPage_ = std::move(showPage);
-    watched_ = request;
-    watch_ = std::make_unique<review::ReplayWatch>(request, GetTickCount());
     SetTimer(Handle(), kReplayWatchTimer, review::ReplayWatch::kLookMs, nullptr);
 }
 
+void CChartsPage::LogLines(const std::vector<std::string>& lines) {
+    if (!log_) return;
+    for (const std::string& line : lines) log_->Log(line);
+}
+
 void CChartsPage::EndReplayWatch() {
-    if (!watch_) return;
     KillTimer(Handle(), kReplayWatchTimer);
-    watch_.reset();
-    watched_ = {};
+    LogLines(watches_.End(review::ReplayWatches::WatchEnd::NewGame));
 }
 
 bool CChartsPage::OnTimer(UINT_PTR timerId) {
-    if (timerId != kReplayWatchTimer || !watch_) return false;
-    const review::ReplayWatch::Outcome outcome = watch_->Look(GetTickCount());
-    for (const std::string& line : outcome.log) log_->Log(line);
-    if (!outcome.found.empty()) {
-        review::FoundReplay found = review::TakeFoundReplay(outcome.found, watched_);
-        for (const std::string& line : found.log) log_->Log(line);
-        if (found.newResults) {
-            AddResults(std::move(found.newResults));
-            showPage_();
-        } else if (!found.kept.empty()) {
-            results_.ReviewAgain(watched_.resultsPath);
-            ShowChartAnew();
-        }
+    if (timerId != kReplayWatchTimer) return false;
+    // Nothing looked for: the games waiting for their Replay folder are
+    // looked for once it is there; the timer runs while they wait.
+    if (!watches_.Watching()) {
+        const std::string folder = replayFolder_ ? replayFolder_() : std::string();
+        if (watches_.FolderNowThere(folder))
+            LogLines(watches_.Resume(DataFolder("results", false), folder));
+        else if (!watches_.WaitsForFolder())
+            KillTimer(Handle(), kReplayWatchTimer);
+        return true;
     }
-    if (outcome.finished) EndReplayWatch();
+    review::ReplayWatches::Outcome outcome = watches_.Look(GetTickCount());
+    LogLines(outcome.log);
+    if (outcome.newResults) {
+        AddResults(std::move(outcome.newResults));
+        showPage_();
+    } else if (!outcome.kept.empty()) {
+        results_.ReviewAgain(outcome.resultsPath);
+        ShowChartAnew();
+    }
     return true;
 }
 
@@ -160,7 +181,8 @@ void CChartsPage::OnSize(int width, int height) {
 }
 
 void CChartsPage::OnDestroy() {
-    EndReplayWatch();
+    KillTimer(Handle(), kReplayWatchTimer);
+    LogLines(watches_.End(review::ReplayWatches::WatchEnd::Closing));
     CSkinDialog::OnDestroy();
     results_.RememberNewest(profile_);
 }

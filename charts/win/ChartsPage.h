@@ -5,7 +5,7 @@
 #include "charts/ChartedResults.h"
 #include "charts/ResultsChartRenderer.h"
 #include "charts/win/ChartScrollBars.h"
-#include "review/ReplayWatch.h"
+#include "review/ReplayWatches.h"
 #include "skin/win/SkinDialog.h"
 
 namespace tempora {
@@ -28,10 +28,16 @@ public:
     // Looks for a coached game's replay once a second (a timer of the page,
     // outside the game loop), says in `log` what it finds, and keeps the
     // game's replay beside its results, which are then charted with their
-    // played row. A new watch, or EndReplayWatch, ends the one running.
-    // A game without confirmations gets its results only then: they are
-    // charted, and `showPage` brings the page to the front.
+    // played row. A game without confirmations gets its results only then:
+    // they are charted, and `showPage` brings the page to the front. Such a
+    // game waits in a note beside its results until it is finished; the
+    // games left waiting are looked for after it, in the game's folder.
     void WatchForReplay(const review::ReplayWatchRequest& request, EventLog& log, std::function<void()> showPage);
+    // At Tempora's start: the games left waiting are looked for in the
+    // Replay folder set (`replayFolder` asks it; empty: the folder each was
+    // looked for in), and again once a folder that did not exist is set or made.
+    void ResumeWaitingGames(std::function<std::string()> replayFolder, EventLog& log, std::function<void()> showPage);
+    // A new game's start ends the look; a game left waiting says so.
     void EndReplayWatch();
 
     void OnShown() override;
@@ -64,10 +70,13 @@ private:
     ChartScrollBars bars_;
     RECT chart_{};  // the client area less the strip; empty until the first size change
     RECT strip_{};  // the bottom 32 pixels, where the buttons sit
-    std::unique_ptr<review::ReplayWatch> watch_;
-    review::ReplayWatchRequest watched_;  // the game watched for
+    void StartWatchTimer(EventLog& log, std::function<void()> showPage);
+    void LogLines(const std::vector<std::string>& lines);
+
+    review::ReplayWatches watches_;
     EventLog* log_ = nullptr;
     std::function<void()> showPage_;
+    std::function<std::string()> replayFolder_;  // the Replay folder set, for the games waiting for it
 };
 
 }  // namespace tempora
