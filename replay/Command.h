@@ -61,9 +61,21 @@ struct ResearchPayload {
 };
 
 // The selection commands (0x09-0x0B, and 0x63-0x65 from 1.21): the units'
-// tags, 2 bytes each in the older types and 4 in the 1.21 ones.
+// tags, 2 bytes each in the older types and 4 in the 1.21 ones. The game
+// selects at most twelve units, so they are held in place (a replay has a
+// selection command every second or so: no allocation for each); a file
+// that names more is cut at twelve.
 struct SelectionPayload {
-    std::vector<uint32_t> units;
+    static constexpr int kMaxUnits = 12;
+    uint32_t units[kMaxUnits] = {};
+    int count = 0;
+
+    // Adds a unit's tag, unless twelve are held.
+    void Add(uint32_t unit) {
+        if (count < kMaxUnits) units[count++] = unit;
+    }
+    const uint32_t* begin() const { return units; }
+    const uint32_t* end() const { return units + count; }
 };
 
 // Any other type with fields: their values in the order of the type's field

@@ -27,9 +27,8 @@ void FillPayload(const CommandLayout& layout, const uint8_t* p, Payload& payload
     }
     if (layout.shape == PayloadShape::Selection2 || layout.shape == PayloadShape::Selection4) {
         const int width = layout.shape == PayloadShape::Selection2 ? 2 : 4;
-        std::vector<uint32_t>& units = payload.emplace<SelectionPayload>().units;
-        units.reserve(p[0]);
-        for (int i = 0; i < p[0]; ++i) units.push_back(FieldAt(p + 1 + i * width, width));
+        SelectionPayload& selection = payload.emplace<SelectionPayload>();
+        for (int i = 0; i < p[0]; ++i) selection.Add(FieldAt(p + 1 + i * width, width));
         return;
     }
     if (layout.shape == PayloadShape::Blob || layout.fieldCount == 0) return;  // stays std::monostate

@@ -38,7 +38,7 @@ constexpr int kTouchingTiles = 1;
 // cancelled to get the worker back over the cap.
 constexpr int kChangeOfMindFrames = 120;
 constexpr const char* kExtractorTrick = "Extractor trick";
-// A morph ordered again on the same larva within this many frames (two
+// A morph ordered again on the same larva or building within this many frames (two
 // seconds) is the same key pressed twice.
 constexpr int kPressedAgainFrames = 48;
 // What the game gives back: a structure cancelled while under construction
@@ -338,18 +338,25 @@ private:
         if (!Requirements(order, *data)) return;
         if (order.what == 103 && !HasTech(32))
             return Drop(order, Refusal::Tech, data->name, "Lurker Aspect is not researched");
-        std::vector<std::uint32_t> fresh;
-        for (std::uint32_t unit : order.selection) {
-            const auto morphed = morphedAt_.find(unit);
-            if (morphed == morphedAt_.end() || order.frame - morphed->second > kPressedAgainFrames)
-                fresh.push_back(unit);
-        }
+        const std::vector<std::uint32_t> fresh = NotMorphingYet(order);
         if (!order.selection.empty() && fresh.empty())
             return Drop(order, Refusal::Repeated, data->name, "the selected units are morphing already");
         const size_t count = std::max<size_t>(1, fresh.size());
         for (size_t n = 0; n < count && MorphOne(order, *data, n < fresh.size() ? fresh[n] : 0); ++n) {
             if (n < fresh.size()) Remember(fresh[n]);
         }
+    }
+
+    // The selected units that did not begin a morph moments ago: the same
+    // key pressed again on them does nothing.
+    std::vector<std::uint32_t> NotMorphingYet(const PlayerOrder& order) const {
+        std::vector<std::uint32_t> fresh;
+        for (std::uint32_t unit : order.selection) {
+            const auto morphed = morphedAt_.find(unit);
+            if (morphed == morphedAt_.end() || order.frame - morphed->second > kPressedAgainFrames)
+                fresh.push_back(unit);
+        }
+        return fresh;
     }
 
     // A unit that began a morph now; those that began longer ago than a
@@ -400,6 +407,12 @@ private:
         if (!data || data->race != race_ || data->producer != Producer::BuildingMorph)
             return Drop(order, Refusal::Invalid, "Morph", "not a building morph of this race");
         if (!Requirements(order, *data)) return;
+        // The morph acts on the selected building: pressed again at once on
+        // the same one (a Hatchery becoming a Lair) it does nothing, rather
+        // than morph another the player did not select.
+        const std::vector<std::uint32_t> fresh = NotMorphingYet(order);
+        if (!order.selection.empty() && fresh.empty())
+            return Drop(order, Refusal::Repeated, data->name, "the selected units are morphing already");
         // Only a finished building of exactly the source type that is not
         // busy can morph: two morph orders with one colony make one Sunken.
         int from = -1;
@@ -416,6 +429,7 @@ private:
         }
         if (!Affordable(order, data->name, data->minerals, data->gas)) return;
         economy_.Pay(data->minerals, data->gas);
+        if (!fresh.empty()) Remember(fresh.front());
         things_[from].busyUntil = order.frame + data->frames;
         const int step = AddStep(order, StepKind::Structure, *data, economy_.SupplyShown(), 0);
         AddPending(things_[from].busyUntil, PendingKind::Morph, from, data->id, step, data->minerals, data->gas, 0);

@@ -19,6 +19,11 @@ struct RefusalMeasure {
     // first three minutes (the openings before are right), and the model's
     // minerals at each.
     std::vector<int> bankedWhenRefusedForGas;
+    // Left out of them: a unit's key pressed again within two seconds of a
+    // press of the same unit the model took. Players press it several times
+    // and stop whatever the game did, so such a press says nothing of the
+    // money (the game refuses it too when the first took the gas).
+    int pressedAgainAfterTaken = 0;
     int researches = 0;    // researches and upgrades the model accepted
     int clickedAfter = 0;  // of them, clicked again for seconds after
 

@@ -9,7 +9,7 @@ namespace {
 constexpr std::uint8_t kHotkey = 0x13;
 // The game selects at most twelve units; a file that says more is cut there,
 // so that a hostile one cannot make the selection grow without end.
-constexpr size_t kMaxSelected = 12;
+constexpr size_t kMaxSelected = SelectionPayload::kMaxUnits;
 // The units whose first selection is remembered, at most: far more than a
 // game selects (the real replays at hand, 1,000 at most in a game).
 constexpr size_t kUnitsRemembered = 8192;
@@ -35,16 +35,15 @@ void Selection::Select(const std::vector<std::uint32_t>& units, int frame) {
 bool Selection::Follow(const Command& command) {
     const int frame = static_cast<int>(command.frame);
     if (const auto* selection = std::get_if<SelectionPayload>(&command.payload)) {
-        const std::vector<std::uint32_t>& units = selection->units;
         if (command.Is(CommandType::Select) || command.Is(CommandType::Select121)) {
-            units_.assign(units.begin(), units.begin() + std::min(units.size(), kMaxSelected));
+            units_.assign(selection->begin(), selection->end());
         } else if (command.Is(CommandType::ShiftSelect) || command.Is(CommandType::ShiftSelect121)) {
-            for (std::uint32_t unit : units) {
+            for (std::uint32_t unit : *selection) {
                 if (units_.size() < kMaxSelected && std::find(units_.begin(), units_.end(), unit) == units_.end())
                     units_.push_back(unit);
             }
         } else {
-            for (std::uint32_t unit : units)
+            for (std::uint32_t unit : *selection)
                 units_.erase(std::remove(units_.begin(), units_.end(), unit), units_.end());
         }
         Select(units_, frame);

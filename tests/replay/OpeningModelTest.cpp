@@ -17,7 +17,7 @@ constexpr uint16_t kProbe = 64, kPylon = 156, kGateway = 160;
 constexpr uint16_t kSupplyDepot = 109, kBarracks = 111, kFactory = 113, kMachineShop = 120,
                    kRefinery = 110;
 constexpr uint16_t kDrone = 41, kZergling = 37, kOverlord = 42, kSpawningPool = 142, kExtractor = 149,
-                   kEvolutionChamber = 139, kLair = 132;
+                   kEvolutionChamber = 139, kLair = 132, kCreepColony = 143, kSunkenColony = 146;
 constexpr uint16_t kMarine = 0, kVulture = 2, kSCV = 7, kHydralisk = 38, kLurker = 103, kHydraliskDen = 135;
 constexpr uint8_t kZergCarapace = 3, kCharonBoosters = 54;
 constexpr uint8_t kSpiderMines = 3, kTankSiegeMode = 5, kLurkerAspect = 32;
@@ -167,6 +167,18 @@ std::vector<ModelCase> Cases() {
                      {"0:54 @4 Spawning Pool", "1:49 @3 Zergling", "1:49 @4 Zergling", "1:49 @5 Zergling"},
                      {"0:16 Zergling: needs a finished Spawning Pool",
                       "1:49 Zergling: the selected units are morphing already"}});
+    // A building's morph acts on the selected building: the key pressed
+    // again at once on the same Creep Colony (morphing now) makes nothing,
+    // not a Sunken of the other colony; that one selected morphs.
+    cases.push_back({"BuildingMorphActsOnTheSelectedBuilding", 0,
+                     NineDrones().At(1650).Build(0, 0x19, 40, 40, kSpawningPool)
+                         .At(2000).Build(0, 0x19, 60, 60, kCreepColony).At(2010).Build(0, 0x19, 70, 60, kCreepColony)
+                         .At(3300).Select(0, {901}, true).BuildingMorph(0, kSunkenColony)
+                         .At(3304).BuildingMorph(0, kSunkenColony)
+                         .At(3400).Select(0, {902}, true).BuildingMorph(0, kSunkenColony),
+                     Plus(kNineDroneSteps, {"1:09 @9 Spawning Pool", "1:24 @8 Creep Colony", "1:24 @7 Creep Colony",
+                                            "2:18 @6 Sunken Colony", "2:22 @6 Sunken Colony"}),
+                     {"2:18 Sunken Colony: the selected units are morphing already"}});
     // An add-on needs its building, finished and free.
     cases.push_back({"AddOn", 1,
                      CommandBytes().At(1300).Build(0, 0x1E, 20, 20, kBarracks)

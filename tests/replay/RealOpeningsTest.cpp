@@ -108,7 +108,8 @@ TEST(RealOpeningsTest, ResearchAtAnAddOnIsKept) {
 // once was paid whatever the model's gas (Leg Enhancements), one clicked on
 // for seconds was taken where the clicks stop (Siege Mode: 8:13 to 8:18).
 // Over all the players until 8:00, under 5 % of the researches the model
-// keeps are followed by seconds of clicks of the same.
+// keeps are followed by seconds of clicks of the same, and nothing is refused
+// for want of gas while the model banks 800 minerals or more.
 TEST(RealOpeningsTest, ResearchIsKeptWhereThePlayersClicksStop) {
     if (!PathExists(SharedReplays())) GTEST_SKIP() << "no real replays: " << SharedReplays() << " is absent";
     constexpr int kNineMinutes = 12857, kEightMinutes = 11428;
@@ -121,7 +122,7 @@ TEST(RealOpeningsTest, ResearchIsKeptWhereThePlayersClicksStop) {
     EXPECT_EQ(researchOf(OpeningOf("r121-zvp-2023.rep", "LC_Tyson", kNineMinutes), "Leg Enhancements"), "6:47");
     EXPECT_EQ(researchOf(OpeningOf("r118-zvt-6pool-2017.rep", "babee", kNineMinutes), "Tank Siege Mode"), "8:18");
 
-    int researches = 0, clickedAfter = 0;
+    int researches = 0, clickedAfter = 0, refusedForGasBanking = 0;
     for (const std::string& name : FilesWithExtension(SharedReplays(), ".rep")) {
         const Replay replay = ReadShared(name);
         for (const Player& player : replay.header.players) {
@@ -131,8 +132,10 @@ TEST(RealOpeningsTest, ResearchIsKeptWhereThePlayersClicksStop) {
                 ModelOpening(static_cast<GameRace>(player.race), orders, kEightMinutes), orders, kEightMinutes);
             researches += measure.researches;
             clickedAfter += measure.clickedAfter;
+            refusedForGasBanking += measure.RefusedForGasBanking(kBankedMinerals);
         }
     }
+    EXPECT_EQ(refusedForGasBanking, 0);
     EXPECT_GT(researches, 20);
     EXPECT_LT(clickedAfter * 20, researches);
 }

@@ -81,7 +81,8 @@ TEST(ReplayReaderTest, EveryFormGivesItsHeaderPlayersAndTypedCommands) {
         ASSERT_EQ(replay.commands.size(), 7u);
         const Command& select = replay.commands[0];
         EXPECT_EQ(select.frame, 10u);
-        EXPECT_EQ(std::get<SelectionPayload>(select.payload).units, (std::vector<uint32_t>{0x1234, 0x0567}));
+        const auto& selected = std::get<SelectionPayload>(select.payload);
+        EXPECT_EQ(std::vector<uint32_t>(selected.begin(), selected.end()), (std::vector<uint32_t>{0x1234, 0x0567}));
         const Command& build = replay.commands[1];
         ASSERT_TRUE(build.Is(CommandType::Build));
         const auto& placed = std::get<BuildPayload>(build.payload);
@@ -139,7 +140,8 @@ TEST(ReplayReaderTest, CommandsOfEveryPayloadShapeAreRead) {
     EXPECT_TRUE(std::holds_alternative<std::monostate>(replay.commands[1].payload));
     EXPECT_EQ(std::get<FieldsPayload>(replay.commands[2].payload).count, 1);
     EXPECT_EQ(std::get<FieldsPayload>(replay.commands[3].payload).values[1], 4u);
-    EXPECT_EQ(std::get<SelectionPayload>(replay.commands[4].payload).units, std::vector<uint32_t>{0x11223344});
+    const auto& selected = std::get<SelectionPayload>(replay.commands[4].payload);
+    EXPECT_EQ(std::vector<uint32_t>(selected.begin(), selected.end()), std::vector<uint32_t>{0x11223344});
     const auto& targeted = std::get<FieldsPayload>(replay.commands[5].payload);
     ASSERT_EQ(targeted.count, 7);
     EXPECT_EQ(targeted.values[4], 5u);  // unit

@@ -11,7 +11,9 @@ Command Selecting(CommandType type, uint32_t frame, std::vector<uint32_t> units)
     Command command;
     command.frame = frame;
     command.type = static_cast<uint8_t>(type);
-    command.payload = SelectionPayload{std::move(units)};
+    SelectionPayload selection;
+    for (uint32_t unit : units) selection.Add(unit);
+    command.payload = selection;
     return command;
 }
 

@@ -65,7 +65,7 @@ void WriteCommand(JsonWriter& json, const Command& command, bool newForm) {
         json.Field(command.Is(replay::CommandType::Tech) ? "tech" : "upgrade", static_cast<int>(research->id));
     } else if (const auto* selection = std::get_if<replay::SelectionPayload>(&command.payload)) {
         json.BeginArray("units");
-        for (uint32_t tag : selection->units) {
+        for (uint32_t tag : *selection) {
             json.Field(nullptr, static_cast<long long>(tag));
         }
         json.EndArray();

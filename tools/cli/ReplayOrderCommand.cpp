@@ -1,11 +1,13 @@
 #include "ReplayOrderCommand.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "CommandTable.h"
 #include "ReplayFile.h"
 #include "base/FileSystem.h"
+#include "replay/GameData.h"
 #include "replay/GameText.h"
 #include "replay/ImportedTraining.h"
 #include "replay/PlayerActivity.h"
@@ -25,9 +27,10 @@ const char* const kReplayOrderHelp =
     "again, ...). --player takes the name in any letter case.\n"
     "With --measure, for every player of the files and folders named: how often\n"
     "the model refused a command for want of gas while it held the minerals,\n"
-    "after 3:00 (and how often with 800 or more banked), and how many of the\n"
-    "researches and upgrades it accepted the player kept clicking for 2 s or\n"
-    "more after (the game had refused them): where its money is not the game's.\n";
+    "after 3:00 (and how often with 800 or more banked; a unit's key pressed\n"
+    "again within 2 s of a press the model took is counted apart), and how many\n"
+    "of the researches and upgrades it accepted the player kept clicking for 2 s\n"
+    "or more after (the game had refused them): where its money is not the game's.\n";
 
 namespace {
 
@@ -77,10 +80,12 @@ void PrintUnlisted(const replay::Opening& opening, const ImportArguments& argume
 }
 
 void PrintMeasure(const char* who, const replay::RefusalMeasure& measure) {
-    std::printf("%s: refused for gas holding the minerals %d, with %d or more banked %d;"
+    std::printf("%s: refused for gas holding the minerals %d, with %d or more banked %d"
+                " (and %d a unit's key pressed again after the model took it);"
                 " researches %d, clicked again for seconds after %d\n",
                 who, measure.RefusedForGas(), replay::kBankedMinerals,
-                measure.RefusedForGasBanking(replay::kBankedMinerals), measure.researches, measure.clickedAfter);
+                measure.RefusedForGasBanking(replay::kBankedMinerals), measure.pressedAgainAfterTaken,
+                measure.researches, measure.clickedAfter);
 }
 
 int MeasureReplay(const std::string& path, const ImportArguments& arguments, replay::RefusalMeasure& total) {
@@ -97,10 +102,20 @@ int MeasureReplay(const std::string& path, const ImportArguments& arguments, rep
         total.bankedWhenRefusedForGas.insert(total.bankedWhenRefusedForGas.end(),
                                              measure.bankedWhenRefusedForGas.begin(),
                                              measure.bankedWhenRefusedForGas.end());
+        total.pressedAgainAfterTaken += measure.pressedAgainAfterTaken;
         total.researches += measure.researches;
         total.clickedAfter += measure.clickedAfter;
     }
     return kExitOk;
+}
+
+// The clock --until gave: its frame is the whole frame before that moment
+// (8:00 is frame 11,428, at 7:59.98), so the second is rounded to the nearest.
+std::string UntilClock(int frames) {
+    const long seconds = std::lround(frames / replay::kFramesPerSecond);
+    char text[24];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", seconds / 60, seconds % 60);
+    return text;
 }
 
 // The measure over every replay named (a folder stands for its *.rep files),
@@ -116,7 +131,7 @@ int RunMeasure(const ImportArguments& arguments) {
         for (const std::string& name : FilesWithExtension(path, ".rep"))
             exitCode = std::max(exitCode, MeasureReplay(FileOfFolder(path, name), arguments, total));
     }
-    PrintMeasure(("all until " + replay::GameTime(arguments.untilFrame, 6)).c_str(), total);
+    PrintMeasure(("all until " + UntilClock(arguments.untilFrame)).c_str(), total);
     std::vector<int> banked;
     for (int minerals : total.bankedWhenRefusedForGas) {
         if (minerals >= replay::kBankedMinerals) banked.push_back(minerals);
