@@ -58,7 +58,7 @@ assert titles == ["PvT one gate core (PvT) Player1, APM=156, 12/06/2004",
                   "PvZ two gates (PvZ) Player1, APM=142, 05/06/2004"], titles
 assert svg.get("height") == str(2 * 354)
 labels = [t.text for t in svg.iterfind(".//s:text", ns) if t.get("fill") == "#646464"]
-assert labels == ["Coach", "Player1", "Coach", "Player1"], labels
+assert labels == ["Plan", "Confirmed with F9", "Plan", "Confirmed with F9"], labels
 texts = "".join(t.text or "" for t in svg.iterfind(".//s:text", ns))
 assert "(+10)" in texts and "(+15)" in texts
 print("ok: results SVG parses: two blocks, newest as given first")

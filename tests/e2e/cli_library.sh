@@ -115,6 +115,6 @@ for tool in native wine; do
   e2e_check "$tool: a Hangul folder is indexed" korean $tool 0 library add --db $tool-hangul.db "$folder"
   rm "$folder/r118-zvt-6pool-2017.rep"
   e2e_check "$tool: a file gone from a Hangul folder is dropped" korean $tool 0 library add --db $tool-hangul.db "$folder"
-  grep -q ': 0 added, 0 changed, 1 unchanged, 0 the same game as another file, 1 dropped' $tool.out ||
+  grep -q 'files: 0 added, 0 changed, 1 unchanged, 1 dropped' $tool.out ||
     e2e_fail "$tool: the second add of the Hangul folder: $(cat $tool.out)"
 done
