@@ -213,21 +213,25 @@ void GameLink::LearnStartDelay(const review::ClockedReplayLook::Outcome& found) 
     platform_.log.Log(review::LatenessLine(lateness.ms, clockAheadMs_, next.startByUsualDelay ? next.UsualDelayMs() : -1));
 }
 
-bool GameLink::OnClockKey(int virtualKey) {
+bool GameLink::OnClockKey(int virtualKey, std::uint32_t pressedAt) {
+    const std::uint32_t now = platform_.clock.TickCount();
+    // The clock keys count from their press, not from when they were handled.
+    const std::uint32_t keyTick = GameClock::KeyTick(pressedAt, now);
     if (armed_ && !startKeyPressed_ && virtualKey == platform_.pages.ClockLink().startKey) {
         startKeyPressed_ = true;
-        startKeyTick_ = platform_.clock.TickCount();
-        startKeyFileTime_ = platform_.clock.FileTimeNow();
-        startKeyUnixMs_ = platform_.clock.UnixMsNow();
+        startKeyTick_ = keyTick;
+        // The file time and the time of day of the press, for the replay's start.
+        const std::uint32_t handledLateMs = now - keyTick;
+        startKeyFileTime_ = platform_.clock.FileTimeNow() - std::chrono::milliseconds(handledLateMs);
+        startKeyUnixMs_ = platform_.clock.UnixMsNow() - handledLateMs;
         // The window in front at the start key is the game's.
         gameWindow_ = platform_.desktop.WindowInFront();
         return true;
     }
     if (!clocked_ || !session_->running) return false;
-    const std::uint32_t now = platform_.clock.TickCount();
     switch (virtualKey) {
     case clock_key::kPauseResume:
-        gameClock_.TogglePause(now);
+        gameClock_.TogglePause(keyTick);
         message_.Set(gameClock_.Paused() ? "Clock paused" : "Clock goes on");
         return true;
     case clock_key::kLater:
