@@ -103,6 +103,7 @@ void GameLink::StartClockedGame() {
     message_.Set("Tempora coaches by the clock");
     game.gameStartTick = startKeyTick_ != 0 ? startKeyTick_ : 1;
     game.running = true;
+    platform_.pages.ShowClockedGame(true);
     platform_.pages.ShowLinkStatus(ChooseLink(LinkSituation{settings.mode, false, false, true, true}).why);
 }
 
@@ -177,6 +178,7 @@ void GameLink::RunClockedGame() {
     }
     gameClock_.Stop(platform_.clock.TickCount());
     game.running = false;
+    platform_.pages.ShowClockedGame(false);
     text_.UseOverlay(nullptr);
     overlayTexts_.Clear();
     platform_.overlay.Close();

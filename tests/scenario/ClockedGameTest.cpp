@@ -149,6 +149,7 @@ TEST_F(ClockedGame, CoachesByTheClockFromTheKeyAndEndsAndLearnsByTheReplay) {
         apmAlerts += played.find("apmlow.wav") != std::string::npos;
     }
     EXPECT_GT(apmAlerts, 0) << "the APM alert works: no key was pressed";
+    EXPECT_EQ(world.pages.clockedGameShown, (std::vector<bool>{true, false})) << "the Alerts page tells why";
 
     // 2 s late, learnt from the replay's length and time.
     ASSERT_EQ(world.pages.clockLink.delaysMs.size(), 1u);
