@@ -78,6 +78,7 @@ void GameLink::StartClockedGame() {
     clocked_ = true;
     clockEndKey_.clear();
     clockPlayerName_.clear();
+    clockOffKnown_ = false;
     const ClockLinkSettings settings = platform_.pages.ClockLink();
     clockAheadMs_ = static_cast<std::uint32_t>(settings.AheadMs());
     gameClock_.Start(startKeyTick_, clockAheadMs_);
@@ -192,6 +193,10 @@ void GameLink::RunClockedGame() {
         LearnStartDelay(found);
     }
     // Goals confirmed during the game were recorded before the player's name was known.
+    if (game.recording) {
+        game.recording->clockOffKnown = clockOffKnown_;
+        game.recording->clockOffMs = clockOffMs_;
+    }
     if (game.recording && game.recording->player.empty() && !clockPlayerName_.empty()) {
         game.recording->player = clockPlayerName_;
         game.recording->fileName = SafeFileName(clockPlayerName_ + game.recording->fileName);
@@ -211,6 +216,9 @@ void GameLink::LearnStartDelay(const review::ClockedReplayLook::Outcome& found) 
         return;
     }
     platform_.pages.KeepStartDelay(static_cast<int>(lateness.ms));
+    // The game's results keep how far its clock was off: its review tells it.
+    clockOffKnown_ = true;
+    clockOffMs_ = static_cast<int>(lateness.ms) - static_cast<int>(clockAheadMs_);
     const ClockLinkSettings next = platform_.pages.ClockLink();
     platform_.log.Log(review::LatenessLine(lateness.ms, clockAheadMs_, next.startByUsualDelay ? next.UsualDelayMs() : -1));
 }

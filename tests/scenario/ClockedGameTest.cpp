@@ -161,6 +161,8 @@ TEST_F(ClockedGame, CoachesByTheClockFromTheKeyAndEndsAndLearnsByTheReplay) {
     // Results and the review as after any coached game: the watch looks in the folder in use.
     ASSERT_EQ(world.pages.charted.size(), 1u);
     EXPECT_EQ(world.pages.charted[0]->player, "Demo") << "named by the replay";
+    EXPECT_TRUE(world.pages.charted[0]->clockOffKnown) << "its review tells how far the clock was off";
+    EXPECT_NEAR(world.pages.charted[0]->clockOffMs, 2000, 500);
     ASSERT_EQ(world.pages.replayWatches.size(), 1u);
     const review::ReplayWatchRequest& watch = world.pages.replayWatches[0];
     EXPECT_EQ(watch.folder, folder.Path() + "Documents/BW/Maps/Replays");
