@@ -73,7 +73,7 @@ struct CoachedGame {
         pages.showNextGoals = true;
         folder.Write("training/protoss.trn", FileContent(TEMPORA_SOURCE_DIR "/training/protoss.trn"));
         pages.library.LoadFolder(".");
-        game.onKey = [this](int key) { link.OnHookKey(key); };
+        game.onKey = [this](int key) { link.OnHookKey(key, clock.TickCount()); };
         game.onClick = [this](int x, int y) { link.OnHookClick(x, y); };
 
         game.HoldFrames(90000);

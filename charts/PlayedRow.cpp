@@ -9,6 +9,7 @@
 #include "charts/TextWrap.h"
 #include "coaching/GoalKind.h"
 #include "replay/ReplayReader.h"
+#include "review/ClockedReplay.h"
 #include "review/ConfirmationsAgainstReplay.h"
 #include "review/ReplayReview.h"
 #include "review/ReplayWatch.h"
@@ -62,6 +63,8 @@ std::shared_ptr<const review::Review> ReviewBesideResults(const GameResults& res
     }
     review::Review review = review::ReviewReplay(replay, player, plan);
     review::AddConfirmationDisagreements(review, results.buildOrders[0], review::ReviewedUntil(plan, replay));
+    // A game coached by the clock: its times were the clock's.
+    if (results.clockOffKnown) review.summary += "; " + review::ClockOffWords(results.clockOffMs);
     return std::make_shared<const review::Review>(std::move(review));
 }
 

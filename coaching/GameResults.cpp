@@ -36,8 +36,10 @@ int GameResults::Write(int gameApm, const BuildOrder& plannedBuildOrder, const s
     // its own. The whole new text then replaces the file in one step.
     std::string content;
     ReadWholeFile(path, content);
-    content = WithProfileStrings(content, "main",
-                                 {{"player", player}, {"trfile", trfile}, {"apm", std::to_string(apm)}, {"date", date}});
+    std::vector<std::pair<std::string, std::string>> values{
+        {"player", player}, {"trfile", trfile}, {"apm", std::to_string(apm)}, {"date", date}};
+    if (clockOffKnown) values.emplace_back("clockoff", std::to_string(clockOffMs));
+    content = WithProfileStrings(content, "main", values);
     // Only the player's build order and the planned one go to the file.
     for (size_t i = 0; i < buildOrders.size() && i < 2; ++i) content += BuildOrderSectionText(buildOrders[i]);
     return WriteWholeFile(path, content) ? kReadOk : kCannotOpen;

@@ -75,6 +75,10 @@ public:
     std::string strategy;  // the "strategy" lines joined with CR LF
     std::string title, author, description, date, player, trfile;
     int apm = 0;
+    // A game coached by the clock: how far its clock was off, learnt from its
+    // replay (milliseconds, late when positive); "clockoff" in the results.
+    bool clockOffKnown = false;
+    int clockOffMs = 0;
     std::vector<BuildOrder> commonBuildOrders;  // sections named "common"
     std::vector<BuildOrder> buildOrders;        // all other build-order sections
     std::string kindFolder;                     // "training" or "results"

@@ -1,6 +1,7 @@
 // The reader of training and results files: line pieces, sections, keys and goals.
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -169,8 +170,17 @@ private:
         else if (key.Is("player")) file_.player = value.str();
         else if (key.Is("trfile")) file_.trfile = value.str();
         else if (key.Is("apm")) file_.apm = LeadingNumber(value.begin, value.end);
+        else if (key.Is("clockoff")) ReadClockOff(value.str());
         else return kUnknownMainKey;
         return kReadOk;
+    }
+
+    // A whole signed number of milliseconds, within a day; anything else is not known.
+    void ReadClockOff(const std::string& text) {
+        char* end = nullptr;
+        const long ms = std::strtol(text.c_str(), &end, 10);
+        file_.clockOffKnown = !text.empty() && end != nullptr && *end == '\0' && ms > -86400000L && ms < 86400000L;
+        file_.clockOffMs = file_.clockOffKnown ? static_cast<int>(ms) : 0;
     }
 
     int HandleBuildOrderKey(Span key, Span value) {

@@ -78,6 +78,7 @@ void GameLink::StartClockedGame() {
     clocked_ = true;
     clockEndKey_.clear();
     clockPlayerName_.clear();
+    clockOffKnown_ = false;
     const ClockLinkSettings settings = platform_.pages.ClockLink();
     clockAheadMs_ = static_cast<std::uint32_t>(settings.AheadMs());
     gameClock_.Start(startKeyTick_, clockAheadMs_);
@@ -103,6 +104,7 @@ void GameLink::StartClockedGame() {
     message_.Set("Tempora coaches by the clock");
     game.gameStartTick = startKeyTick_ != 0 ? startKeyTick_ : 1;
     game.running = true;
+    platform_.pages.ShowClockedGame(true);
     platform_.pages.ShowLinkStatus(ChooseLink(LinkSituation{settings.mode, false, false, true, true}).why);
 }
 
@@ -177,6 +179,7 @@ void GameLink::RunClockedGame() {
     }
     gameClock_.Stop(platform_.clock.TickCount());
     game.running = false;
+    platform_.pages.ShowClockedGame(false);
     text_.UseOverlay(nullptr);
     overlayTexts_.Clear();
     platform_.overlay.Close();
@@ -190,6 +193,10 @@ void GameLink::RunClockedGame() {
         LearnStartDelay(found);
     }
     // Goals confirmed during the game were recorded before the player's name was known.
+    if (game.recording) {
+        game.recording->clockOffKnown = clockOffKnown_;
+        game.recording->clockOffMs = clockOffMs_;
+    }
     if (game.recording && game.recording->player.empty() && !clockPlayerName_.empty()) {
         game.recording->player = clockPlayerName_;
         game.recording->fileName = SafeFileName(clockPlayerName_ + game.recording->fileName);
@@ -209,25 +216,32 @@ void GameLink::LearnStartDelay(const review::ClockedReplayLook::Outcome& found) 
         return;
     }
     platform_.pages.KeepStartDelay(static_cast<int>(lateness.ms));
+    // The game's results keep how far its clock was off: its review tells it.
+    clockOffKnown_ = true;
+    clockOffMs_ = static_cast<int>(lateness.ms) - static_cast<int>(clockAheadMs_);
     const ClockLinkSettings next = platform_.pages.ClockLink();
     platform_.log.Log(review::LatenessLine(lateness.ms, clockAheadMs_, next.startByUsualDelay ? next.UsualDelayMs() : -1));
 }
 
-bool GameLink::OnClockKey(int virtualKey) {
+bool GameLink::OnClockKey(int virtualKey, std::uint32_t pressedAt) {
+    const std::uint32_t now = platform_.clock.TickCount();
+    // The clock keys count from their press, not from when they were handled.
+    const std::uint32_t keyTick = GameClock::KeyTick(pressedAt, now);
     if (armed_ && !startKeyPressed_ && virtualKey == platform_.pages.ClockLink().startKey) {
         startKeyPressed_ = true;
-        startKeyTick_ = platform_.clock.TickCount();
-        startKeyFileTime_ = platform_.clock.FileTimeNow();
-        startKeyUnixMs_ = platform_.clock.UnixMsNow();
+        startKeyTick_ = keyTick;
+        // The file time and the time of day of the press, for the replay's start.
+        const std::uint32_t handledLateMs = now - keyTick;
+        startKeyFileTime_ = platform_.clock.FileTimeNow() - std::chrono::milliseconds(handledLateMs);
+        startKeyUnixMs_ = platform_.clock.UnixMsNow() - handledLateMs;
         // The window in front at the start key is the game's.
         gameWindow_ = platform_.desktop.WindowInFront();
         return true;
     }
     if (!clocked_ || !session_->running) return false;
-    const std::uint32_t now = platform_.clock.TickCount();
     switch (virtualKey) {
     case clock_key::kPauseResume:
-        gameClock_.TogglePause(now);
+        gameClock_.TogglePause(keyTick);
         message_.Set(gameClock_.Paused() ? "Clock paused" : "Clock goes on");
         return true;
     case clock_key::kLater:

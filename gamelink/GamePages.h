@@ -24,6 +24,9 @@ public:
     virtual bool AlertsEnabled() = 0;
     // The settings of the kind's alert.
     virtual const AlertMonitor& Monitor(AlertKind kind) = 0;
+    // A game coached by the clock began (true) or ended (false): the alerts
+    // that need the game's memory are off in it.
+    virtual void ShowClockedGame(bool clocked) = 0;
 
     // Coaching page.
     virtual bool CoachingEnabled() = 0;

@@ -200,3 +200,4 @@
 #define IDC_OVERLAY_X        1306
 #define IDC_OVERLAY_Y        1307
 #define IDC_CLOCK_KEYS       1308
+#define IDC_MEMORY_ALERTS_NOTE 1309

@@ -94,12 +94,20 @@ std::string SecondsText(std::int64_t ms) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
 }
 
+namespace {
+
+// What rounds to 0.0 s is neither early nor before.
+bool Negative(std::int64_t ms) { return ms <= -50; }
+
+}  // namespace
+
+std::string ClockOffWords(std::int64_t clockOffMs) {
+    return "clock started " + SecondsText(clockOffMs) + (Negative(clockOffMs) ? " early" : " late");
+}
+
 std::string LatenessLine(std::int64_t latenessMs, std::int64_t aheadMs, std::int64_t nextAheadMs) {
-    const std::int64_t clockOff = latenessMs - aheadMs;
-    // What rounds to 0.0 s is neither early nor before.
-    const auto negative = [](std::int64_t ms) { return ms <= -50; };
-    std::string line = "Your clock started " + SecondsText(clockOff) + (negative(clockOff) ? " early" : " late") +
-                       " (the start key " + SecondsText(latenessMs) + (negative(latenessMs) ? " before" : " after") +
+    std::string line = "Your " + ClockOffWords(latenessMs - aheadMs) + " (the start key " + SecondsText(latenessMs) +
+                       (Negative(latenessMs) ? " before" : " after") +
                        " the game began";
     if (aheadMs != 0) line += ", the clock set " + SecondsText(aheadMs) + " earlier";
     line += ")";

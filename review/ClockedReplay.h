@@ -55,6 +55,10 @@ StartLateness LearnStartLateness(const replay::Replay& replay, std::int64_t keyU
 // or a negative value when the usual delay is not used.
 std::string LatenessLine(std::int64_t latenessMs, std::int64_t aheadMs, std::int64_t nextAheadMs);
 
+// How far a clock was off (`clockOffMs`, late when positive), as a clocked
+// game's review says it: "clock started 2.0 s late", "clock started 0.4 s early".
+std::string ClockOffWords(std::int64_t clockOffMs);
+
 // The player of a clocked game in its replay: the one human of `race` who
 // played, else (the race not known) the one human who played.
 bool ClockedGamePlayer(const replay::Replay& replay, Race race, replay::Player& player);

@@ -1,6 +1,7 @@
 #include "alerts/win/AlertsPage.h"
 
 #include "alerts/AlertTable.h"
+#include "alerts/MemoryAlerts.h"
 #include "alerts/win/AlertOptionsDlg.h"
 #include "ui/win32/DataExchange.h"
 #include "res/resource.h"
@@ -89,7 +90,15 @@ void CAlertsPage::OnAlertChecked(AlertKind kind) {
     UpdateData(true);
     settings_.SaveMonitor(kind);
     EnableAlertControls(kind);
+    ShowMemoryAlertsNote();
 }
+
+void CAlertsPage::ShowClockedGame(bool clocked) {
+    clockedGame_ = clocked;
+    ShowMemoryAlertsNote();
+}
+
+void CAlertsPage::ShowMemoryAlertsNote() { SetItemText(IDC_MEMORY_ALERTS_NOTE, MemoryAlertsNote(clockedGame_, settings_)); }
 
 void CAlertsPage::EnableAlertControls(AlertKind kind) {
     const bool on = settings_.Monitor(kind).enable;

@@ -17,6 +17,9 @@ public:
     CAlertsPage(Profile& profile, SoundPlayer& sounds);
 
     AlertsSettings& Settings() { return settings_; }
+    // A game coached by the clock began or ended: the page says why the
+    // alerts that need the game's memory are off in it.
+    void ShowClockedGame(bool clocked);
 
 protected:
     bool OnInitDialog() override;
@@ -29,9 +32,11 @@ private:
     void OnOptions(AlertKind kind);
     // The threshold field and "Options..." are usable while the alert is on.
     void EnableAlertControls(AlertKind kind);
+    void ShowMemoryAlertsNote();
 
     SoundPlayer& sounds_;
     AlertsSettings settings_;
+    bool clockedGame_ = false;
 };
 
 }  // namespace tempora

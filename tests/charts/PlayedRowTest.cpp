@@ -67,6 +67,23 @@ TEST(PlayedRow, AGameWithItsReplayBesideIsChartedWithWhatWasPlayed) {
     EXPECT_TRUE(charted.Reviews().empty());
 }
 
+// A game coached by the clock: its summary says how far the clock was off.
+TEST(PlayedRow, AClockedGamesSummarySaysHowFarItsClockWasOff) {
+    const std::string replay = SharedReplaySample("r118-zvt-6pool-2017.rep");
+    if (replay.empty()) GTEST_SKIP() << "../shared/replays is absent";
+    TempProgramFolder folder;
+    std::string clocked = kResults;
+    clocked.insert(clocked.find("[PLAYERBO]"), "clockoff=2040\r\n");
+    const std::string path = folder.Write("results/chobo85-170304-1200.res", clocked);
+    folder.Write("results/chobo85-170304-1200.rep", replay);
+    ChartedResults charted;
+    ASSERT_TRUE(charted.AddFile(path));
+    ASSERT_NE(charted.Reviews()[0], nullptr);
+    EXPECT_EQ(charted.Reviews()[0]->summary,
+              "2 of 3 steps played, 7 s late on average; Extractor 8 s late; missed Evolution Chamber; supply blocked "
+              "once (17 s); clock started 2.0 s late");
+}
+
 // The demo's plan, coached and reviewed: the plan, then what the replay shows,
 // then the F9 confirmations, each row labelled; the played row is whole on the
 // Charts page of a window at its default size, and a game without F9 has no

@@ -91,6 +91,29 @@ TEST(GameResults, WritesTheFileTheChartsReadBack) {
     EXPECT_EQ(loaded.buildOrders[1].goals[1].time, 70);
 }
 
+// A game coached by the clock keeps how far the clock was off; a value that is
+// no whole number of milliseconds within a day is not known.
+TEST(GameResults, KeepsHowFarAClockedGamesClockWasOff) {
+    TempProgramFolder program;
+    auto recording = Recording("Player1");
+    recording->clockOffKnown = true;
+    recording->clockOffMs = -400;
+    ASSERT_EQ(recording->Write(142, PlannedBuildOrder(), At(2004, 6, 5, 21, 30)), 0);
+    const std::string content = program.Read("results/Player1-040605-2107.res");
+    EXPECT_NE(content.find("date=05/06/2004\r\nclockoff=-400\r\n[PLAYERBO]"), std::string::npos) << content;
+    GameResults loaded;
+    ASSERT_EQ(loaded.Load(program.Native("results/Player1-040605-2107.res")), 0);
+    EXPECT_TRUE(loaded.clockOffKnown);
+    EXPECT_EQ(loaded.clockOffMs, -400);
+
+    for (const char* value : {"", "2.5", "2000ms", "99999999999"}) {
+        program.Write("results/odd.res", std::string("[main]\r\nplayer=P\r\nclockoff=") + value + "\r\n");
+        GameResults odd;
+        EXPECT_EQ(odd.Load(program.Native("results/odd.res")), 0) << value;
+        EXPECT_FALSE(odd.clockOffKnown) << value;
+    }
+}
+
 TEST(GameResults, ASecondGameInTheSameMinuteReplacesTheMainValuesAndAppends) {
     TempProgramFolder program;
     ASSERT_EQ(Recording("Player1")->Write(142, PlannedBuildOrder(), At(2004, 6, 5, 21, 30)), 0);

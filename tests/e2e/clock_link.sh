@@ -86,6 +86,12 @@ until overlay | grep -q "To do :Build Gateway (F9)"; do
   sleep 0.3
 done
 echo "ok: F9 took the first goal; the second came by the clock: $(overlay)"
+memory_note="Minerals, gas and supply alerts need the game's memory: they are off while Tempora coaches by the clock"
+drive click 1019 >/dev/null  # the Alerts page
+note=$(drive --page text 1309)
+[ "$note" = "$memory_note" ] || e2e_fail "the Alerts page's line in a clocked game: $note"
+echo "ok: the Alerts page says: $note"
+screenshot clock-link-alerts
 
 e2e_check "the replay ends the game" tempora_wait_log "Replay of the game found" 60000
 e2e_check "the lateness is learnt" tempora_wait_log "Your clock started" 10000
@@ -103,6 +109,13 @@ ls "$E2E_APP"/results/Demo-*.res >/dev/null 2>&1 || e2e_fail "no results file De
 [ "$(drive visible 1054)" = 1 ] || e2e_fail "the Charts page is not shown"
 echo "ok: review, results and the Charts page after the replay"
 screenshot clock-link-charts
+grep -q '^clockoff=' "$E2E_APP"/results/Demo-*.res || e2e_fail "the results keep no clockoff"
+echo "ok: the results keep how far the clock was off: $(grep -h '^clockoff=' "$E2E_APP"/results/Demo-*.res)"
+drive click 1019 >/dev/null
+note=$(drive --page text 1309)
+[ -z "$note" ] || e2e_fail "the Alerts page's line stays after the clocked game: $note"
+drive click 1021 >/dev/null  # back to the Charts page
+echo "ok: the Alerts page's line goes with the clocked game"
 
 e2e_check "the second game's clock starts by the usual delay" \
   tempora_wait_log "The clock starts 2" 40000

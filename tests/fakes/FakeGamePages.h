@@ -46,6 +46,7 @@ public:
         if (linkStatus.empty() || linkStatus.back() != text) linkStatus.push_back(text);
     }
     void ShowLaterVersionReplayFolder(const std::string& folder) override { laterVersionReplayFolder = folder; }
+    void ShowClockedGame(bool clocked) override { clockedGameShown.push_back(clocked); }
 
     // The user clicks a row of the training list.
     void ClickRow(int row) { SelectRow(row); }
@@ -76,6 +77,7 @@ public:
     ClockLinkSettings clockLink;          // the "Game link" part, as the page keeps it
     std::vector<std::string> linkStatus;  // the link status lines shown, each change once
     std::string laterVersionReplayFolder;
+    std::vector<bool> clockedGameShown;  // each start and end of a clocked game told to the pages
 
 private:
     // The list selects the row and reports it, and the page hands the report

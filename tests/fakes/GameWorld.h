@@ -32,7 +32,7 @@ struct GameWorld {
     GameLink link{GameLink::Platform{desktop, clock, pump, hook, sound, log, pages, run, overlay}};
 
     GameWorld() {
-        game.onKey = [this](int key) { link.OnHookKey(key); };
+        game.onKey = [this](int key) { link.OnHookKey(key, clock.TickCount()); };
         game.onClick = [this](int x, int y) { link.OnHookClick(x, y); };
         StopAt(kSafetyStopMs);
     }

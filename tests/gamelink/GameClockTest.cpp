@@ -46,6 +46,23 @@ TEST(GameClock, CountsTheGamesFramesFromTheKeyThroughPausesAndNudges) {
     }
 }
 
+// A clock key counts from its event's stamp when that is believable.
+TEST(GameClock, TakesAKeysOwnStampOverItsHandling) {
+    struct Case {
+        const char* name;
+        std::uint32_t pressedAt, handledAt, tick;
+    } cases[] = {
+        {"handled at once", kKey, kKey, kKey},
+        {"handled 0.9 s late", kKey, kKey + 900, kKey},
+        {"handled 10 s late", kKey, kKey + 10000, kKey},
+        {"no stamp", 0, kKey + 900, kKey + 900},
+        {"a stamp after the handling", kKey + 50, kKey, kKey},
+        {"a stamp a minute old: another count's", kKey, kKey + 60000, kKey + 60000},
+        {"across the wrap of the tick count", 0xFFFFFF00u, 0x100u, 0xFFFFFF00u},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameClock::KeyTick(c.pressedAt, c.handledAt), c.tick) << c.name;
+}
+
 TEST(GameClock, SpeaksTheTimeOfAPlanAndOfAReplay) {
     GameClock clock;
     clock.Start(0xFFFFF000u, 0);  // the tick count wraps during the game

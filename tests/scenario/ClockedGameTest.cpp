@@ -45,12 +45,14 @@ struct ClockedGame : ::testing::Test {
     }
 
     // The game's end at `atMs`: it writes its replay, the last game's and a
-    // dated copy, as a later version does. The game began at `beganAt`.
+    // dated copy, as a later version does. The game began at `beganAt`; it
+    // ends when the virtual clock gets there, which may be a little after `atMs`.
     void WriteReplayAt(std::uint32_t atMs, std::uint32_t beganAt, bool paused = false) {
         world.game.At(atMs, [this, atMs, beganAt, paused] {
+            const std::uint32_t endedAt = world.clock.Elapsed();
             replay::testing::ReplayContent content;
-            content.frames = (atMs - beganAt) / 42;
-            const long long beganUnixMs = world.clock.UnixMsNow() - (atMs - beganAt);
+            content.frames = (endedAt - beganAt) / 42;
+            const long long beganUnixMs = world.clock.UnixMsNow() - (endedAt - beganAt);
             content.startTime = static_cast<std::uint32_t>(beganUnixMs / 1000);
             content.players = {{0, 0, 2, 2, 1, "Demo"}, {1, 1, 2, 0, 2, "Rival"}};
             replay::testing::CommandBytes commands;
@@ -147,6 +149,7 @@ TEST_F(ClockedGame, CoachesByTheClockFromTheKeyAndEndsAndLearnsByTheReplay) {
         apmAlerts += played.find("apmlow.wav") != std::string::npos;
     }
     EXPECT_GT(apmAlerts, 0) << "the APM alert works: no key was pressed";
+    EXPECT_EQ(world.pages.clockedGameShown, (std::vector<bool>{true, false})) << "the Alerts page tells why";
 
     // 2 s late, learnt from the replay's length and time.
     ASSERT_EQ(world.pages.clockLink.delaysMs.size(), 1u);
@@ -158,6 +161,8 @@ TEST_F(ClockedGame, CoachesByTheClockFromTheKeyAndEndsAndLearnsByTheReplay) {
     // Results and the review as after any coached game: the watch looks in the folder in use.
     ASSERT_EQ(world.pages.charted.size(), 1u);
     EXPECT_EQ(world.pages.charted[0]->player, "Demo") << "named by the replay";
+    EXPECT_TRUE(world.pages.charted[0]->clockOffKnown) << "its review tells how far the clock was off";
+    EXPECT_NEAR(world.pages.charted[0]->clockOffMs, 2000, 500);
     ASSERT_EQ(world.pages.replayWatches.size(), 1u);
     const review::ReplayWatchRequest& watch = world.pages.replayWatches[0];
     EXPECT_EQ(watch.folder, folder.Path() + "Documents/BW/Maps/Replays");
@@ -188,6 +193,27 @@ TEST_F(ClockedGame, TheNextGameStartsByTheUsualDelayAndAPausedGameTeachesNothing
     EXPECT_EQ(LineStarting("The clock learns nothing"), "The clock learns nothing from this game: the clock was paused in it");
     EXPECT_EQ(world.pages.clockLink.delaysMs, (std::vector<int>{2000}));
     EXPECT_EQ(CountLines("Game finished"), 1) << "the replay still fits the clock";
+}
+
+// A busy program handles the start key late: the clock counts from the key
+// event's own stamp, and the lateness learnt is the player's, not the program's.
+TEST_F(ClockedGame, CountsFromTheStartKeysStampWhenItIsHandledLate) {
+    const std::uint32_t pressedAt = kBegin + 2000;
+    world.game.Post(kBegin + 2900, [this, pressedAt] {
+        const std::uint32_t tickAtZero = world.clock.TickCount() - world.clock.Elapsed();
+        world.link.OnHookKey(clock_key::kScrollLock, tickAtZero + pressedAt);
+    });
+    world.Probe(kBegin + 12000, [this, pressedAt] {
+        EXPECT_EQ(world.link.ClockOfGame().CountedMs(world.clock.TickCount()), world.clock.Elapsed() - pressedAt);
+    });
+    WriteReplayAt(kBegin + 120000, kBegin);
+    world.StopAt(kBegin + 140000);
+    world.Run();
+    ASSERT_EQ(world.pages.clockLink.delaysMs.size(), 1u);
+    EXPECT_NEAR(world.pages.clockLink.delaysMs[0], 2000, 100);
+    EXPECT_EQ(LineStarting("Your clock started"),
+              "Your clock started 2.0 s late (the start key 2.0 s after the game began); the next game's clock is "
+              "set 2.0 s earlier");
 }
 
 TEST_F(ClockedGame, TheStartKeyDoesNothingBesideAGameTheLiveLinkReads) {
