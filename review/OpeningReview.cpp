@@ -33,10 +33,6 @@ std::vector<PlannedGoal> ReadPlan(const BuildOrder& plan, Race race) {
     return goals;
 }
 
-bool AnyBySupply(const std::vector<PlannedGoal>& goals) {
-    return std::any_of(goals.begin(), goals.end(), [](const PlannedGoal& goal) { return goal.bySupply; });
-}
-
 // The frame of the first order given at `supply` or more; -1 when none was.
 int SupplyReached(const replay::Opening& opening, int supply) {
     for (const replay::OpeningStep& step : opening.steps) {

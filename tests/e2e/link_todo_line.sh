@@ -12,9 +12,9 @@ tempora_setup
 rm -f "$E2E_APP"/training/*.trn "$E2E_APP"/training/tempora.cfg
 wine "$E2E_BUILD/tools/cli/tempora-cli.exe" import --player LC_Tyson -o "$(winepath -w "$E2E_WORK/imported.trn")" \
   "$(winepath -w "$replays/r121-zvp-2023.rep")" >/dev/null || e2e_fail "the import"
-grep -q '^\[LC_Tyson PvZ [0-9]* Gate\]' "$E2E_WORK/imported.trn" || e2e_fail "the import: $(head -8 "$E2E_WORK/imported.trn")"
+grep -q '^\[LC_Tyson PvZ Gate expand\]' "$E2E_WORK/imported.trn" || e2e_fail "the import: $(head -8 "$E2E_WORK/imported.trn")"
 # A name as long as the ones players give their files.
-sed -E 's/^\[LC_Tyson PvZ [0-9]+ Gate\]/[LC_Tyson PvZ 8 Pylon, 9 Gateway into 1 base Reaver drop]/' \
+sed -E 's/^\[LC_Tyson PvZ Gate expand\]/[LC_Tyson PvZ 8 Pylon, 9 Gateway into 1 base Reaver drop]/' \
   "$E2E_WORK/imported.trn" >"$E2E_APP/training/imported.trn"
 
 follow_screen_game
