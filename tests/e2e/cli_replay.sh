@@ -54,6 +54,10 @@ order_usage='tempora-cli replay order [--player NAME|--slot N] [--until MM:SS] [
 for usage in "$info_usage" "$order_usage"; do
   grep -qF "$usage" native.out || e2e_fail "replay --help without \"$usage\": $(cat native.out)"
 done
+# Every form of the usage stands under the one before: "tempora-cli" in one column.
+columns=$(grep -E '^(usage: | +)tempora-cli replay' native.out | awk '{ print index($0, "tempora-cli") }' | sort -u)
+e2e_check "replay --help's three forms aligned (columns: $(echo $columns))" \
+  test "$(grep -cE '^(usage: | +)tempora-cli replay' native.out)" = 3 -a "$(echo "$columns" | wc -l)" = 1
 e2e_check "an unknown replay command is a usage error" e2e_same_both_ways 3 replay orders replays/r121-zvp-2023.rep
 grep -qxF 'tempora-cli: unknown replay command "orders"' native.err || e2e_fail "the unknown command: $(cat native.err)"
 for usage in "$info_usage" "$order_usage"; do

@@ -38,7 +38,8 @@ const char* const kReplayInfoHelp =
 
 // Every replay command with its options: after a mistake, and first in the help.
 void PrintReplayCommands(std::FILE* out) {
-    std::fprintf(out, "usage: tempora-cli %s\n       tempora-cli %s\n", kReplayInfoSynopsis, kReplayOrderSynopsis);
+    std::fprintf(out, "usage: tempora-cli %s\n       tempora-cli %s\n       tempora-cli %s\n", kReplayInfoSynopsis,
+                 kReplayOrderSynopsis, kReplayMeasureSynopsis);
 }
 
 void PrintReplayHelp() {
@@ -140,7 +141,7 @@ int RunReplay(const std::vector<std::string>& args) {
     const bool help = args.size() > 1 && (args[1] == "--help" || args[1] == "-h");
     if (!args.empty() && args[0] == "order") {
         if (help) {
-            std::printf("usage: tempora-cli %s\n\n%s", kReplayOrderSynopsis, kReplayOrderHelp);
+            PrintReplayOrderUsage(stdout);
             return kExitOk;
         }
         return RunReplayOrder(std::vector<std::string>(args.begin() + 1, args.end()));
@@ -188,7 +189,7 @@ int RunReplay(const std::vector<std::string>& args) {
 
 // The main usage lists both replay commands with their options.
 const std::string kReplayUsage = std::string(kReplayInfoSynopsis) + "\n  tempora-cli " + kReplayOrderSynopsis +
-                                 " (replay --help says more)";
+                                 "\n  tempora-cli " + kReplayMeasureSynopsis + " (replay --help says more)";
 const CommandRegistration registerReplay{{"replay", kReplayUsage.c_str(), RunReplay}};
 
 }  // namespace

@@ -32,6 +32,11 @@ const char* const kReplayOrderHelp =
     "of the researches and upgrades it accepted the player kept clicking for 2 s\n"
     "or more after (the game had refused them): where its money is not the game's.\n";
 
+void PrintReplayOrderUsage(std::FILE* out) {
+    std::fprintf(out, "usage: tempora-cli %s\n       tempora-cli %s\n\n%s", kReplayOrderSynopsis, kReplayMeasureSynopsis,
+                 kReplayOrderHelp);
+}
+
 namespace {
 
 void PrintUnlisted(const replay::Opening& opening, const ImportArguments& arguments);
@@ -151,7 +156,7 @@ int RunReplayOrder(const std::vector<std::string>& args) {
     if (!ParseImportArguments(args, arguments)) return kExitUsage;
     if (arguments.measure && !arguments.files.empty() && arguments.output.empty()) return RunMeasure(arguments);
     if (arguments.files.size() != 1 || !arguments.output.empty() || arguments.measure) {
-        std::fprintf(stderr, "usage: tempora-cli %s\n\n%s", kReplayOrderSynopsis, kReplayOrderHelp);
+        PrintReplayOrderUsage(stderr);
         return kExitUsage;
     }
     const std::string& path = arguments.files.front();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,14 @@ namespace tempora::cli {
 // `args` are the arguments after "order".
 int RunReplayOrder(const std::vector<std::string>& args);
 
-// The command with its options, and what it does (after the usage line).
+// The command's two forms with their options, and what it does (after the
+// usage lines).
 inline constexpr char kReplayOrderSynopsis[] =
-    "replay order [--player NAME|--slot N] [--until MM:SS] [--workers] [--raw] FILE\n"
-    "  tempora-cli replay order --measure [--until MM:SS] FILE_OR_FOLDER...";
+    "replay order [--player NAME|--slot N] [--until MM:SS] [--workers] [--raw] FILE";
+inline constexpr char kReplayMeasureSynopsis[] = "replay order --measure [--until MM:SS] FILE_OR_FOLDER...";
 extern const char* const kReplayOrderHelp;
+
+// "usage:" with both forms, aligned under each other, then the help.
+void PrintReplayOrderUsage(std::FILE* out);
 
 }  // namespace tempora::cli
