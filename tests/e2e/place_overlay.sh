@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # "Place overlay..." on the Coaching page: the overlay framed, with sample
-# texts, over the monitor when no game runs; Esc leaves the kept place as it
-# was, a drag and Done keep the new one (in the settings, as 96-DPI pixels
-# from the game window's top-left corner), the frame opens there next time,
-# and a clocked game's overlay opens at that place over the game's window.
+# texts, over the monitor when no game runs (a place kept off the screen
+# brought back onto it); Esc leaves the kept place as it was, a drag and Done
+# keep the new one (in the settings, as 96-DPI pixels from the game window's
+# top-left corner), the frame opens there next time, and a clocked game's
+# overlay opens at that place over the game's window.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/tempora.bash"
 
 tempora_setup
+# A place kept from a larger desktop: right of and below Xvfb's one screen.
+printf 'CLOCK OVERLAYX 5000\nCLOCK OVERLAYY 3000\n' | tempora_settings
 documents=$WINEPREFIX/drive_c/users/$(id -un)/Documents
 rm -f "$documents"
 mkdir -p "$documents"
@@ -31,9 +34,10 @@ frame_closed() {
 }
 kept_place() { setting CLOCK OVERLAYX OVERLAYY; }
 
-# No game: the frame covers the monitor Tempora is on (Xvfb's one screen), at no offset.
+# No game: the frame covers the monitor Tempora is on (Xvfb's one screen),
+# the place kept off it brought back onto it.
 open_frame
-expect "the frame over the monitor" "0 0 1280 1024" frame rect
+expect "the frame over the monitor, brought back from off it" "0 0 1280 1024" frame rect
 caption=$(frame caption)
 grep -q "^Drag to place the texts; Enter or a click on Done keeps the place, Esc cancels | " <<<"$caption" &&
   grep -q "Tempora ON - Training file: Sample training" <<<"$caption" && grep -q "To do :Build Pylon (F9)" <<<"$caption" ||
@@ -43,7 +47,7 @@ screenshot place-overlay-frame
 frame move 300 200 >/dev/null
 frame key Esc >/dev/null
 frame_closed
-case "$(kept_place)" in " " | "0x0 0x0") ;; *) e2e_fail "Esc kept a place: $(kept_place)" ;; esac
+[ "$(kept_place)" = "0x1388 0xbb8" ] || e2e_fail "Esc changed the kept place: $(kept_place)"
 echo "ok: Esc leaves the place as it was"
 
 # Dragged (moved by the driver as a drag moves it) and kept by Done.
