@@ -41,5 +41,37 @@ TEST(Win32Overlay, OpensAtItsPlaceOverTheGameAndGoesBackOnTheMonitorWhenTheDispl
     DestroyWindow(game);
 }
 
+using GetContextFn = HANDLE(WINAPI*)();
+using SetContextFn = HANDLE(WINAPI*)(HANDLE);
+using AwarenessFn = int(WINAPI*)(HANDLE);
+
+template <typename Fn>
+Fn User32(const char* name) {
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
+}
+
+TEST(Win32Overlay, LeavesTheThreadsDpiAwarenessAsItFoundIt) {
+    // The program's dialogs are scaled by the system (the program declares no
+    // awareness); only the overlay speaks in physical pixels. A dialog opened
+    // after a clocked game or after the overlay was placed must not come up
+    // unscaled.
+    const auto getContext = User32<GetContextFn>("GetThreadDpiAwarenessContext");
+    const auto setContext = User32<SetContextFn>("SetThreadDpiAwarenessContext");
+    const auto awarenessOf = User32<AwarenessFn>("GetAwarenessFromDpiAwarenessContext");
+    if (getContext == nullptr || setContext == nullptr || awarenessOf == nullptr)
+        GTEST_SKIP() << "this system has no per-thread DPI awareness";
+    // DPI_AWARENESS_CONTEXT_UNAWARE, as the program runs.
+    HANDLE previous = setContext(reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)));
+    constexpr int kUnaware = 0;
+    ASSERT_EQ(awarenessOf(getContext()), kUnaware);
+    Win32Overlay overlay(nullptr);
+    overlay.Open(0, 0, 0);
+    EXPECT_EQ(awarenessOf(getContext()), kUnaware) << "after opening";
+    overlay.SetVisible(true);
+    EXPECT_EQ(awarenessOf(getContext()), kUnaware) << "after showing";
+    overlay.Close();
+    setContext(previous);
+}
+
 }  // namespace
 }  // namespace tempora
