@@ -197,7 +197,6 @@
 #define IDC_START_KEY        1303
 #define IDC_USUAL_DELAY      1304
 #define IDC_USUAL_DELAY_TEXT 1305
-#define IDC_OVERLAY_X        1306
-#define IDC_OVERLAY_Y        1307
+#define IDC_PLACE_OVERLAY    1306
 #define IDC_CLOCK_KEYS       1308
 #define IDC_MEMORY_ALERTS_NOTE 1309

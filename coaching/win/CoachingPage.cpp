@@ -487,6 +487,7 @@ bool CCoachingPage::OnCommand(int id, int code) {
     case IDC_IMPORT: Import(); return true;
     case IDC_BROWSE_REPLAY_FOLDER: BrowseReplayFolder(); return true;
     case IDC_GAME_LINK_BUTTON: gameLink_.EditOptions(); return true;
+    case IDC_PLACE_OVERLAY: gameLink_.PlaceOverlay(); return true;
     }
     return false;
 }

@@ -1,15 +1,11 @@
 #include "coaching/win/GameLinkDlg.h"
 
-#include "base/IntegerField.h"
 #include "res/resource.h"
 #include "review/ClockedReplay.h"
 
 namespace tempora {
 
 namespace {
-
-// The overlay may be moved up to a screen's width either way.
-constexpr int kLargestOffset = 4000;
 
 std::string DelayText(const ClockLinkSettings& settings) {
     if (settings.delaysMs.empty()) return "No delay learnt yet: it is learnt from each game's replay.";
@@ -41,8 +37,6 @@ bool CGameLinkDlg::OnInitDialog() {
     }
     SetChecked(IDC_USUAL_DELAY, settings_.startByUsualDelay);
     SetItemText(IDC_USUAL_DELAY_TEXT, DelayText(settings_));
-    SetItemText(IDC_OVERLAY_X, std::to_string(settings_.overlayX));
-    SetItemText(IDC_OVERLAY_Y, std::to_string(settings_.overlayY));
     SetItemText(IDC_CLOCK_KEYS,
                 "Automatic reads the game when Tempora knows its version, else waits for the start key. "
                 "While the clock runs: " + KeyName(clock_key::kPauseResume) + " pauses and resumes it, " +
@@ -53,15 +47,6 @@ bool CGameLinkDlg::OnInitDialog() {
 }
 
 void CGameLinkDlg::OnOK() {
-    int x = 0, y = 0;
-    if (!ParseIntegerField(ItemText(IDC_OVERLAY_X), x) || !ParseIntegerField(ItemText(IDC_OVERLAY_Y), y) ||
-        x < -kLargestOffset || x > kLargestOffset || y < -kLargestOffset || y > kLargestOffset) {
-        MessageBoxA(Handle(), "The overlay is moved by a whole number of pixels, from -4000 to 4000.", "Tempora",
-                    MB_OK | MB_ICONWARNING);
-        return;
-    }
-    settings_.overlayX = x;
-    settings_.overlayY = y;
     settings_.mode = ComboIndex(Item(IDC_LINK_MODE)) == 1 ? GameLinkMode::ClockOnly : GameLinkMode::Automatic;
     const int key = ComboIndex(Item(IDC_START_KEY));
     if (key >= 0 && key < static_cast<int>(StartKeyChoices().size())) settings_.startKey = StartKeyChoices()[key];

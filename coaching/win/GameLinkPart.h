@@ -10,8 +10,9 @@ namespace tempora {
 class Profile;
 
 // The Coaching page's "Game link" part: the settings of the link (kept in the
-// profile), the line that says which link is in use and why, and the button
-// that opens the link's options. The game loop reads the settings and tells
+// profile), the line that says which link is in use and why, the button that
+// opens the link's options and the one that lets the player drag the overlay
+// to its place. The game loop reads the settings and tells
 // the line through the page at the moment of use.
 class CGameLinkPart {
 public:
@@ -25,6 +26,10 @@ public:
     void ShowStatus(const std::string& text);
     // The button: the options dialog, its choice kept on OK.
     void EditOptions();
+    // "Place overlay...": the overlay framed, with sample texts, over the game's
+    // window when there is one, else over the monitor Tempora is on; the place
+    // the player drags it to is kept when confirmed.
+    void PlaceOverlay();
 
 private:
     Profile& profile_;
