@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Anchor.h"
 #include "base/FileSystem.h"
 #include "base/Folders.h"
 #include "base/IntegerField.h"
@@ -63,6 +64,32 @@ std::string RefusalOf(HWND field, int id) {
     return "";
 }
 
+// On a larger page the two lists take the room, the fields widen and the
+// buttons keep to the edge they stand by; everything under the lists moves
+// down with the page's bottom, as the controls without a row here do.
+const AnchorTable kAnchors{
+    {Follow::Near, Follow::Far},
+    {
+        {IDC_FOLDER_LIST, {Follow::Near, Follow::Both}},
+        {IDC_TRAINING_LIST, {Follow::Both, Follow::Both}},
+        {IDC_NO_TRAINING_FILES, {Follow::Both, Follow::Both}},
+        {IDC_IMPORT, {Follow::Far, Follow::Far}},
+        {IDC_DESCRIPTION_GROUP, {Follow::Both, Follow::Far}},
+        {IDC_FILE_NAME, {Follow::Both, Follow::Far}},
+        {IDC_FILE_MATCHUPS, {Follow::Both, Follow::Far}},
+        {IDC_FILE_DESCRIPTION, {Follow::Both, Follow::Far}},
+        {IDC_BUILD_ORDERS, {Follow::Far, Follow::Far}},
+        {IDC_EDIT_FILE, {Follow::Far, Follow::Far}},
+        {IDC_SIMULATE, {Follow::Far, Follow::Far}},
+        {IDC_STRATEGY, {Follow::Far, Follow::Far}},
+        // The game link's part.
+        {IDC_LINK_STATUS, {Follow::Both, Follow::Far}},
+        {IDC_OPTIONS_GROUP, {Follow::Both, Follow::Far}},
+        {IDC_REPLAY_FOLDER, {Follow::Both, Follow::Far}},
+        {IDC_BROWSE_REPLAY_FOLDER, {Follow::Far, Follow::Far}},
+        {IDC_REPLAY_FOLDER_IN_USE, {Follow::Both, Follow::Far}},
+    }};
+
 HICON SmallIcon(int id) {
     return static_cast<HICON>(
         LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
@@ -116,6 +143,7 @@ void CCoachingPage::DoDataExchange(DataExchange& exchange) {
 
 bool CCoachingPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();
+    FollowEdges(kAnchors);
     gameLink_.Attach(Handle());
     SetUpLists();
     // The folder is loaded before the game link starts, which runs inside the
@@ -125,6 +153,7 @@ bool CCoachingPage::OnInitDialog() {
     FillFolderList();
     ApplyCoachingEnabled();
     SetCueBanner(Item(IDC_REPLAY_FOLDER), gameReplayFolder_);
+    ShowReplayFolderInUse();
     return true;
 }
 
@@ -423,7 +452,13 @@ bool CCoachingPage::WriteNewTrainingFile(std::string& fileName, const std::strin
 
 void CCoachingPage::ShowGameReplayFolder(const std::string& folder) {
     gameReplayFolder_ = folder;
-    if (Handle()) SetCueBanner(Item(IDC_REPLAY_FOLDER), gameReplayFolder_);
+    if (!Handle()) return;
+    SetCueBanner(Item(IDC_REPLAY_FOLDER), gameReplayFolder_);
+    ShowReplayFolderInUse();
+}
+
+void CCoachingPage::ShowReplayFolderInUse() {
+    SetItemText(IDC_REPLAY_FOLDER_IN_USE, ReplayFolderInUseLine(settings_.replayFolder, gameReplayFolder_));
 }
 
 // The folder chosen goes into the field, which tells the settings (EN_CHANGE).
@@ -465,6 +500,7 @@ bool CCoachingPage::OnCommand(int id, int code) {
         if (code != EN_CHANGE) return false;
         ReadOptions();
         InvalidateRect(Item(id), nullptr, TRUE);  // its colour says whether it holds what it takes
+        if (id == IDC_REPLAY_FOLDER) ShowReplayFolderInUse();
         return true;
     }
     if (code != BN_CLICKED) return false;

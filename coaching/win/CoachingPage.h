@@ -40,7 +40,8 @@ public:
     void ShowCurrentFile();
 
     // The game's own replay folder, known once the link attaches to the game:
-    // an empty "Replay folder" shows it greyed as the folder in use.
+    // an empty "Replay folder" shows it greyed, and the line under the field
+    // names it, as the folder in use.
     void ShowGameReplayFolder(const std::string& folder);
     // A replay (its players chosen in a dialog) or a results file becomes a
     // new training file in the folder shown; false when the user cancelled
@@ -88,6 +89,8 @@ private:
     void ShowBuildOrders();
     void Import();
     void BrowseReplayFolder();
+    // The line under "Replay folder" that says which folder is in use.
+    void ShowReplayFolderInUse();
     std::string ShownFolderPath() const;
     // AddTrainingFile's work; `fileName` becomes the name the file was
     // written under.
