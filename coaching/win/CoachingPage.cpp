@@ -1,5 +1,6 @@
 #include "coaching/win/CoachingPage.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@
 namespace tempora {
 
 namespace {
+
+// The training list's description column, at least; it takes the width the
+// other columns leave in the list's client area.
+constexpr int kDescriptionWidth = 195;
+constexpr int kOtherTrainingColumns = 158 + 100 + 85 + 4;
 
 // Images of both lists, in the order they are added.
 enum Image { kImageOn = 0, kImageOff = 1, kImageFolder = 2 };
@@ -161,13 +167,23 @@ bool CCoachingPage::OnInitDialog() {
 // (the training list is hidden then).
 void CCoachingPage::OnShown() { SetFocus(Item(library_.files.empty() ? IDC_FOLDER_LIST : IDC_TRAINING_LIST)); }
 
+// The controls follow the page's edges; a wider training list gives its room
+// to the descriptions.
+void CCoachingPage::OnSize(int width, int height) {
+    CSkinDialog::OnSize(width, height);
+    if (!trainings_.Handle()) return;
+    RECT list{};
+    GetClientRect(trainings_.Handle(), &list);
+    ListView_SetColumnWidth(trainings_.Handle(), 1, std::max<int>(kDescriptionWidth, list.right - kOtherTrainingColumns));
+}
+
 void CCoachingPage::SetUpLists() {
     folders_.Attach(Item(IDC_FOLDER_LIST));
     trainings_.Attach(Item(IDC_TRAINING_LIST));
     StyleSkinList(folders_);
     StyleSkinList(trainings_);
     trainings_.AddColumn("Training file", 158);
-    trainings_.AddColumn("Description", 195);
+    trainings_.AddColumn("Description", kDescriptionWidth);
     trainings_.AddColumn("Author", 100);
     trainings_.AddColumn("Date", 85);
     folders_.AddColumn("Folder", 135);

@@ -62,6 +62,7 @@ protected:
     bool OnCommand(int id, int code) override;
     bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
     void OnDestroy() override;
+    void OnSize(int width, int height) override;
     void DoDataExchange(DataExchange& exchange) override;
 
 private:

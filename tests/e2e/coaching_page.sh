@@ -194,9 +194,11 @@ e2e_check "the focus is back in the field" test "$(page focus)" = 1091
 page set-text 1091 1 >/dev/null
 
 # The line under "Replay folder" says in words which folder is in use: the
-# game's own while the field is empty, the one typed, or none.
-expect "the game's own folder in use" "Replays are looked for in the game's own folder, once the game is found." \
-  page text 1402
+# game's own while the field is empty (the game's install is known here), the
+# one typed, or none.
+in_use=$(page text 1402)
+e2e_check "the game's own folder in use: [$in_use]" \
+  test "$in_use" = "Replays are looked for in the game's own folder: $(winepath -w "$E2E_BUILD/maps/replays" | tr -d '\r')"
 page set-text 1094 'C:\windows' >/dev/null
 expect "the folder typed in use" 'Replays are looked for in C:\windows' page text 1402
 page set-text 1094 "" >/dev/null

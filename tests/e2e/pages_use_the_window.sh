@@ -10,6 +10,8 @@
 IDC_PAGE_ALERTS=1019 IDC_PAGE_COACHING=1020 IDC_PAGE_CHARTS=1021 IDC_PAGE_ABOUT=1022
 
 tempora_setup
+# Without a window manager's say, the window maximised fills the screen.
+e2e_unmanaged_windows
 tempora_start
 drive move 0 0 >/dev/null
 
@@ -151,6 +153,25 @@ ADD_RESULTS=1054 CLEAR=1055
 measure Charts $IDC_PAGE_CHARTS $ADD_RESULTS $CLEAR
 keeps $ADD_RESULTS BOTTOM
 keeps $CLEAR BOTTOM
+# The chart (black) reaches from the page's top left to just above the buttons
+# and to its right, maximised: its corners' pixels in the screenshot.
+read -r px py pw ph <<<"$(drive --page screen-rect $ADD_RESULTS)"
+read -r _ by _ _ <<<"$(page_rect $ADD_RESULTS)"
+pixel() { convert "$E2E_SHOTS/page-Charts-maximised.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }
+for corner in "$((px + 4)) $((py + 4))" "$((px + pw - 40)) $((py + by - 8))"; do
+  e2e_check "Charts: the chart reaches $corner of the page at $px,$py $pw x $ph" test "$(pixel $corner)" = "#000000"
+done
 
+# --- at the default size, a long replay folder's line under the field loses
+# the middle of the path, not its words (seen in the screenshot).
+long="$E2E_WORK/a folder with a rather long name/that holds another long-named one/replays"
+mkdir -p "$long"
+long_win=$(winepath -w "$long" | tr -d '\r')
 drive restore >/dev/null
+drive click $IDC_PAGE_COACHING >/dev/null
+drive --page set-text $REPLAY_FOLDER "$long_win" >/dev/null
+expect "the line names the whole folder" "Replays are looked for in $long_win" drive --page text 1402
+sleep 0.5
+screenshot page-Coaching-long-folder
+drive --page set-text $REPLAY_FOLDER "" >/dev/null
 tempora_exit
