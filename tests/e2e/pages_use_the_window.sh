@@ -14,6 +14,12 @@ tempora_setup
 e2e_unmanaged_windows
 tempora_start
 drive move 0 0 >/dev/null
+# The window's size at a first start, which each page is seen at first.
+read -r _ _ default_width default_height <<<"$(drive rect)"
+at_default_size() {
+  drive restore >/dev/null 2>&1 || true
+  drive resize "$default_width" "$default_height" >/dev/null
+}
 
 # page_rect ID: the control's X Y WIDTH HEIGHT in the page's own client
 # coordinates, then the page's WIDTH HEIGHT.
@@ -91,7 +97,7 @@ measure() {
   page_name=$1
   local button=$2
   shift 2
-  drive restore >/dev/null 2>&1 || true
+  at_default_size
   drive click "$button" >/dev/null || e2e_fail "the $page_name page button"
   drive wait-visible "$1" >/dev/null || e2e_fail "the $page_name page is not shown"
   sleep 0.5
@@ -103,6 +109,12 @@ measure() {
   rects "$big" "$@"
   e2e_check "$page_name maximised: inside the page, apart" inside_and_apart "$big" "$page_name"
   screenshot "page-$page_name-maximised"
+  # The smallest window the program allows.
+  drive restore >/dev/null
+  read -r size <<<"$(drive resize 300 200)"
+  rects "$E2E_WORK/smallest.txt" "$@"
+  e2e_check "$page_name at the smallest size ($size): inside the page, apart" \
+    inside_and_apart "$E2E_WORK/smallest.txt" "$page_name"
 }
 
 # --- the Coaching page: the lists grow, the text fields widen, the buttons
@@ -167,7 +179,7 @@ done
 long="$E2E_WORK/a folder with a rather long name/that holds another long-named one/replays"
 mkdir -p "$long"
 long_win=$(winepath -w "$long" | tr -d '\r')
-drive restore >/dev/null
+at_default_size
 drive click $IDC_PAGE_COACHING >/dev/null
 drive --page set-text $REPLAY_FOLDER "$long_win" >/dev/null
 expect "the line names the whole folder" "Replays are looked for in $long_win" drive --page text 1402
