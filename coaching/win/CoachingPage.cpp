@@ -88,8 +88,9 @@ const AnchorTable kAnchors{
         {IDC_EDIT_FILE, {Follow::Far, Follow::Far}},
         {IDC_SIMULATE, {Follow::Far, Follow::Far}},
         {IDC_STRATEGY, {Follow::Far, Follow::Far}},
-        // The game link's part.
+        // The game link's part: its line widens, its button follows the others.
         {IDC_LINK_STATUS, {Follow::Both, Follow::Far}},
+        // The coaching options.
         {IDC_OPTIONS_GROUP, {Follow::Both, Follow::Far}},
         {IDC_REPLAY_FOLDER, {Follow::Both, Follow::Far}},
         {IDC_BROWSE_REPLAY_FOLDER, {Follow::Far, Follow::Far}},
@@ -174,7 +175,8 @@ void CCoachingPage::OnSize(int width, int height) {
     if (!trainings_.Handle()) return;
     RECT list{};
     GetClientRect(trainings_.Handle(), &list);
-    ListView_SetColumnWidth(trainings_.Handle(), 1, std::max<int>(kDescriptionWidth, list.right - kOtherTrainingColumns));
+    const int descriptions = std::max<int>(kDescriptionWidth, list.right - kOtherTrainingColumns);
+    ListView_SetColumnWidth(trainings_.Handle(), 1, descriptions);
 }
 
 void CCoachingPage::SetUpLists() {
