@@ -11,4 +11,11 @@ std::string ReplayFolderRefusal(const std::string& typed) {
            "field empty for the game's own.";
 }
 
+std::string ReplayFolderInUseLine(const std::string& typed, const std::string& gamesOwn) {
+    if (!ReplayFolderRefusal(typed).empty()) return "No replay folder in use: games are not reviewed.";
+    if (!typed.empty()) return "Replays are looked for in " + typed;
+    if (gamesOwn.empty()) return "Replays are looked for in the game's own folder, once the game is found.";
+    return "Replays are looked for in the game's own folder: " + gamesOwn;
+}
+
 }  // namespace tempora

@@ -77,6 +77,7 @@
 #define IDC_GASLOW_OPTIONS   1069
 #define IDC_GASHI_OPTIONS    1070
 #define IDC_SUPPLY_OPTIONS   1071
+#define IDC_SUPPLY_GROUP     1400
 
 // Alerting options (109)
 #define IDC_OPT_CHOOSE_SOUND 1007
@@ -118,6 +119,7 @@
 #define IDC_IMPORT           1077
 #define IDC_REPLAY_FOLDER    1094
 #define IDC_BROWSE_REPLAY_FOLDER 1095
+#define IDC_REPLAY_FOLDER_IN_USE 1402
 
 // Build-order view (106)
 #define IDC_BOVIEW_CHART     1180
@@ -168,6 +170,7 @@
 #define IDC_SOUNDS_FOLDER    1073
 #define IDC_SOUNDS_DETAILS   1076
 #define IDC_LOGO_FRAME       1077
+#define IDC_ABOUT_OPTIONS_GROUP 1401
 
 // Sounds Package dialog (110)
 #define IDC_LISTEN           1014

@@ -2,6 +2,7 @@
 
 #include "about/win/SoundsDlg.h"
 #include "about/win/UpdateCheckBox.h"
+#include "base/Anchor.h"
 #include "base/Folders.h"
 #include "app/Version.h"
 #include "app/WebAddresses.h"
@@ -15,7 +16,20 @@ namespace tempora {
 
 namespace {
 const POINT kLogoPosition = {10, 30};
-}
+
+// On a larger page the frames and the fields widen, the sounds folder's
+// buttons keep to the right edge; the logo and the texts stay where they are.
+const AnchorTable kAnchors{
+    {Follow::Near, Follow::Near},
+    {
+        {IDC_LOGO_FRAME, {Follow::Both, Follow::Near}},
+        {IDC_WEB_SITE, {Follow::Both, Follow::Near}},
+        {IDC_ABOUT_OPTIONS_GROUP, {Follow::Both, Follow::Near}},
+        {IDC_SOUNDS_FOLDER, {Follow::Both, Follow::Near}},
+        {IDC_CHOOSE_SOUNDS, {Follow::Far, Follow::Near}},
+        {IDC_SOUNDS_DETAILS, {Follow::Far, Follow::Near}},
+    }};
+}  // namespace
 
 CAboutPage::CAboutPage(Profile& profile, SoundPlayer& sound, std::function<void()> endProgram)
     : CSkinDialog(IDD_ABOUT_PAGE, nullptr),
@@ -40,6 +54,7 @@ void CAboutPage::DoDataExchange(DataExchange& exchange) {
 
 bool CAboutPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();
+    FollowEdges(kAnchors);
     SetItemText(IDC_VERSION, std::string("Tempora ") + kProgramVersion);
     SendMessageA(Item(IDC_VERSION), WM_SETFONT, reinterpret_cast<WPARAM>(SkinTheme::Instance().Font(kFontVersion)), TRUE);
     SendMessageA(Item(IDC_UPDATES_LABEL), WM_SETFONT, reinterpret_cast<WPARAM>(SkinTheme::Instance().Font(kFontBold)),

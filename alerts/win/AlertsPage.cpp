@@ -3,6 +3,7 @@
 #include "alerts/AlertTable.h"
 #include "alerts/MemoryAlerts.h"
 #include "alerts/win/AlertOptionsDlg.h"
+#include "base/Anchor.h"
 #include "ui/win32/DataExchange.h"
 #include "res/resource.h"
 
@@ -40,6 +41,25 @@ constexpr SwitchControl kSwitches[] = {
 
 const AlertControls& ControlsOf(AlertKind kind) { return kAlerts[static_cast<int>(kind)]; }
 
+// On a larger page the groups and the note widen and each "Options..." keeps
+// to the groups' right edge; the rest stays where it is.
+const AnchorTable kAnchors{
+    {Follow::Near, Follow::Near},
+    {
+        {IDC_APM_GROUP, {Follow::Both, Follow::Near}},
+        {IDC_MINERAL_GROUP, {Follow::Both, Follow::Near}},
+        {IDC_GAS_GROUP, {Follow::Both, Follow::Near}},
+        {IDC_SUPPLY_GROUP, {Follow::Both, Follow::Near}},
+        {IDC_OTHER_GROUP, {Follow::Both, Follow::Near}},
+        {IDC_APM_OPTIONS, {Follow::Far, Follow::Near}},
+        {IDC_MINLOW_OPTIONS, {Follow::Far, Follow::Near}},
+        {IDC_MINHI_OPTIONS, {Follow::Far, Follow::Near}},
+        {IDC_GASLOW_OPTIONS, {Follow::Far, Follow::Near}},
+        {IDC_GASHI_OPTIONS, {Follow::Far, Follow::Near}},
+        {IDC_SUPPLY_OPTIONS, {Follow::Far, Follow::Near}},
+        {IDC_MEMORY_ALERTS_NOTE, {Follow::Both, Follow::Near}},
+    }};
+
 }  // namespace
 
 CAlertsPage::CAlertsPage(Profile& profile, SoundPlayer& sounds)
@@ -58,6 +78,7 @@ void CAlertsPage::DoDataExchange(DataExchange& exchange) {
 
 bool CAlertsPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();
+    FollowEdges(kAnchors);
     for (const AlertControls& alert : kAlerts) EnableAlertControls(alert.kind);
     // Every start writes the six monitors once, so the profile holds every setting.
     settings_.SaveAllMonitors();

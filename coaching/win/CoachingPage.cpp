@@ -1,8 +1,10 @@
 #include "coaching/win/CoachingPage.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/Anchor.h"
 #include "base/FileSystem.h"
 #include "base/Folders.h"
 #include "base/IntegerField.h"
@@ -28,6 +30,11 @@
 namespace tempora {
 
 namespace {
+
+// The training list's description column, at least; it takes the width the
+// other columns leave in the list's client area.
+constexpr int kDescriptionWidth = 195;
+constexpr int kOtherTrainingColumns = 158 + 100 + 85 + 4;
 
 // Images of both lists, in the order they are added.
 enum Image { kImageOn = 0, kImageOff = 1, kImageFolder = 2 };
@@ -62,6 +69,33 @@ std::string RefusalOf(HWND field, int id) {
     }
     return "";
 }
+
+// On a larger page the two lists take the room, the fields widen and the
+// buttons keep to the edge they stand by; everything under the lists moves
+// down with the page's bottom, as the controls without a row here do.
+const AnchorTable kAnchors{
+    {Follow::Near, Follow::Far},
+    {
+        {IDC_FOLDER_LIST, {Follow::Near, Follow::Both}},
+        {IDC_TRAINING_LIST, {Follow::Both, Follow::Both}},
+        {IDC_NO_TRAINING_FILES, {Follow::Both, Follow::Both}},
+        {IDC_IMPORT, {Follow::Far, Follow::Far}},
+        {IDC_DESCRIPTION_GROUP, {Follow::Both, Follow::Far}},
+        {IDC_FILE_NAME, {Follow::Both, Follow::Far}},
+        {IDC_FILE_MATCHUPS, {Follow::Both, Follow::Far}},
+        {IDC_FILE_DESCRIPTION, {Follow::Both, Follow::Far}},
+        {IDC_BUILD_ORDERS, {Follow::Far, Follow::Far}},
+        {IDC_EDIT_FILE, {Follow::Far, Follow::Far}},
+        {IDC_SIMULATE, {Follow::Far, Follow::Far}},
+        {IDC_STRATEGY, {Follow::Far, Follow::Far}},
+        // The game link's part: its line widens, its buttons follow the others.
+        {IDC_LINK_STATUS, {Follow::Both, Follow::Far}},
+        // The coaching options.
+        {IDC_OPTIONS_GROUP, {Follow::Both, Follow::Far}},
+        {IDC_REPLAY_FOLDER, {Follow::Both, Follow::Far}},
+        {IDC_BROWSE_REPLAY_FOLDER, {Follow::Far, Follow::Far}},
+        {IDC_REPLAY_FOLDER_IN_USE, {Follow::Both, Follow::Far}},
+    }};
 
 HICON SmallIcon(int id) {
     return static_cast<HICON>(
@@ -116,6 +150,7 @@ void CCoachingPage::DoDataExchange(DataExchange& exchange) {
 
 bool CCoachingPage::OnInitDialog() {
     CSkinDialog::OnInitDialog();
+    FollowEdges(kAnchors);
     gameLink_.Attach(Handle());
     SetUpLists();
     // The folder is loaded before the game link starts, which runs inside the
@@ -125,6 +160,7 @@ bool CCoachingPage::OnInitDialog() {
     FillFolderList();
     ApplyCoachingEnabled();
     SetCueBanner(Item(IDC_REPLAY_FOLDER), gameReplayFolder_);
+    ShowReplayFolderInUse();
     return true;
 }
 
@@ -132,13 +168,24 @@ bool CCoachingPage::OnInitDialog() {
 // (the training list is hidden then).
 void CCoachingPage::OnShown() { SetFocus(Item(library_.files.empty() ? IDC_FOLDER_LIST : IDC_TRAINING_LIST)); }
 
+// The controls follow the page's edges; a wider training list gives its room
+// to the descriptions.
+void CCoachingPage::OnSize(int width, int height) {
+    CSkinDialog::OnSize(width, height);
+    if (!trainings_.Handle()) return;
+    RECT list{};
+    GetClientRect(trainings_.Handle(), &list);
+    const int descriptions = std::max<int>(kDescriptionWidth, list.right - kOtherTrainingColumns);
+    ListView_SetColumnWidth(trainings_.Handle(), 1, descriptions);
+}
+
 void CCoachingPage::SetUpLists() {
     folders_.Attach(Item(IDC_FOLDER_LIST));
     trainings_.Attach(Item(IDC_TRAINING_LIST));
     StyleSkinList(folders_);
     StyleSkinList(trainings_);
     trainings_.AddColumn("Training file", 158);
-    trainings_.AddColumn("Description", 195);
+    trainings_.AddColumn("Description", kDescriptionWidth);
     trainings_.AddColumn("Author", 100);
     trainings_.AddColumn("Date", 85);
     folders_.AddColumn("Folder", 135);
@@ -423,7 +470,13 @@ bool CCoachingPage::WriteNewTrainingFile(std::string& fileName, const std::strin
 
 void CCoachingPage::ShowGameReplayFolder(const std::string& folder) {
     gameReplayFolder_ = folder;
-    if (Handle()) SetCueBanner(Item(IDC_REPLAY_FOLDER), gameReplayFolder_);
+    if (!Handle()) return;
+    SetCueBanner(Item(IDC_REPLAY_FOLDER), gameReplayFolder_);
+    ShowReplayFolderInUse();
+}
+
+void CCoachingPage::ShowReplayFolderInUse() {
+    SetItemText(IDC_REPLAY_FOLDER_IN_USE, ReplayFolderInUseLine(settings_.replayFolder, gameReplayFolder_));
 }
 
 // The folder chosen goes into the field, which tells the settings (EN_CHANGE).
@@ -465,6 +518,7 @@ bool CCoachingPage::OnCommand(int id, int code) {
         if (code != EN_CHANGE) return false;
         ReadOptions();
         InvalidateRect(Item(id), nullptr, TRUE);  // its colour says whether it holds what it takes
+        if (id == IDC_REPLAY_FOLDER) ShowReplayFolderInUse();
         return true;
     }
     if (code != BN_CLICKED) return false;

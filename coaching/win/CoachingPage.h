@@ -40,7 +40,8 @@ public:
     void ShowCurrentFile();
 
     // The game's own replay folder, known once the link attaches to the game:
-    // an empty "Replay folder" shows it greyed as the folder in use.
+    // an empty "Replay folder" shows it greyed, and the line under the field
+    // names it, as the folder in use.
     void ShowGameReplayFolder(const std::string& folder);
     // A replay (its players chosen in a dialog) or a results file becomes a
     // new training file in the folder shown; false when the user cancelled
@@ -61,6 +62,7 @@ protected:
     bool OnCommand(int id, int code) override;
     bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
     void OnDestroy() override;
+    void OnSize(int width, int height) override;
     void DoDataExchange(DataExchange& exchange) override;
 
 private:
@@ -88,6 +90,8 @@ private:
     void ShowBuildOrders();
     void Import();
     void BrowseReplayFolder();
+    // The line under "Replay folder" that says which folder is in use.
+    void ShowReplayFolderInUse();
     std::string ShownFolderPath() const;
     // AddTrainingFile's work; `fileName` becomes the name the file was
     // written under.

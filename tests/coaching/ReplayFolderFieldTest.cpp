@@ -22,5 +22,26 @@ TEST(ReplayFolderField, AFolderThatDoesNotExistIsRefusedNamingTheField) {
     EXPECT_NE(ReplayFolderRefusal(folder.Path() + "replays/LastReplay.rep"), "") << "a file is no folder";
 }
 
+// The line under the field names the folder in use: the one typed, else the
+// game's own once it is found; none when the one typed is no folder.
+TEST(ReplayFolderField, TheLineUnderTheFieldSaysWhichFolderIsInUse) {
+    TempProgramFolder folder;
+    folder.Write("replays/LastReplay.rep", "x");
+    const std::string typed = folder.Path() + "replays";
+    const std::string gamesOwn = "C:\\Games\\BW\\maps\\replays";
+    struct Case {
+        std::string typed, gamesOwn, line;
+    } cases[] = {
+        {typed, "", "Replays are looked for in " + typed},
+        {typed, gamesOwn, "Replays are looked for in " + typed},  // the one typed wins
+        {"", gamesOwn, "Replays are looked for in the game's own folder: " + gamesOwn},
+        {"", "", "Replays are looked for in the game's own folder, once the game is found."},
+        {folder.Path() + "no such folder", gamesOwn, "No replay folder in use: games are not reviewed."},
+        {typed + "/LastReplay.rep", "", "No replay folder in use: games are not reviewed."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReplayFolderInUseLine(c.typed, c.gamesOwn), c.line) << "[" << c.typed << "] [" << c.gamesOwn << "]";
+}
+
 }  // namespace
 }  // namespace tempora

@@ -193,10 +193,21 @@ for _ in $(seq 20); do [ "$(page focus)" = 1091 ] && break; sleep 0.1; done
 e2e_check "the focus is back in the field" test "$(page focus)" = 1091
 page set-text 1091 1 >/dev/null
 
+# The line under "Replay folder" says in words which folder is in use: the
+# game's own while the field is empty (the game's install is known here), the
+# one typed, or none.
+in_use=$(page text 1402)
+e2e_check "the game's own folder in use: [$in_use]" \
+  test "$in_use" = "Replays are looked for in the game's own folder: $(winepath -w "$E2E_BUILD/maps/replays" | tr -d '\r')"
+page set-text 1094 'C:\windows' >/dev/null
+expect "the folder typed in use" 'Replays are looked for in C:\windows' page text 1402
+page set-text 1094 "" >/dev/null
+
 # A replay folder that does not exist is refused the same way, naming the
 # field and the folder; emptied, the field takes the game's own folder again.
 page click --mouse 1094 >/dev/null
 page set-text 1094 'C:\no such folder' >/dev/null
+expect "no folder in use" "No replay folder in use: games are not reviewed." page text 1402
 page click --mouse --no-wait 1058 >/dev/null
 answer=$(answer_box) || e2e_fail "no message when the replay folder is left naming no folder"
 e2e_check "the message names the field and the folder: [$answer]" \

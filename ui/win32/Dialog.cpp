@@ -113,6 +113,12 @@ INT_PTR Dialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool Dialog::OnCommand(int, int) { return false; }
 
+void Dialog::OnSize(int width, int height) {
+    if (width != 0 && height != 0) layout_.Apply(width, height);
+}
+
+void Dialog::FollowEdges(const AnchorTable& anchors) { layout_.Take(hwnd_, anchors); }
+
 // A child dialog (a page) is part of its parent's window and never ends on
 // its own; Enter and Esc belong to the top-level dialog.
 void Dialog::OnOK() {

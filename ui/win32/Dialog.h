@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/win32/AnchoredLayout.h"
+
 namespace tempora {
 
 class DataExchange;
@@ -76,8 +78,13 @@ protected:
     // WM_PAINT: true when painted (the handler uses a PaintScope), false for
     // the default painting.
     virtual bool OnPaint() { return false; }
-    // WM_SIZE with the new client size (0 x 0 when minimised).
-    virtual void OnSize(int /*width*/, int /*height*/) {}
+    // WM_SIZE with the new client size (0 x 0 when minimised): the controls
+    // follow the edges as FollowEdges said, if it was called.
+    virtual void OnSize(int width, int height);
+    // From OnInitDialog on, the controls follow the dialog's edges as
+    // `anchors` says each time it is resized; the template's layout is the
+    // design, kept whenever the dialog is smaller.
+    void FollowEdges(const AnchorTable& anchors);
     // WM_NOTIFY from control `id`: true when handled, with the answer in `result`.
     virtual bool OnNotify(int /*id*/, NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
     // WM_TIMER: true when the timer was this dialog's.
@@ -96,6 +103,7 @@ private:
     HWND parent_;
     HWND hwnd_ = nullptr;
     bool modal_ = false;
+    AnchoredLayout layout_;
 };
 
 // BeginPaint and EndPaint around one OnPaint handler.

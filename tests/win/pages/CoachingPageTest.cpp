@@ -212,8 +212,13 @@ TEST(CoachingPageWin, TheReplayFolderIsExchangedWithItsField) {
     SetWindowTextA(page.Item(IDC_REPLAY_FOLDER), "");
     EXPECT_EQ((*page).Settings().replayFolder, "");
     EXPECT_EQ(CueBanner(page.Item(IDC_REPLAY_FOLDER)), "") << "the game's folder is not known yet";
+    EXPECT_EQ(page.Text(IDC_REPLAY_FOLDER_IN_USE),
+              "Replays are looked for in the game's own folder, once the game is found.");
     (*page).ShowGameReplayFolder("C:\\Games\\BW\\maps\\replays");
     EXPECT_EQ(CueBanner(page.Item(IDC_REPLAY_FOLDER)), "C:\\Games\\BW\\maps\\replays");
+    EXPECT_EQ(page.Text(IDC_REPLAY_FOLDER_IN_USE),
+              "Replays are looked for in the game's own folder: C:\\Games\\BW\\maps\\replays")
+        << "the line under the field names the folder found";
     EXPECT_EQ(page.Text(IDC_REPLAY_FOLDER), "") << "the game's folder is only shown, not chosen";
     EXPECT_EQ((*page).Settings().replayFolder, "");
 
