@@ -42,6 +42,20 @@ rects() {
   done
 }
 
+# settled_rects FILE ID...: rects, read again until two readings agree: the
+# page lays its controls out one by one as the window changes size.
+settled_rects() {
+  local file=$1 try
+  rects "$@"
+  for try in 1 2 3 4 5 6; do
+    cp "$file" "$file.before"
+    sleep 0.3
+    rects "$@"
+    cmp -s "$file" "$file.before" && return 0
+  done
+  e2e_fail "the $page_name page's controls never stood still: $(cat "$file")"
+}
+
 # inside_and_apart FILE WHAT: every control lies inside the page, and no two
 # of them overlap but the group boxes named in $groups, which hold others.
 inside_and_apart() {
@@ -100,19 +114,17 @@ measure() {
   at_default_size
   drive click "$button" >/dev/null || e2e_fail "the $page_name page button"
   drive wait-visible "$1" >/dev/null || e2e_fail "the $page_name page is not shown"
-  sleep 0.5
-  rects "$small" "$@"
+  settled_rects "$small" "$@"
   e2e_check "$page_name at the default size: inside the page, apart" inside_and_apart "$small" "$page_name"
   screenshot "page-$page_name-default"
   drive maximize >/dev/null || e2e_fail "the window cannot be maximised"
-  sleep 0.5
-  rects "$big" "$@"
+  settled_rects "$big" "$@"
   e2e_check "$page_name maximised: inside the page, apart" inside_and_apart "$big" "$page_name"
   screenshot "page-$page_name-maximised"
   # The smallest window the program allows.
   drive restore >/dev/null
   read -r size <<<"$(drive resize 300 200)"
-  rects "$E2E_WORK/smallest.txt" "$@"
+  settled_rects "$E2E_WORK/smallest.txt" "$@"
   e2e_check "$page_name at the smallest size ($size): inside the page, apart" \
     inside_and_apart "$E2E_WORK/smallest.txt" "$page_name"
 }
