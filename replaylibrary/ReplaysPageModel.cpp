@@ -23,15 +23,14 @@ const char* const kSection = "REPLAYS";
 
 std::string FolderKey(size_t index) { return "folder" + std::to_string(index + 1); }
 
-std::string PlayersText(const std::vector<FoundPlayer>& players) {
-    std::string text;
+std::vector<std::string> PlayersText(const std::vector<FoundPlayer>& players) {
+    std::vector<std::string> texts;
     for (const FoundPlayer& player : players) {
-        if (!text.empty()) text += ", ";
-        text += player.name + " (" + std::string(1, player.race);
+        std::string text = player.name + " (" + std::string(1, player.race);
         if (!player.opening.empty()) text += ", " + player.opening;
-        text += ")";
+        texts.push_back(text + ")");
     }
-    return text;
+    return texts;
 }
 
 // The structure or unit of an action without the verb players skip when

@@ -16,7 +16,7 @@ namespace tempora::replaylibrary {
 // One row of the games list, as the page shows it.
 struct GameRow {
     std::string date;     // "2017-10-01"
-    std::string players;  // "babee (T, 1 Barracks expand), chobo85 (Z, 6 Pool)"
+    std::vector<std::string> players;  // "babee (T, 1 Barracks expand)", "chobo85 (Z, 6 Pool)"
     std::string map;
     std::string length;   // "18:02"
     std::string path;

@@ -53,6 +53,26 @@ e2e_check "chobo85's 6 Pool" grep -qF "chobo85 (Z, 6 Pool)" "$E2E_WORK/games.txt
 expect "the count" "5 games, $(drive --page list $OPENINGS | wc -l) openings" drive --page text $FOUND
 screenshot replays-indexed
 
+# --- each game's players and openings read whole at the window's default
+# size: a column each, as wide as its texts where the list has the room, and
+# a row whose cell is still cut holds the whole text in its tip
+drive --page cut-cells $GAMES >"$E2E_WORK/cut.txt"
+while IFS=$'\t' read -r row column text; do
+  drive --page hover-row $GAMES "$row" >/dev/null || e2e_fail "the mouse on game $row"
+  tip=$(drive --page tips | grep "^$GAMES"$'\t')
+  e2e_check "game $row's tip holds its cut cell [$text]: [$tip]" grep -qF -- "$text" <<<"$tip"
+done <"$E2E_WORK/cut.txt"
+headings=$(drive --page columns $GAMES | paste -sd'|')
+e2e_check "a column per player: [$headings]" test "$headings" = "Date|Player 1 (race, opening)|Player 2|Map|Length"
+e2e_check "the date and the length are never cut: $(cat "$E2E_WORK/cut.txt")" \
+  test -z "$(awk -F'\t' '$2 == 0 || $2 == 4' "$E2E_WORK/cut.txt")"
+cut_rows=$(cut -f1 "$E2E_WORK/cut.txt" | sort -u | wc -l)
+echo "replays_page: $cut_rows of 5 games have a cut cell at the default size"
+if [ "$cut_rows" -gt 0 ]; then
+  sleep 1.5  # the tip shows once the mouse has rested on the row
+  screenshot replays-row-tip
+fi
+
 # --- the filters
 drive --page select $MATCHUP 1 >/dev/null
 expect "the matchup ZvT chosen" "ZvT" drive --page text $MATCHUP

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "fakes/SharedReplays.h"
@@ -97,7 +98,8 @@ TEST_F(ReplaysPageModelTest, FiltersGamesAndOpeningsAndMakesAPlan) {
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].date, "2017-10-01");
     EXPECT_EQ(games[0].length, "18:02");
-    EXPECT_NE(games[0].players.find("chobo85 (Z, 6 Pool)"), std::string::npos) << games[0].players;
+    EXPECT_NE(std::find(games[0].players.begin(), games[0].players.end(), "chobo85 (Z, 6 Pool)"),
+              games[0].players.end());
     EXPECT_NE(games[0].path.find("r118-zvt-6pool-2017.rep"), std::string::npos);
 
     model.player = "";
@@ -152,7 +154,8 @@ TEST_F(ReplaysPageModelTest, ListsAPageOfTheNewestGamesOfALargeLibrary) {
     const std::vector<GameRow> rows = model.Games();
     ASSERT_EQ(rows.size(), ReplaysPageModel::kGamesShown);
     EXPECT_EQ(model.GamesFound(), kGames);
-    EXPECT_EQ(rows.front().players.rfind("p" + std::to_string(kGames) + " ", 0), 0u) << rows.front().players;
+    ASSERT_FALSE(rows.front().players.empty());
+    EXPECT_EQ(rows.front().players[0].rfind("p" + std::to_string(kGames) + " ", 0), 0u) << rows.front().players[0];
     model.player = "p1*";  // p1, p10 to p19 and p100 to p199
     EXPECT_EQ(model.Games().size(), 111u);
     EXPECT_EQ(model.GamesFound(), 111);
