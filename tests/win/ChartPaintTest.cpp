@@ -48,7 +48,7 @@ std::unique_ptr<GameResults> GameOf(int index) {
 }
 
 TEST(ChartPaint, GdiCanvasDrawsTheBoxesAndRestoresTheContext) {
-    Surface bitmap(640, 360);
+    Surface bitmap(640, 400);
     HDC dc = bitmap.Dc();
     const HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
     const HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
