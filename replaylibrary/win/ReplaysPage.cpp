@@ -51,10 +51,6 @@ std::string Shown(const std::string& utf8) {
     return shown;
 }
 
-std::string Counted(size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 }  // namespace
 
 CReplaysPage::CReplaysPage(Profile& profile, const std::string& libraryPath,
@@ -180,12 +176,9 @@ void CReplaysPage::FillLists() {
     if (!gameRows_.empty()) games_.Select(0);
     if (!openingRows_.empty()) openings_.Select(0);
     FillSteps();
-    // A page of the newest games: "500 of 100000 games" when more match.
-    const size_t found = static_cast<size_t>(model_.GamesFound());
-    const std::string shown = found > gameRows_.size() ? std::to_string(gameRows_.size()) + " of " : "";
-    SetItemText(IDC_FOUND_COUNT, gameRows_.empty() ? "No game matches these filters."
-                                                   : shown + Counted(found, "game", "games") + ", " +
-                                                         Counted(openingRows_.size(), "opening", "openings"));
+    // A page of the games: "1 to 500 of 100000 games" when more match.
+    SetItemText(IDC_FOUND_COUNT, replaylibrary::GamesFoundText(model_.FirstShown(), gameRows_.size(),
+                                                               model_.GamesFound(), openingRows_.size()));
     // A library that failed while asked says so where the indexing reports.
     SetItemText(IDC_INDEX_STATUS, model_.Status());
     EnableRowButtons();
@@ -288,7 +281,7 @@ void CReplaysPage::OnSize(int width, int height) {
     place(IDC_GAME_LIST, layout.games);
     place(IDC_OPENING_LIST, layout.openings);
     place(IDC_OPENING_STEPS, layout.steps);
-    for (const int id : {IDC_IMPORT_GAME, IDC_MAKE_PLAN, IDC_FOUND_COUNT}) {
+    for (const int id : {IDC_IMPORT_GAME, IDC_MAKE_PLAN, IDC_FOUND_COUNT, IDC_NEWER_GAMES, IDC_OLDER_GAMES}) {
         const RECT rect = ItemRect(id);
         MoveItem(id, rect.left, layout.buttonsTop + (id == IDC_FOUND_COUNT ? 3 : 0));
     }
@@ -299,6 +292,8 @@ void CReplaysPage::OnSize(int width, int height) {
 void CReplaysPage::EnableRowButtons() {
     EnableItem(IDC_IMPORT_GAME, games_.Selected() >= 0);
     EnableItem(IDC_MAKE_PLAN, openings_.Selected() >= 0);
+    EnableItem(IDC_NEWER_GAMES, model_.HasNewerGames());
+    EnableItem(IDC_OLDER_GAMES, model_.HasOlderGames());
 }
 
 void CReplaysPage::ImportGame() {
@@ -340,6 +335,14 @@ bool CReplaysPage::OnCommand(int id, int code) {
         return true;
     case IDC_IMPORT_GAME: ImportGame(); return true;
     case IDC_MAKE_PLAN: MakePlan(); return true;
+    case IDC_NEWER_GAMES:
+        model_.ShowNewerGames();
+        FillLists();
+        return true;
+    case IDC_OLDER_GAMES:
+        model_.ShowOlderGames();
+        FillLists();
+        return true;
     }
     return CSkinDialog::OnCommand(id, code);
 }

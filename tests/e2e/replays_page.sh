@@ -12,7 +12,7 @@
 
 IDC_PAGE_REPLAYS=1023 IDC_PAGE_COACHING=1020
 FOLDERS=1101 ADD_FOLDER=1102 REFRESH=1103 STATUS=1105 MATCHUP=1106 PLAYER=1107 OPENING=1108
-GAMES=1109 OPENINGS=1110 IMPORT_GAME=1111 MAKE_PLAN=1112 FOUND=1113 STEPS=1114
+GAMES=1109 OPENINGS=1110 IMPORT_GAME=1111 MAKE_PLAN=1112 FOUND=1113 STEPS=1114 NEWER=1115 OLDER=1116
 TRAINING_LIST=1036 FILE_NAME=1027
 
 e2e_real_replays
@@ -190,10 +190,22 @@ tempora_start
 drive click $IDC_PAGE_REPLAYS >/dev/null
 drive wait-visible $GAMES >/dev/null || e2e_fail "the Replays page is not shown"
 e2e_check "a page of 500 games: $(drive --page text $FOUND)" \
-  grep -qE '^500 of 605 games, [0-9]+ openings$' <(drive --page text $FOUND)
+  grep -qE '^1 to 500 of 605 games, [0-9]+ openings$' <(drive --page text $FOUND)
 e2e_check "500 rows" test "$(drive --page list $GAMES | wc -l)" = 500
 e2e_check "the newest first" grep -qP '^2025-' <(drive --page list $GAMES | head -1)
+expect "no newer games than the newest" "0" drive --page enabled $NEWER
 screenshot replays-page-of-games
+# The older games, a page at a time, and back.
+drive --page click $OLDER >/dev/null || e2e_fail "Older"
+e2e_check "the older games: $(drive --page text $FOUND)" \
+  grep -qE '^501 to 605 of 605 games, [0-9]+ openings$' <(drive --page text $FOUND)
+e2e_check "105 rows, the oldest last" test "$(drive --page list $GAMES | wc -l)" = 105 -a \
+  "$(drive --page list $GAMES | tail -1 | cut -f1)" = "2001-09-09"
+expect "no older games than the oldest" "0" drive --page enabled $OLDER
+screenshot replays-older-games
+drive --page click $NEWER >/dev/null || e2e_fail "Newer"
+e2e_check "the newest again: $(drive --page text $FOUND)" \
+  grep -qE '^1 to 500 of 605 games' <(drive --page text $FOUND)
 tempora_exit
 
 # --- a damaged library is named and left as it is
