@@ -8,6 +8,7 @@ namespace tempora {
 void BuildOrderChartRenderer::DrawGoalBand(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder,
                                            bool isCoach) {
     DrawGoalBoxes(canvas, band, buildOrder, isCoach);
+    if (!isCoach) DrawBandSeparator(canvas, band);
 }
 
 void BuildOrderChartRenderer::DrawTitle(Canvas& canvas, const Rect& title, const BuildOrder& primary,

@@ -26,7 +26,7 @@ int ChartTimeSpan(int latestEnd) {
     return std::clamp(latestEnd, 0, kLongestTimeline) + kTimeMargin;
 }
 
-BlockLayout LayOutBlock(const Rect& block, bool hasOther, int primaryRows, int playedHeight) {
+BlockLayout LayOutBlock(const Rect& block, bool hasOther, int primaryRows, int playedHeight, int labelHeight) {
     const int left = block.left + kBlockInsetLeft;
     const int right = block.right - kBlockInsetRight;
     const int bandTop = block.top + kTitleHeight;
@@ -35,12 +35,13 @@ BlockLayout LayOutBlock(const Rect& block, bool hasOther, int primaryRows, int p
     layout.title = {left, block.top, right, bandTop};
     layout.primaryBand = {left, bandTop, right, bandBottom};
     if (playedHeight > 0) {
-        layout.primaryBand.bottom = std::min(bandBottom, bandTop + primaryRows * kGoalRowHeight);
+        layout.primaryBand.bottom = std::min(bandBottom, bandTop + labelHeight + primaryRows * kGoalRowHeight);
         layout.played = {left, layout.primaryBand.bottom, right,
                          std::min(bandBottom, layout.primaryBand.bottom + playedHeight)};
         if (hasOther) layout.otherBand = {left, layout.played.bottom, right, bandBottom};
     } else if (hasOther) {
-        const int middle = std::min(bandBottom, bandTop + std::max(primaryRows, kGoalRows) * kGoalRowHeight);
+        const int middle =
+            std::min(bandBottom, bandTop + labelHeight + std::max(primaryRows, kGoalRows) * kGoalRowHeight);
         layout.primaryBand.bottom = middle;
         layout.otherBand = {left, middle, right, bandBottom};
     }

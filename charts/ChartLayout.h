@@ -15,6 +15,9 @@ constexpr int kTitleHeight = 14;
 constexpr int kAxisHeight = 18;    // the axis takes the block's bottom 18 pixels
 constexpr int kBandBottomGap = 20;  // bands end 20 pixels above the block's bottom
 constexpr int kGoalRowHeight = 32;
+// A results band's label ("Plan") has a line of its own above the band's
+// boxes, so that no box ever hides it.
+constexpr int kRowLabelHeight = 16;
 constexpr int kGoalRows = 5;         // the fewest rows a band has
 constexpr int kMarkerWidth = 70;   // a goal without a visible duration
 constexpr int kTimeMargin = 10;    // seconds added after the longer build order
@@ -27,7 +30,7 @@ constexpr ColorRef kGridColour = Rgb(65, 65, 65);
 constexpr ColorRef kMarkerInside = Rgb(20, 20, 20);
 constexpr ColorRef kMarkerTextColour = Rgb(215, 215, 215);
 constexpr ColorRef kBoxTextColour = Rgb(10, 10, 10);
-constexpr ColorRef kRowLabelColour = Rgb(100, 100, 100);
+constexpr ColorRef kRowLabelColour = Rgb(170, 170, 170);
 constexpr ColorRef kTitleColour = Rgb(255, 255, 255);
 constexpr ColorRef kChartBackground = Rgb(0, 0, 0);
 
@@ -56,6 +59,7 @@ Rect AxisLabelRect(int x, int axisTop, int blockLeft, int contentRight);
 // down to the axis. A reviewed game's block (`playedHeight` above 0) keeps
 // its played row in view under the plan: the plan is exactly `primaryRows`
 // rows high, the played row follows, and the other band, if any, after it.
+// Each band starts with `labelHeight` pixels for its label above its rows.
 struct BlockLayout {
     Rect title;
     Rect primaryBand;
@@ -63,7 +67,8 @@ struct BlockLayout {
     Rect otherBand;  // empty when there is no other build order
     Rect axis;
 };
-BlockLayout LayOutBlock(const Rect& block, bool hasOther, int primaryRows = kGoalRows, int playedHeight = 0);
+BlockLayout LayOutBlock(const Rect& block, bool hasOther, int primaryRows = kGoalRows, int playedHeight = 0,
+                        int labelHeight = 0);
 
 // The box colour of a goal kind at the left edge of its gradient.
 ColorRef GoalColour(GoalKind kind);

@@ -11,7 +11,7 @@ namespace tempora {
 
 void ChartRenderer::DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary,
                               const BuildOrder* other, int primaryRows, int playedHeight) {
-    const BlockLayout layout = LayOutBlock(block, other != nullptr, primaryRows, playedHeight);
+    const BlockLayout layout = LayOutBlock(block, other != nullptr, primaryRows, playedHeight, RowLabelHeight());
     width_ = ChartTimeSpan(std::max(TimelineEnd(primary), other ? TimelineEnd(*other) : 0));
     // The boxes go over the grid lines, so the axis comes first.
     DrawTimeAxis(canvas, layout.axis, block);
@@ -53,10 +53,10 @@ void ChartRenderer::DrawGoalBoxes(Canvas& canvas, const Rect& band, const BuildO
                           kFontGoalText, TextFlow::WordBreak);
         }
     }
-    if (!isCoach) {
-        canvas.Line(band.left, band.top + 2, TimeToX(band.left, width_), band.top + 2, kAxisColour,
-                    LineStyle::Solid);
-    }
+}
+
+void ChartRenderer::DrawBandSeparator(Canvas& canvas, const Rect& band) {
+    canvas.Line(band.left, band.top + 2, TimeToX(band.left, width_), band.top + 2, kAxisColour, LineStyle::Solid);
 }
 
 void DrawChartText(Canvas& canvas, const Rect& rect, const std::string& text, ColorRef colour, int font,

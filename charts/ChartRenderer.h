@@ -35,13 +35,17 @@ public:
     virtual void DrawTitle(Canvas& canvas, const Rect& title, const BuildOrder& primary,
                            const BuildOrder* other) = 0;
 
+    // The pixels above each band's rows for its label (none by default).
+    virtual int RowLabelHeight() const { return 0; }
+
     // The time span in seconds of the block drawn last.
     int width() const { return width_; }
 
 protected:
-    // The part of DrawGoalBand both variants share: the goal boxes, and in
-    // the player's band the line that separates it from the coach's.
+    // The part of DrawGoalBand both variants share: the goal boxes in their rows from the band's top.
     void DrawGoalBoxes(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder, bool isCoach);
+    // The line at the top of the player's band that separates it from the coach's.
+    void DrawBandSeparator(Canvas& canvas, const Rect& band);
 
 private:
     int width_ = 0;

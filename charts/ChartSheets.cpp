@@ -67,8 +67,9 @@ ResultsSheet LayOutResultsSheet(const std::vector<std::unique_ptr<GameResults>>&
                 place.confirmations = !buildOrders[0].goals.empty();
                 const int confirmedRows = place.confirmations ? rowsOf(buildOrders[0], false, 1) : 0;
                 place.playedHeight = LayOutPlayedRow(*reviews[i], labelMeasure ? labelMeasure : measure).Height();
-                place.height = kTitleHeight + (place.coachRows + confirmedRows) * kGoalRowHeight + place.playedHeight +
-                               kBandBottomGap;
+                const int labels = place.confirmations ? 2 : 1;
+                place.height = kTitleHeight + labels * kRowLabelHeight +
+                               (place.coachRows + confirmedRows) * kGoalRowHeight + place.playedHeight + kBandBottomGap;
             } else {
                 place.coachRows = rowsOf(buildOrders[1], true, kGoalRows);
                 const int playerRows = rowsOf(buildOrders[0], false, kGoalRows);
@@ -121,7 +122,9 @@ void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
             const int playedHeight = review ? place.playedHeight : 0;
             renderer.DrawBlock(canvas, block, record.buildOrders[1], confirmed, place.coachRows, playedHeight);
             if (review) {
-                const Rect row = LayOutBlock(block, confirmed != nullptr, place.coachRows, playedHeight).played;
+                const Rect row = LayOutBlock(block, confirmed != nullptr, place.coachRows, playedHeight,
+                                             renderer.RowLabelHeight())
+                                     .played;
                 DrawPlayedRow(canvas, row, block.bottom - kAxisHeight, *review);
             }
         }

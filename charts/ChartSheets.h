@@ -14,7 +14,9 @@ namespace tempora {
 // The stacks of blocks the two chart windows (and the SVG of them) draw, and
 // the scroll ranges that go with them.
 
-constexpr int kResultsBlockHeight = 354;
+// A block of two bands of five rows, each band with its label's line.
+constexpr int kResultsBlockHeight =
+    kTitleHeight + 2 * (kRowLabelHeight + kGoalRows * kGoalRowHeight) + kBandBottomGap;
 // The Charts page scrolls 388 pixels per results, more than a block is high.
 constexpr int kResultsScrollPitch = 388;
 constexpr int kButtonStripHeight = 32;
@@ -42,10 +44,10 @@ int ResultsTimeSpan(const std::vector<std::unique_ptr<GameResults>>& results);
 int BuildOrdersTimeSpan(const std::vector<BuildOrder>& buildOrders);
 
 // How the results blocks stack, newest (index 0) first: each game's block
-// 354 pixels high with five rows of goals a band, each band higher by a row's
+// 386 pixels high with five rows of goals a band, each band higher by a row's
 // 32 pixels for each row more that its goals need. The drawing is as wide as
 // the time line or the labels beside the last boxes, whichever reaches
-// further. Results with fewer than two build orders keep a block of 354
+// further. Results with fewer than two build orders keep a block of 386
 // pixels and draw nothing. A reviewed game's (`reviews`, by the same index;
 // null or missing for none) block is as high as its rows: the plan's, the
 // played row right under it (so that it is in view at the window's default
@@ -70,7 +72,7 @@ ResultsSheet LayOutResultsSheet(const std::vector<std::unique_ptr<GameResults>>&
                                 const ChartedReviews& reviews, const TextMeasure& measure,
                                 const TextMeasure& labelMeasure = {});
 
-// Vertical: the stack's height, 34 pixels more per results (the page scrolls
+// Vertical: the stack's height, 2 pixels more per results (the page scrolls
 // 388 pixels per results of the usual height) and the strip's 32, less the
 // client height; horizontal: the drawing's width less the client width.
 ScrollRanges ResultsScrollRanges(const ResultsSheet& sheet, int clientWidth, int clientHeight);

@@ -7,10 +7,17 @@ namespace tempora {
 
 void ResultsChartRenderer::DrawGoalBand(Canvas& canvas, const Rect& band, const BuildOrder& buildOrder,
                                         bool isCoach) {
-    DrawGoalBoxes(canvas, band, buildOrder, isCoach);
-    // The label goes over the boxes.
+    if (!isCoach) DrawBandSeparator(canvas, band);
+    // The label on its own line at the band's left, where the eye starts,
+    // and the boxes under it: in a short game the first box is at the left
+    // edge too, and a label over it could not be read.
     const std::string label = isCoach ? "Plan" : "Confirmed with F9";
-    DrawChartText(canvas, band, label, kRowLabelColour, kFontLabel, TextFlow::SingleLineCentred);
+    DrawChartText(canvas, RowLabelRect(band), label, kRowLabelColour, kFontLabel, TextFlow::WordBreak);
+    DrawGoalBoxes(canvas, {band.left, band.top + kRowLabelHeight, band.right, band.bottom}, buildOrder, isCoach);
+}
+
+Rect ResultsChartRenderer::RowLabelRect(const Rect& band) {
+    return {band.left, band.top + 3, band.right, band.top + kRowLabelHeight};
 }
 
 void ResultsChartRenderer::DrawTitle(Canvas& canvas, const Rect& title, const BuildOrder& primary,

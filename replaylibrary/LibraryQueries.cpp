@@ -94,11 +94,12 @@ int64_t CountGames(Database& database, const GameFilter& filter) {
 std::vector<FoundGame> SearchGames(Database& database, const GameFilter& filter) {
     const PlayerCondition players = PlayerConditionOf(filter);
     const std::string sql = "SELECT g.id, g.start_time, g.map, g.length" + GamesWhere(players, filter) +
-                            " ORDER BY g.start_time DESC, g.id LIMIT ?";
+                            " ORDER BY g.start_time DESC, g.id LIMIT ? OFFSET ?";
     Statement games(database, sql.c_str());
     const int next = BindGamesWhere(games, players, filter);
     // A negative limit is none.
     games.Bind(next, filter.limit ? static_cast<int64_t>(filter.limit) : int64_t{-1});
+    games.Bind(next + 1, static_cast<int64_t>(filter.skip));
     std::vector<FoundGame> found;
     while (games.Step()) {
         FoundGame game;

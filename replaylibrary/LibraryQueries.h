@@ -17,6 +17,7 @@ struct GameFilter {
     std::string map;      // a part of the map's name
     long long after = 0;  // Unix seconds: games started then or later
     size_t limit = 0;     // SearchGames: the newest this many games; 0 for every game
+    size_t skip = 0;      // SearchGames: after this many of the newest
 };
 
 struct FoundPlayer {

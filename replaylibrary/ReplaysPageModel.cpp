@@ -23,15 +23,14 @@ const char* const kSection = "REPLAYS";
 
 std::string FolderKey(size_t index) { return "folder" + std::to_string(index + 1); }
 
-std::string PlayersText(const std::vector<FoundPlayer>& players) {
-    std::string text;
+std::vector<std::string> PlayersText(const std::vector<FoundPlayer>& players) {
+    std::vector<std::string> texts;
     for (const FoundPlayer& player : players) {
-        if (!text.empty()) text += ", ";
-        text += player.name + " (" + std::string(1, player.race);
+        std::string text = player.name + " (" + std::string(1, player.race);
         if (!player.opening.empty()) text += ", " + player.opening;
-        text += ")";
+        texts.push_back(text + ")");
     }
-    return text;
+    return texts;
 }
 
 // The structure or unit of an action without the verb players skip when
@@ -193,18 +192,51 @@ GameFilter ReplaysPageModel::Filter() const {
 std::vector<GameRow> ReplaysPageModel::Games() {
     std::vector<GameRow> rows;
     gamesFound_ = 0;
+    shown_ = 0;
     if (!database_) return rows;
     try {
         GameFilter filter = Filter();
+        if (filter.matchup != shownFilter_.matchup || filter.player != shownFilter_.player ||
+            filter.opening != shownFilter_.opening)
+            firstShown_ = 0;
+        shownFilter_ = filter;
         filter.limit = kGamesShown;
         gamesFound_ = CountGames(*database_, filter);
+        // A library that lost games since keeps its last page in view.
+        const size_t found = static_cast<size_t>(gamesFound_);
+        if (firstShown_ >= found) firstShown_ = found == 0 ? 0 : (found - 1) / kGamesShown * kGamesShown;
+        filter.skip = firstShown_;
         for (const FoundGame& game : SearchGames(*database_, filter))
             rows.push_back({DayOf(game.startTime), PlayersText(game.players), game.map, ClockOfSeconds(game.length),
                             game.path});
+        shown_ = rows.size();
     } catch (const SqliteError& failure) {
         Fail(failure);
     }
     return rows;
+}
+
+bool ReplaysPageModel::HasOlderGames() const {
+    return static_cast<int64_t>(firstShown_ + shown_) < gamesFound_;
+}
+
+void ReplaysPageModel::ShowOlderGames() {
+    if (HasOlderGames()) firstShown_ += kGamesShown;
+}
+
+void ReplaysPageModel::ShowNewerGames() {
+    firstShown_ = firstShown_ > kGamesShown ? firstShown_ - kGamesShown : 0;
+}
+
+std::string GamesFoundText(size_t firstShown, size_t shown, int64_t found, size_t openings) {
+    if (shown == 0) return "No game matches these filters.";
+    const auto counted = [](int64_t count, const char* one, const char* many) {
+        return std::to_string(count) + " " + (count == 1 ? one : many);
+    };
+    std::string games = counted(found, "game", "games");
+    if (static_cast<int64_t>(shown) < found)
+        games = std::to_string(firstShown + 1) + " to " + std::to_string(firstShown + shown) + " of " + games;
+    return games + ", " + counted(static_cast<int64_t>(openings), "opening", "openings");
 }
 
 std::vector<OpeningRow> ReplaysPageModel::Openings() {

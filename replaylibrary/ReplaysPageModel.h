@@ -16,7 +16,7 @@ namespace tempora::replaylibrary {
 // One row of the games list, as the page shows it.
 struct GameRow {
     std::string date;     // "2017-10-01"
-    std::string players;  // "babee (T, 1 Barracks expand), chobo85 (Z, 6 Pool)"
+    std::vector<std::string> players;  // "babee (T, 1 Barracks expand)", "chobo85 (Z, 6 Pool)"
     std::string map;
     std::string length;   // "18:02"
     std::string path;
@@ -87,10 +87,19 @@ public:
     // The games of the filters, newest first, a page of kGamesShown at most
     // (so that a library of 100,000 games answers at once), with how many
     // match in GamesFound(); and the openings of the chosen matchup (every
-    // matchup when none is chosen), the most played first.
+    // matchup when none is chosen), the most played first. Other filters
+    // than the last call's start again at the newest page.
     static constexpr size_t kGamesShown = 500;
     std::vector<GameRow> Games();
     int64_t GamesFound() const { return gamesFound_; }
+    // The pages of older and newer games: the next Games() lists the page
+    // after or before the last one listed.
+    bool HasOlderGames() const;
+    bool HasNewerGames() const { return firstShown_ > 0; }
+    void ShowOlderGames();
+    void ShowNewerGames();
+    // How many newer games come before the page listed.
+    size_t FirstShown() const { return firstShown_; }
     std::vector<OpeningRow> Openings();
 
     // The training file of the consensus of the games of an opening (a row
@@ -118,7 +127,14 @@ private:
     std::vector<DamagedFile> damaged_;
     std::string status_;
     int64_t gamesFound_ = 0;
+    size_t firstShown_ = 0;
+    size_t shown_ = 0;  // the games of the page listed
+    GameFilter shownFilter_;  // the filters of that page
 };
+
+// The line under the lists: "No game matches these filters.", "5 games, 7
+// openings", or for a page of a larger list "501 to 605 of 605 games, 7 openings".
+std::string GamesFoundText(size_t firstShown, size_t shown, int64_t found, size_t openings);
 
 // The matchups the filter offers, "" (any) first.
 const std::vector<std::string>& MatchupChoices();

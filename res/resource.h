@@ -192,6 +192,8 @@
 #define IDC_MAKE_PLAN        1112
 #define IDC_FOUND_COUNT      1113
 #define IDC_OPENING_STEPS    1114
+#define IDC_NEWER_GAMES      1115
+#define IDC_OLDER_GAMES      1116
 
 // Game link: the Coaching page's part and its dialog (130)
 #define IDC_GAME_LINK_BUTTON 1300

@@ -7,6 +7,7 @@
 #include "base/Folders.h"
 #include "base/ProgramName.h"
 #include "replay/OpeningRules.h"
+#include "replaylibrary/GameListColumns.h"
 #include "replaylibrary/ReplaysPageLayout.h"
 #include "replaylibrary/TrainingFolderDoor.h"
 #include "res/resource.h"
@@ -20,6 +21,8 @@ constexpr UINT_PTR kIndexTimer = 1;
 // A slice of a few replays (about 2 ms each) between the window's messages.
 constexpr size_t kReplaysPerSlice = 4;
 constexpr UINT kSliceMilliseconds = 10;
+// The games' columns before they are fitted to their texts.
+constexpr int kNarrowestColumn = replaylibrary::kNarrowestShrunkColumn;
 
 void AddChoice(HWND combo, const std::string& text) {
     SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.empty() ? "(any)" : text.c_str()));
@@ -48,10 +51,6 @@ std::string Shown(const std::string& utf8) {
     return shown;
 }
 
-std::string Counted(size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 }  // namespace
 
 CReplaysPage::CReplaysPage(Profile& profile, const std::string& libraryPath,
@@ -74,10 +73,7 @@ void CReplaysPage::SetUpControls() {
     StyleSkinList(games_);
     StyleSkinList(openings_);
     StyleSkinList(steps_);
-    games_.AddColumn("Date", 76);
-    games_.AddColumn("Players (race, opening)", 258);
-    games_.AddColumn("Map", 110);
-    games_.AddColumn("Length", 50);
+    FillGames();  // the columns, before any game is listed
     openings_.AddColumn("Opening", 142);
     openings_.AddColumn("Games", 58, LVCFMT_RIGHT);
     openings_.AddColumn("Share", 50, LVCFMT_RIGHT);
@@ -169,13 +165,7 @@ void CReplaysPage::FillLists() {
     ReadFilters();
     gameRows_ = model_.Games();
     openingRows_ = model_.Openings();
-    games_.Clear();
-    for (const replaylibrary::GameRow& game : gameRows_) {
-        const int row = games_.AddRow(game.date);
-        games_.SetText(row, 1, Shown(game.players));
-        games_.SetText(row, 2, Shown(game.map));
-        games_.SetText(row, 3, game.length);
-    }
+    FillGames();
     openings_.Clear();
     for (const replaylibrary::OpeningRow& opening : openingRows_) {
         const int row = openings_.AddRow(opening.name);
@@ -186,15 +176,81 @@ void CReplaysPage::FillLists() {
     if (!gameRows_.empty()) games_.Select(0);
     if (!openingRows_.empty()) openings_.Select(0);
     FillSteps();
-    // A page of the newest games: "500 of 100000 games" when more match.
-    const size_t found = static_cast<size_t>(model_.GamesFound());
-    const std::string shown = found > gameRows_.size() ? std::to_string(gameRows_.size()) + " of " : "";
-    SetItemText(IDC_FOUND_COUNT, gameRows_.empty() ? "No game matches these filters."
-                                                   : shown + Counted(found, "game", "games") + ", " +
-                                                         Counted(openingRows_.size(), "opening", "openings"));
+    // A page of the games: "1 to 500 of 100000 games" when more match.
+    SetItemText(IDC_FOUND_COUNT, replaylibrary::GamesFoundText(model_.FirstShown(), gameRows_.size(),
+                                                               model_.GamesFound(), openingRows_.size()));
     // A library that failed while asked says so where the indexing reports.
     SetItemText(IDC_INDEX_STATUS, model_.Status());
     EnableRowButtons();
+}
+
+// A column for each player of the largest game listed, each as wide as its
+// widest text where the list has the room (FitGameColumns).
+void CReplaysPage::FillGames() {
+    games_.Clear();
+    const size_t players = replaylibrary::PlayerColumns(gameRows_);
+    if (players != playerColumns_) {
+        // The date's column stays: the first column of a list cannot always go.
+        while (ListView_DeleteColumn(games_.Handle(), 1)) {
+        }
+        const std::vector<std::string> headings = replaylibrary::GameHeadings(players);
+        for (size_t column = playerColumns_ == 0 ? 0 : 1; column < headings.size(); ++column)
+            games_.AddColumn(headings[column], kNarrowestColumn);
+        playerColumns_ = players;
+    }
+    for (const replaylibrary::GameRow& game : gameRows_) {
+        const std::vector<std::string> cells = replaylibrary::GameCells(game, players);
+        const int row = games_.AddRow(cells[0]);
+        for (size_t column = 1; column < cells.size(); ++column)
+            games_.SetText(row, static_cast<int>(column), Shown(cells[column]));
+    }
+    gameCellsWidest_ = replaylibrary::WidestCells(gameRows_, players, GameCellMeasure());
+    FitGameColumns();
+}
+
+replaylibrary::CellMeasure CReplaysPage::GameCellMeasure() const {
+    const HWND list = games_.Handle();
+    return [list](const std::string& text) {
+        return static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(Shown(text).c_str())));
+    };
+}
+
+// The room is the list's inside less a vertical scroll bar, shown or not, so
+// that the columns do not change when the bar comes.
+void CReplaysPage::FitGameColumns() {
+    RECT inside{};
+    GetClientRect(games_.Handle(), &inside);
+    const int room = inside.right - GetSystemMetrics(SM_CXVSCROLL);
+    gameColumnWidths_ = replaylibrary::FitGameColumns(gameCellsWidest_, room);
+    for (size_t column = 0; column < gameColumnWidths_.size(); ++column)
+        ListView_SetColumnWidth(games_.Handle(), static_cast<int>(column), gameColumnWidths_[column]);
+}
+
+// The game under the mouse, when one of its cells is cut: its whole text.
+std::string CReplaysPage::ToolTipNow(HWND control) {
+    if (control != games_.Handle()) return std::string();
+    const int row = GameUnderMouse();
+    if (row < 0 || static_cast<size_t>(row) >= gameRows_.size()) return std::string();
+    return Shown(replaylibrary::GameRowTip(gameRows_[static_cast<size_t>(row)], gameColumnWidths_, GameCellMeasure()));
+}
+
+int CReplaysPage::GameUnderMouse() const {
+    LVHITTESTINFO hit{};
+    GetCursorPos(&hit.pt);
+    ScreenToClient(games_.Handle(), &hit.pt);
+    return static_cast<int>(SendMessageA(games_.Handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+}
+
+// The mouse moving onto another game has the tip asked for anew.
+INT_PTR CReplaysPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETCURSOR && reinterpret_cast<HWND>(wParam) == games_.Handle()) {
+        const int row = GameUnderMouse();
+        if (row != gameUnderMouse_) {
+            gameUnderMouse_ = row;
+            UpdateToolTip();
+        }
+    }
+    return CSkinDialog::OnMessage(message, wParam, lParam);
 }
 
 void CReplaysPage::FillSteps() {
@@ -212,8 +268,7 @@ void CReplaysPage::FillSteps() {
 
 // The lists take what the page has: the games above, the openings and the
 // steps of the one selected below; the buttons stay at the bottom. The games'
-// players column takes the width the others leave, so that each game's
-// players and openings read whole on a wide page.
+// columns are fitted again to the list's new width.
 void CReplaysPage::OnSize(int width, int height) {
     if (!Item(IDC_GAME_LIST) || smallest_.x == 0) return;
     width = std::max<int>(width, smallest_.x);
@@ -226,18 +281,19 @@ void CReplaysPage::OnSize(int width, int height) {
     place(IDC_GAME_LIST, layout.games);
     place(IDC_OPENING_LIST, layout.openings);
     place(IDC_OPENING_STEPS, layout.steps);
-    for (const int id : {IDC_IMPORT_GAME, IDC_MAKE_PLAN, IDC_FOUND_COUNT}) {
+    for (const int id : {IDC_IMPORT_GAME, IDC_MAKE_PLAN, IDC_FOUND_COUNT, IDC_NEWER_GAMES, IDC_OLDER_GAMES}) {
         const RECT rect = ItemRect(id);
         MoveItem(id, rect.left, layout.buttonsTop + (id == IDC_FOUND_COUNT ? 3 : 0));
     }
-    constexpr int kOtherColumns = 76 + 110 + 50 + 24;  // date, map, length and the bar
-    ListView_SetColumnWidth(games_.Handle(), 1, std::max(258, layout.games.Width() - kOtherColumns));
+    FitGameColumns();
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void CReplaysPage::EnableRowButtons() {
     EnableItem(IDC_IMPORT_GAME, games_.Selected() >= 0);
     EnableItem(IDC_MAKE_PLAN, openings_.Selected() >= 0);
+    EnableItem(IDC_NEWER_GAMES, model_.HasNewerGames());
+    EnableItem(IDC_OLDER_GAMES, model_.HasOlderGames());
 }
 
 void CReplaysPage::ImportGame() {
@@ -279,6 +335,14 @@ bool CReplaysPage::OnCommand(int id, int code) {
         return true;
     case IDC_IMPORT_GAME: ImportGame(); return true;
     case IDC_MAKE_PLAN: MakePlan(); return true;
+    case IDC_NEWER_GAMES:
+        model_.ShowNewerGames();
+        FillLists();
+        return true;
+    case IDC_OLDER_GAMES:
+        model_.ShowOlderGames();
+        FillLists();
+        return true;
     }
     return CSkinDialog::OnCommand(id, code);
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "replaylibrary/GameListColumns.h"
 #include "replaylibrary/ReplaysPageModel.h"
 #include "skin/win/SkinDialog.h"
 #include "ui/win32/ListView.h"
@@ -32,6 +33,8 @@ protected:
     bool OnNotify(int id, NMHDR& header, LRESULT& result) override;
     bool OnTimer(UINT_PTR timerId) override;
     void OnDestroy() override;
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    std::string ToolTipNow(HWND control) override;
 
 private:
     void SetUpControls();
@@ -42,6 +45,10 @@ private:
     void ReadFilters();
     void FillLists();
     void EnableRowButtons();
+    void FillGames();
+    void FitGameColumns();
+    replaylibrary::CellMeasure GameCellMeasure() const;
+    int GameUnderMouse() const;
     void FillSteps();
     void OnSize(int width, int height) override;
     void ImportGame();
@@ -58,6 +65,10 @@ private:
     int buttonsHeight_ = 0;
     POINT smallest_{};  // the dialog's own size: the page never lays out smaller
     std::vector<replaylibrary::GameRow> gameRows_;
+    size_t playerColumns_ = 0;  // the games list's player columns
+    std::vector<int> gameCellsWidest_;   // each column's widest text
+    std::vector<int> gameColumnWidths_;  // as fitted to the list
+    int gameUnderMouse_ = -1;
     std::vector<replaylibrary::OpeningRow> openingRows_;
     bool opened_ = false;
 };

@@ -1,5 +1,6 @@
 #include "skin/win/SkinDialog.h"
 
+#include <algorithm>
 #include <commctrl.h>
 
 #include <string>
@@ -166,9 +167,28 @@ bool PointAtControlString(DispInfo& info, int stringOffset) {
 }  // namespace
 
 bool CSkinDialog::OnToolTipText(NMHDR& header) {
+    auto& info = reinterpret_cast<NMTTDISPINFOA&>(header);
+    tipNow_ = (info.uFlags & TTF_IDISHWND) ? ToolTipNow(reinterpret_cast<HWND>(header.idFrom)) : std::string();
+    if (!tipNow_.empty()) {
+        if (header.code == TTN_GETDISPINFOW) {
+            const int length = MultiByteToWideChar(CP_ACP, 0, tipNow_.c_str(), -1, nullptr, 0);
+            tipNowWide_.assign(static_cast<size_t>(std::max(length, 1)), L'\0');
+            MultiByteToWideChar(CP_ACP, 0, tipNow_.c_str(), -1, &tipNowWide_[0], length);
+            reinterpret_cast<NMTTDISPINFOW&>(header).lpszText = &tipNowWide_[0];
+            reinterpret_cast<NMTTDISPINFOW&>(header).hinst = nullptr;
+        } else {
+            info.lpszText = &tipNow_[0];
+            info.hinst = nullptr;
+        }
+        return true;
+    }
     if (header.code == TTN_GETDISPINFOW)
         return PointAtControlString(reinterpret_cast<NMTTDISPINFOW&>(header), toolTipOffset_);
     return PointAtControlString(reinterpret_cast<NMTTDISPINFOA&>(header), toolTipOffset_);
+}
+
+void CSkinDialog::UpdateToolTip() {
+    if (toolTip_) SendMessageA(toolTip_, TTM_UPDATE, 0, 0);
 }
 
 void CSkinDialog::ForwardSysColorChange() {

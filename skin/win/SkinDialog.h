@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/win32/Dialog.h"
@@ -44,6 +45,11 @@ protected:
     // The tool tip of control ID is string ID + offset. Control IDs repeat
     // across dialogs, so each dialog sets its own range before it opens.
     void SetToolTipOffset(int offset) { toolTipOffset_ = offset; }
+    // A tip worked out when the mouse rests on `control` (a list's row under
+    // it); empty for the string table's.
+    virtual std::string ToolTipNow(HWND /*control*/) { return std::string(); }
+    // Has the tip shown asked for again: what is under the mouse changed.
+    void UpdateToolTip();
 
 private:
     void SkinChildren();
@@ -58,6 +64,8 @@ private:
     std::vector<std::unique_ptr<CSkinButton>> buttons_;
     HWND toolTip_ = nullptr;
     int toolTipOffset_ = 0;
+    std::string tipNow_;  // the tool tip reads a worked-out tip from here
+    std::wstring tipNowWide_;
 };
 
 }  // namespace tempora

@@ -157,11 +157,12 @@ TEST(ChartRenderer, GoalsTakeARowEachWhileTheyOverlapInTime) {
     RecordingCanvas chartsCanvas;
     const BuildOrder coach = MakeBuildOrder("B", goals);
     // The Charts page's block is laid out two rows higher a band: the
-    // player's band starts below the coach's seven rows.
-    charts.DrawBlock(chartsCanvas, {0, 0, 600, 354 + 4 * 32}, coach, &coach, 7);
+    // player's band starts below the coach's seven rows, each band's rows
+    // under its label's line.
+    charts.DrawBlock(chartsCanvas, {0, 0, 600, kResultsBlockHeight + 4 * 32}, coach, &coach, 7);
     tops.clear();
     for (const auto& op : chartsCanvas.Of(Kind::Gradient)) tops.push_back(op.rect.top);
-    EXPECT_EQ(tops, (std::vector<int>{20, 52, 84, 116, 148, 180, 212, 244, 276, 308, 340, 372, 404, 436}));
+    EXPECT_EQ(tops, (std::vector<int>{36, 68, 100, 132, 164, 196, 228, 276, 308, 340, 372, 404, 436, 468}));
 }
 
 TEST(ChartRenderer, KindPicksTheBoxColour) {
@@ -215,7 +216,8 @@ struct ResultsFixture : ::testing::Test {
         results.buildOrders[1].author = "Somebody";
         results.buildOrders[1].description = "Early pressure";
         renderer.SetCurrentResults(&results);
-        renderer.DrawBlock(canvas, Rect{0, 0, 600, 354}, results.buildOrders[1], &results.buildOrders[0]);
+        renderer.DrawBlock(canvas, Rect{0, 0, 600, kResultsBlockHeight}, results.buildOrders[1],
+                           &results.buildOrders[0]);
     }
     GameResults results;
     ResultsChartRenderer renderer;
@@ -228,13 +230,14 @@ TEST_F(ResultsFixture, BlockIsAsWideAsTheLongerBuildOrderForBothBands) {
     EXPECT_EQ(renderer.width(), 75);
     const auto lines = canvas.Of(Kind::Line);
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE((lines.front().rect == Rect{16, 337, 16 + 187, 337})) << "axis base line";
-    EXPECT_TRUE((lines.back().rect == Rect{16, 176, 16 + 187, 176})) << "separator at the player's band top + 2";
-    // The coach's band is the upper half of the bands: 14 to 174.
+    EXPECT_TRUE((lines.front().rect == Rect{16, 369, 16 + 187, 369})) << "axis base line";
+    EXPECT_TRUE((lines.back().rect == Rect{16, 192, 16 + 187, 192})) << "separator at the player's band top + 2";
+    // The coach's band is the upper half of the bands, 14 to 190: its label's
+    // line, then its rows.
     const auto gradients = canvas.Of(Kind::Gradient);
     ASSERT_EQ(gradients.size(), 3u);
-    EXPECT_EQ(gradients[0].rect.top, 14 + 4 + 2);
-    EXPECT_EQ(gradients[1].rect.top, 174 + 4 + 2);
+    EXPECT_EQ(gradients[0].rect.top, 14 + kRowLabelHeight + 4 + 2);
+    EXPECT_EQ(gradients[1].rect.top, 190 + kRowLabelHeight + 4 + 2);
 }
 
 TEST_F(ResultsFixture, TitleAndRowLabels) {
@@ -242,7 +245,7 @@ TEST_F(ResultsFixture, TitleAndRowLabels) {
     std::vector<RecordingCanvas::Op> bold, labels;
     for (const auto& op : texts) {
         if (op.font == kFontBold) bold.push_back(op);
-        if (op.flow == TextFlow::SingleLineCentred) labels.push_back(op);
+        if (op.colour == kRowLabelColour) labels.push_back(op);
     }
     ASSERT_EQ(bold.size(), 1u);
     EXPECT_EQ(bold[0].text, "PvZ two gates (PvZ) Player1, APM=142, 05/06/2004");
@@ -251,13 +254,55 @@ TEST_F(ResultsFixture, TitleAndRowLabels) {
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].text, "Plan");
     EXPECT_EQ(labels[1].text, "Confirmed with F9");
-    EXPECT_EQ(labels[1].colour, Rgb(100, 100, 100));
-    EXPECT_TRUE((labels[1].rect == Rect{16, 174, 592, 334}));
-    // Labels go over the boxes of their band.
-    EXPECT_EQ(canvas.ops.back().text, "Confirmed with F9");
+    EXPECT_EQ(labels[1].font, kFontLabel);
+    EXPECT_TRUE((labels[1].rect == Rect{16, 193, 592, 206})) << "on the line above the player's boxes";
     const auto goalTexts = canvas.Texts();
     // The player's pylon with its delay does not fit its box whole: without its verb.
     EXPECT_NE(std::find(goalTexts.begin(), goalTexts.end(), "Pylon (+3)"), goalTexts.end());
+}
+
+// Each row's label is read whole wherever the boxes fall: on its own line,
+// never over a box, in a game of any length, with or without a played row.
+TEST(ChartRenderer, RowLabelsAreNeverOverABox) {
+    // A short game: the first goals at the axis's start, under where a label goes.
+    const BuildOrder plan = MakeBuildOrder("Plan", {MakeGoal(0, "Build Pylon @8", 30), MakeGoal(5, "Build Gateway", 60),
+                                                    MakeGoal(8, "Train Probe", 12)});
+    const BuildOrder confirmed =
+        MakeBuildOrder("PLAYERBO", {MakeGoal(1, "Build Pylon @8", 0, 1), MakeGoal(3, "Build Gateway @10", 0, -5)});
+    struct Case {
+        const char* what;
+        int rows;
+        int playedHeight;
+        int height;
+    };
+    const Case cases[] = {
+        {"a block of five rows a band", kGoalRows, 0, kResultsBlockHeight},
+        {"a reviewed game, the plan in one row and the played row under it", 1, 90,
+         kTitleHeight + 2 * kRowLabelHeight + 2 * kGoalRowHeight + 90 + kBandBottomGap},
+    };
+    for (const Case& c : cases) {
+        GameResults results;
+        ResultsChartRenderer renderer;
+        renderer.SetCurrentResults(&results);
+        RecordingCanvas canvas;
+        renderer.DrawBlock(canvas, {0, 0, 600, c.height}, plan, &confirmed, c.rows, c.playedHeight);
+        std::vector<Rect> labels, boxes;
+        for (const auto& op : canvas.ops) {
+            if (op.kind == Kind::Text && op.colour == kRowLabelColour) labels.push_back(op.rect);
+            if (op.kind == Kind::Gradient || op.kind == Kind::Fill) boxes.push_back(op.rect);
+        }
+        ASSERT_EQ(labels.size(), 2u) << c.what;
+        ASSERT_EQ(canvas.Of(Kind::Gradient).size(), 5u) << c.what << ": every goal drawn";
+        for (const Rect& label : labels) {
+            EXPECT_GE(label.Height(), 13) << c.what << ": room for a line of the label font";
+            for (const Rect& box : boxes) {
+                const bool apart = label.bottom <= box.top || box.bottom <= label.top || label.right <= box.left ||
+                                   box.right <= label.left;
+                EXPECT_TRUE(apart) << c.what << ": label " << label.top << "-" << label.bottom << " over a box at "
+                                   << box.left << "," << box.top << "-" << box.bottom;
+            }
+        }
+    }
 }
 
 TEST(ChartRenderer, BuildOrderTitle) {

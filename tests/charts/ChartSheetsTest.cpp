@@ -68,7 +68,7 @@ TEST(ChartSheets, TimeSpanCoversBothBuildOrdersOfAllResults) {
     EXPECT_EQ(ResultsTimeSpan(results), 310);
 }
 
-// Newest first, 354 pixels apart, and only the blocks that reach into the
+// Newest first, a block's height apart, and only the blocks that reach into the
 // visible area: with 50 results a screenful draws two or three of them.
 TEST(ChartSheets, DrawsOnlyTheBlocksThatReachIntoTheVisibleArea) {
     std::vector<std::unique_ptr<GameResults>> results;
@@ -80,13 +80,14 @@ TEST(ChartSheets, DrawsOnlyTheBlocksThatReachIntoTheVisibleArea) {
     DrawResultsBlocks(top, renderer, results, chart, {0, 0, 640, 400});
     EXPECT_EQ(BoldTexts(top), (std::vector<std::string>{"R0", "R1"}));
 
-    RecordingCanvas middle;  // scrolled to 10 x 354 + 100
-    DrawResultsBlocks(middle, renderer, results, chart, {0, 3640, 640, 4040});
+    RecordingCanvas middle;  // scrolled to 10 blocks and 100 pixels down
+    const int tenBlocks = 10 * kResultsBlockHeight;
+    DrawResultsBlocks(middle, renderer, results, chart, {0, tenBlocks + 100, 640, tenBlocks + 500});
     EXPECT_EQ(BoldTexts(middle), (std::vector<std::string>{"R10", "R11"}));
-    // Blocks keep their place: R10's title sits at 10 x 354.
+    // Blocks keep their place: R10's title sits at 10 blocks down.
     for (const auto& op : middle.Of(RecordingCanvas::Kind::Text)) {
         if (op.text.rfind("R10 ", 0) == 0) {
-            EXPECT_EQ(op.rect.top, 3540);
+            EXPECT_EQ(op.rect.top, tenBlocks);
         }
     }
 

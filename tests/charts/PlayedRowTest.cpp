@@ -49,11 +49,11 @@ TEST(PlayedRow, AGameWithItsReplayBesideIsChartedWithWhatWasPlayed) {
               "2 of 3 steps played, 7 s late on average; Extractor 8 s late; missed Evolution Chamber; supply blocked "
               "once (17 s)");  // up to the plan's last goal
     // The reviewed block is as high as its rows: the plan's, the played row,
-    // the one confirmation's and the axis.
+    // the one confirmation's (each band with its label's line) and the axis.
     const ResultsSheet sheet = charted.Sheet(GoalTextMeasure(measuring));
     const int reviewedHeight = sheet.blocks[0].height;
-    EXPECT_EQ(reviewedHeight, kTitleHeight + (sheet.blocks[0].coachRows + 1) * kGoalRowHeight + sheet.blocks[0].playedHeight +
-                                  kBandBottomGap);
+    EXPECT_EQ(reviewedHeight, kTitleHeight + 2 * kRowLabelHeight + (sheet.blocks[0].coachRows + 1) * kGoalRowHeight +
+                                  sheet.blocks[0].playedHeight + kBandBottomGap);
     EXPECT_EQ(ResultsScrollRanges(sheet, 400, 300).vertical,
               without.vertical + kResultsScrollPitch - kResultsBlockHeight + reviewedHeight);
 

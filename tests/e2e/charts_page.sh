@@ -74,11 +74,11 @@ e2e_check "the earlier results below them" grep -qx "1 research,structure" "$E2E
 # The SVG of the same results at the chart area's width shows the same blocks;
 # the chart area and the SVG side by side go to the screenshots.
 read -r -a area <<<"$(drive screen-rect 1054)"
-height=$((area[3] - 32 < 708 ? area[3] - 32 : 708))
+height=$((area[3] - 32 < 772 ? area[3] - 32 : 772))
 "$native" chart --width "${area[2]}" -o "$E2E_WORK/two.svg" \
   "$fixtures/Player1-040605-2107.res" "$fixtures/Player1-040612-2010.res" || e2e_fail "tempora-cli chart failed"
 rsvg-convert "$E2E_WORK/two.svg" -o "$E2E_SHOTS/charts-svg-two-results.png" || e2e_fail "rsvg-convert failed"
-chart_pixels "$E2E_SHOTS/charts-svg-two-results.png" 0 0 "${area[2]}" "$height" 354 | grep -v '^lit' >"$E2E_WORK/svg.txt"
+chart_pixels "$E2E_SHOTS/charts-svg-two-results.png" 0 0 "${area[2]}" "$height" 386 | grep -v '^lit' >"$E2E_WORK/svg.txt"
 grep -v '^lit' "$E2E_WORK/two.txt" >"$E2E_WORK/page.txt"
 e2e_check "the SVG shows the blocks the page shows" diff "$E2E_WORK/page.txt" "$E2E_WORK/svg.txt"
 convert "$E2E_WORK/shot.png" -crop "${area[2]}x$height+${area[0]}+${area[1]}" +repage \
@@ -104,7 +104,7 @@ chart_now >"$E2E_WORK/cleared.txt"
 e2e_check "Clear empties the chart" grep -qx "lit 0" "$E2E_WORK/cleared.txt"
 
 # The dense game's block grows as its rows need, so that the player's band
-# reaches below the first 354 pixels; the SVG of it, laid out by the same
+# reaches below the first 386 pixels; the SVG of it, laid out by the same
 # rule, shows the same. Its screenshot goes to the screenshots.
 add_results Dense-000000-0000.res
 chart_now >/dev/null
@@ -113,8 +113,10 @@ cp "$E2E_WORK/shot.png" "$E2E_SHOTS/charts-page-dense-game.png"
   e2e_fail "tempora-cli chart failed on the dense game"
 rsvg-convert "$E2E_WORK/dense.svg" -o "$E2E_WORK/dense-svg.png" || e2e_fail "rsvg-convert failed"
 dense_height=$(identify -format %h "$E2E_WORK/dense-svg.png")
-chart_pixels "$E2E_WORK/dense-svg.png" 0 0 "${area[2]}" "$dense_height" 354 | grep -v '^lit' >"$E2E_WORK/dense-svg.txt"
-chart_pixels "$E2E_WORK/shot.png" "${area[0]}" "${area[1]}" "${area[2]}" "$dense_height" 354 | grep -v '^lit' \
+# In halves: the coach's band in the upper, the player's in the lower.
+chart_pixels "$E2E_WORK/dense-svg.png" 0 0 "${area[2]}" "$dense_height" $((dense_height / 2)) | grep -v '^lit' \
+  >"$E2E_WORK/dense-svg.txt"
+chart_pixels "$E2E_WORK/shot.png" "${area[0]}" "${area[1]}" "${area[2]}" "$dense_height" $((dense_height / 2)) | grep -v '^lit' \
   >"$E2E_WORK/dense-page.txt"
 e2e_check "the player's band of the dense game lies below the coach's" grep -qx "1 unit" "$E2E_WORK/dense-page.txt"
 e2e_check "the dense game's block is drawn alike on the page and in the SVG" \

@@ -56,8 +56,8 @@ ns = {"s": "http://www.w3.org/2000/svg"}
 titles = [t.text for t in svg.iterfind(".//s:text[@font-weight='bold']", ns)]
 assert titles == ["PvT one gate core (PvT) Player1, APM=156, 12/06/2004",
                   "PvZ two gates (PvZ) Player1, APM=142, 05/06/2004"], titles
-assert svg.get("height") == str(2 * 354)
-labels = [t.text for t in svg.iterfind(".//s:text", ns) if t.get("fill") == "#646464"]
+assert svg.get("height") == str(2 * 386)
+labels = [t.text for t in svg.iterfind(".//s:text", ns) if t.get("fill") == "#aaaaaa"]
 assert labels == ["Plan", "Confirmed with F9", "Plan", "Confirmed with F9"], labels
 texts = "".join(t.text or "" for t in svg.iterfind(".//s:text", ns))
 assert "(+10)" in texts and "(+15)" in texts
@@ -111,7 +111,7 @@ for name in sys.argv[2:]:
 skipped = [item.text_content() for item in page.xpath("//h2[@id='skipped']/following-sibling::ul[1]/li")]
 assert len(skipped) == 2 and "broken.res: error -8 at line 4" in skipped[0] and "fewer than two" in skipped[1], skipped
 assert '<script>alert("x")</script>&amp;' in [r[1] for r in rows], "the name is shown as it stands"
-charts = page.xpath("//*[local-name()='svg' and @height='354']")
+charts = page.xpath("//*[local-name()='svg' and @height='386']")
 assert len(charts) == 3, len(charts)
 trends = [s for s in page.xpath("//figure/*[local-name()='svg']")]
 assert len(trends) == 4, len(trends)   # APM and delay for PvT and PvZ

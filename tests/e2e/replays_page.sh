@@ -12,7 +12,7 @@
 
 IDC_PAGE_REPLAYS=1023 IDC_PAGE_COACHING=1020
 FOLDERS=1101 ADD_FOLDER=1102 REFRESH=1103 STATUS=1105 MATCHUP=1106 PLAYER=1107 OPENING=1108
-GAMES=1109 OPENINGS=1110 IMPORT_GAME=1111 MAKE_PLAN=1112 FOUND=1113 STEPS=1114
+GAMES=1109 OPENINGS=1110 IMPORT_GAME=1111 MAKE_PLAN=1112 FOUND=1113 STEPS=1114 NEWER=1115 OLDER=1116
 TRAINING_LIST=1036 FILE_NAME=1027
 
 e2e_real_replays
@@ -52,6 +52,26 @@ e2e_check "newest first, with date, players, map and length" \
 e2e_check "chobo85's 6 Pool" grep -qF "chobo85 (Z, 6 Pool)" "$E2E_WORK/games.txt"
 expect "the count" "5 games, $(drive --page list $OPENINGS | wc -l) openings" drive --page text $FOUND
 screenshot replays-indexed
+
+# --- each game's players and openings read whole at the window's default
+# size: a column each, as wide as its texts where the list has the room, and
+# a row whose cell is still cut holds the whole text in its tip
+drive --page cut-cells $GAMES >"$E2E_WORK/cut.txt"
+while IFS=$'\t' read -r row column text; do
+  drive --page hover-row $GAMES "$row" >/dev/null || e2e_fail "the mouse on game $row"
+  tip=$(drive --page tips | grep "^$GAMES"$'\t')
+  e2e_check "game $row's tip holds its cut cell [$text]: [$tip]" grep -qF -- "$text" <<<"$tip"
+done <"$E2E_WORK/cut.txt"
+headings=$(drive --page columns $GAMES | paste -sd'|')
+e2e_check "a column per player: [$headings]" test "$headings" = "Date|Player 1 (race, opening)|Player 2|Map|Length"
+e2e_check "the date and the length are never cut: $(cat "$E2E_WORK/cut.txt")" \
+  test -z "$(awk -F'\t' '$2 == 0 || $2 == 4' "$E2E_WORK/cut.txt")"
+cut_rows=$(cut -f1 "$E2E_WORK/cut.txt" | sort -u | wc -l)
+echo "replays_page: $cut_rows of 5 games have a cut cell at the default size"
+if [ "$cut_rows" -gt 0 ]; then
+  sleep 1.5  # the tip shows once the mouse has rested on the row
+  screenshot replays-row-tip
+fi
 
 # --- the filters
 drive --page select $MATCHUP 1 >/dev/null
@@ -170,10 +190,22 @@ tempora_start
 drive click $IDC_PAGE_REPLAYS >/dev/null
 drive wait-visible $GAMES >/dev/null || e2e_fail "the Replays page is not shown"
 e2e_check "a page of 500 games: $(drive --page text $FOUND)" \
-  grep -qE '^500 of 605 games, [0-9]+ openings$' <(drive --page text $FOUND)
+  grep -qE '^1 to 500 of 605 games, [0-9]+ openings$' <(drive --page text $FOUND)
 e2e_check "500 rows" test "$(drive --page list $GAMES | wc -l)" = 500
 e2e_check "the newest first" grep -qP '^2025-' <(drive --page list $GAMES | head -1)
+expect "no newer games than the newest" "0" drive --page enabled $NEWER
 screenshot replays-page-of-games
+# The older games, a page at a time, and back.
+drive --page click $OLDER >/dev/null || e2e_fail "Older"
+e2e_check "the older games: $(drive --page text $FOUND)" \
+  grep -qE '^501 to 605 of 605 games, [0-9]+ openings$' <(drive --page text $FOUND)
+e2e_check "105 rows, the oldest last" test "$(drive --page list $GAMES | wc -l)" = 105 -a \
+  "$(drive --page list $GAMES | tail -1 | cut -f1)" = "2001-09-09"
+expect "no older games than the oldest" "0" drive --page enabled $OLDER
+screenshot replays-older-games
+drive --page click $NEWER >/dev/null || e2e_fail "Newer"
+e2e_check "the newest again: $(drive --page text $FOUND)" \
+  grep -qE '^1 to 500 of 605 games' <(drive --page text $FOUND)
 tempora_exit
 
 # --- a damaged library is named and left as it is

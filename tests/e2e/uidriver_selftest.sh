@@ -48,6 +48,7 @@ unknown option|--frob caption
 option without value|caption --timeout
 control not there|text 4242
 not a list|list 101
+not a list view|cut-cells 110
 unknown key|key NoSuchKey
 message number too big|post 0x10000
 CASES
@@ -56,6 +57,9 @@ CASES
 expect "the log's lines" "started" drive log
 expect "a list view's rows, columns split by tabs" $'alpha\t1\nbeta\ttwo words\ngamma\t' drive list 105
 expect "a list view's headings" $'Name\nValue' drive columns 105
+expect "a list view's cut cells" $'1\t1\ttwo words' drive cut-cells 105
+expect_exit "the mouse on a row that is not there: exit 1" 1 drive hover-row 105 3
+expect "the mouse on a row" "" drive hover-row 105 1
 expect "a list view's item check boxes" $'0\n1\n0' drive item-checks 105
 expect "a list view's item images" $'2\n0\n1' drive images 105
 expect "a combo box's items" $'red\ngreen\nblue' drive list 110

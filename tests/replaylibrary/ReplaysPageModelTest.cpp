@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "fakes/SharedReplays.h"
@@ -97,7 +98,8 @@ TEST_F(ReplaysPageModelTest, FiltersGamesAndOpeningsAndMakesAPlan) {
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].date, "2017-10-01");
     EXPECT_EQ(games[0].length, "18:02");
-    EXPECT_NE(games[0].players.find("chobo85 (Z, 6 Pool)"), std::string::npos) << games[0].players;
+    EXPECT_NE(std::find(games[0].players.begin(), games[0].players.end(), "chobo85 (Z, 6 Pool)"),
+              games[0].players.end());
     EXPECT_NE(games[0].path.find("r118-zvt-6pool-2017.rep"), std::string::npos);
 
     model.player = "";
@@ -152,10 +154,45 @@ TEST_F(ReplaysPageModelTest, ListsAPageOfTheNewestGamesOfALargeLibrary) {
     const std::vector<GameRow> rows = model.Games();
     ASSERT_EQ(rows.size(), ReplaysPageModel::kGamesShown);
     EXPECT_EQ(model.GamesFound(), kGames);
-    EXPECT_EQ(rows.front().players.rfind("p" + std::to_string(kGames) + " ", 0), 0u) << rows.front().players;
+    ASSERT_FALSE(rows.front().players.empty());
+    EXPECT_EQ(rows.front().players[0].rfind("p" + std::to_string(kGames) + " ", 0), 0u) << rows.front().players[0];
+    const auto firstName = [](const std::vector<GameRow>& page) {
+        return page.empty() || page.front().players.empty() ? std::string() : page.front().players[0];
+    };
+
+    // The older games a page at a time, and back to the newest.
+    EXPECT_FALSE(model.HasNewerGames());
+    ASSERT_TRUE(model.HasOlderGames());
+    model.ShowOlderGames();
+    const std::vector<GameRow> older = model.Games();
+    ASSERT_EQ(older.size(), 20u);
+    EXPECT_EQ(firstName(older), "p20 (Z, 9 Pool)");
+    EXPECT_EQ(older.back().players[0], "p1 (Z, 9 Pool)");
+    EXPECT_FALSE(model.HasOlderGames());
+    EXPECT_TRUE(model.HasNewerGames());
+    EXPECT_EQ(GamesFoundText(model.FirstShown(), older.size(), model.GamesFound(), 1),
+              "501 to 520 of 520 games, 1 opening");
+    model.ShowOlderGames();  // there are none older: the page stays
+    EXPECT_EQ(firstName(model.Games()), "p20 (Z, 9 Pool)");
+    model.ShowNewerGames();
+    EXPECT_EQ(firstName(model.Games()), "p520 (Z, 9 Pool)");
+    EXPECT_FALSE(model.HasNewerGames());
+
+    // Another filter starts again at its newest games.
+    model.ShowOlderGames();
+    ASSERT_EQ(firstName(model.Games()), "p20 (Z, 9 Pool)");
     model.player = "p1*";  // p1, p10 to p19 and p100 to p199
     EXPECT_EQ(model.Games().size(), 111u);
+    EXPECT_EQ(model.FirstShown(), 0u);
     EXPECT_EQ(model.GamesFound(), 111);
+}
+
+TEST(GamesFoundText, CountsTheGamesListedAndThePageOfThem) {
+    EXPECT_EQ(GamesFoundText(0, 0, 0, 0), "No game matches these filters.");
+    EXPECT_EQ(GamesFoundText(0, 1, 1, 1), "1 game, 1 opening");
+    EXPECT_EQ(GamesFoundText(0, 5, 5, 7), "5 games, 7 openings");
+    EXPECT_EQ(GamesFoundText(0, 500, 605, 7), "1 to 500 of 605 games, 7 openings");
+    EXPECT_EQ(GamesFoundText(500, 105, 605, 7), "501 to 605 of 605 games, 7 openings");
 }
 
 TEST_F(ReplaysPageModelTest, ALockedLibraryStopsTheIndexingWithItsNameAndTheNextRunGoesOn) {

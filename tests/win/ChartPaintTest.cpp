@@ -48,7 +48,7 @@ std::unique_ptr<GameResults> GameOf(int index) {
 }
 
 TEST(ChartPaint, GdiCanvasDrawsTheBoxesAndRestoresTheContext) {
-    Surface bitmap(640, 360);
+    Surface bitmap(640, 400);
     HDC dc = bitmap.Dc();
     const HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
     const HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
@@ -59,20 +59,22 @@ TEST(ChartPaint, GdiCanvasDrawsTheBoxesAndRestoresTheContext) {
     ResultsChartRenderer renderer;
     {
         GdiCanvas canvas(dc);
-        DrawResultsBlocks(canvas, renderer, one, {0, 0, 640, 354}, {0, 0, 640, 360});
+        DrawResultsBlocks(canvas, renderer, one, {0, 0, 640, kResultsBlockHeight}, {0, 0, 640, 400});
     }
     EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
     EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font);
     EXPECT_EQ(GetTextColor(dc), textColour);
     EXPECT_EQ(GetBkMode(dc), mode);
     // The coach's first goal: a structure box from 13 s (x = 16 + 32 = 48),
-    // its left edge in the structure colour, 2 pixels inside the box.
-    EXPECT_EQ(bitmap.At(50, 14 + 4 + 2), RGB(130, 230, 230));
+    // its left edge in the structure colour, 2 pixels inside the box, under
+    // the band's label line.
+    const int rowsTop = 14 + kRowLabelHeight;
+    EXPECT_EQ(bitmap.At(50, rowsTop + 4 + 2), RGB(130, 230, 230));
     // The marker of the fourth goal (73 s, x = 16 + 182): a near-black inside,
     // in the second row, the first free then (the second goal ends at 63 s).
-    EXPECT_EQ(bitmap.At(198 + 20, 14 + 4 + 1 * 32 + 16), RGB(20, 20, 20));
+    EXPECT_EQ(bitmap.At(198 + 20, rowsTop + 4 + 1 * 32 + 16), RGB(20, 20, 20));
     // The axis base line.
-    EXPECT_EQ(bitmap.At(100, 354 - 18 + 1), RGB(215, 215, 215));
+    EXPECT_EQ(bitmap.At(100, kResultsBlockHeight - 18 + 1), RGB(215, 215, 215));
 }
 
 TEST(ChartPaint, FiftyResultsPaintOnlyWhatIsInView) {

@@ -5,7 +5,7 @@ mkdir -p "$E2E_SHOTS"
 
 chart_pixels() { python3 "$E2E_SOURCE/tests/e2e/charts_support/chart_pixels.py" "$@"; }
 
-# What the Charts page's chart area shows now, one line per 354-pixel block
+# What the Charts page's chart area shows now, one line per 386-pixel block
 # ("0 structure,unit"), then "lit N" (pixels that are not black). The screen
 # is read until two readings agree, so that a paint under way is waited for;
 # the last screenshot stays in $E2E_WORK/shot.png.
@@ -15,7 +15,7 @@ chart_now() {
   while :; do
     grab_screen "$E2E_WORK/shot.png"
     # The chart area: the page's client area above its 32-pixel strip of buttons.
-    now=$(chart_pixels "$E2E_WORK/shot.png" "${page[0]}" "${page[1]}" "${page[2]}" $((page[3] - 32)) 354)
+    now=$(chart_pixels "$E2E_WORK/shot.png" "${page[0]}" "${page[1]}" "${page[2]}" $((page[3] - 32)) 386)
     [ "$now" = "$previous" ] && break
     [ $SECONDS -lt $deadline ] || break
     previous=$now
