@@ -4,6 +4,7 @@
 
 #include "base/Folders.h"
 #include "base/NativeFiles.h"
+#include "replay/ReplayRefusal.h"
 #include "review/ClockedReplay.h"
 
 namespace tempora::review {
@@ -37,8 +38,9 @@ ClockedReplayLook::Outcome ClockedReplayLook::Look(std::int64_t sinceKeyMs, std:
             }
             continue;
         }
-        const char* kind = verdict == ClockedReplayVerdict::Damaged ? "damaged, " : "not this game's, ";
-        outcome.log.push_back("Replay " + file.path + " left alone: " + kind + why);
+        outcome.log.push_back(LeftAloneLine(file.path, verdict == ClockedReplayVerdict::Damaged
+                                                           ? replay::RefusalWords(why)
+                                                           : "not this game's, " + why));
         look_.LeaveAlone(file);
     }
     return outcome;

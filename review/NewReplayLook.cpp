@@ -57,6 +57,10 @@ NewReplayLook::Taken NewReplayLook::Look() {
     return taken;
 }
 
+std::string LeftAloneLine(const std::string& path, const std::string& why) {
+    return "Replay " + path + " left alone: " + why;
+}
+
 void NewReplayLook::LeaveAlone(const File& file) { leftAlone_[file.path] = Stamp{file.size, file.written}; }
 
 bool NewReplayLook::StartListing() {

@@ -67,4 +67,8 @@ private:
     std::map<std::string, Stamp> leftAlone_;    // the files left alone, as they were then
 };
 
+// The event log's line for a file judged not the replay looked for:
+// "Replay <path> left alone: " and why.
+std::string LeftAloneLine(const std::string& path, const std::string& why);
+
 }  // namespace tempora::review

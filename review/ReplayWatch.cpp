@@ -5,6 +5,7 @@
 #include "base/NativeFiles.h"
 #include "base/TextCompare.h"
 #include "replay/ImportRequest.h"
+#include "replay/ReplayRefusal.h"
 
 namespace tempora::review {
 
@@ -37,8 +38,8 @@ ReplayWatch::Outcome ReplayWatch::Look(std::uint32_t nowTick) {
             }
             continue;
         }
-        outcome.log.push_back("Replay " + file.path + " left alone: " +
-                              (verdict == ReplayVerdict::OtherGame ? "another game's, " : "damaged, ") + why);
+        outcome.log.push_back(LeftAloneLine(file.path, verdict == ReplayVerdict::OtherGame ? "another game's, " + why
+                                                                                           : replay::RefusalWords(why)));
         look_.LeaveAlone(file);
     }
     if (outcome.finished) return outcome;
