@@ -56,6 +56,8 @@ std::string LaterVersionReplayFolder(const std::string& documentsFolder) {
     for (fs::directory_iterator entry(documents, fs::directory_options::skip_permission_denied, error), end;
          !error && entry != end; entry.increment(error)) {
         std::error_code fileError;
+        // A file of the Documents folder is no game's folder (it may be a home folder of many files).
+        if (!entry->is_directory(fileError)) continue;
         const fs::path replays = entry->path() / "Maps" / "Replays";
         std::string text;
         if (!fs::is_directory(replays, fileError) || !FromNativePath(replays, text)) continue;

@@ -87,11 +87,13 @@ size_t NewReplayLook::ListSlice() {
         std::error_code fileError;
         if (entry_.depth() >= kDeepestReplaySubfolder) entry_.disable_recursion_pending();
         if (entry_->is_regular_file(fileError) && IsReplayName(entry_->path())) {
+            // The size is asked only of a file new enough: most of a folder is old games.
             const fs::file_time_type written = entry_->last_write_time(fileError);
-            const std::uintmax_t size = entry_->file_size(fileError);
             std::string path;
-            if (!fileError && written >= since_ && FromNativePath(entry_->path(), path))
-                listed_.push_back(OnDisk{path, Stamp{size, written}});
+            if (!fileError && written >= since_) {
+                const std::uintmax_t size = entry_->file_size(fileError);
+                if (!fileError && FromNativePath(entry_->path(), path)) listed_.push_back(OnDisk{path, Stamp{size, written}});
+            }
         }
         entry_.increment(error);
         if (error) listing_ = false;
