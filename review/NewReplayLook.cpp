@@ -88,9 +88,9 @@ size_t NewReplayLook::ListSlice() {
         if (entry_.depth() >= kDeepestReplaySubfolder) entry_.disable_recursion_pending();
         if (entry_->is_regular_file(fileError) && IsReplayName(entry_->path())) {
             // The size is asked only of a file new enough: most of a folder is old games.
-            const fs::file_time_type written = entry_->last_write_time(fileError);
+            fs::file_time_type written;
             std::string path;
-            if (!fileError && written >= since_) {
+            if (LastWriteTime(entry_->path(), written) && written >= since_) {
                 const std::uintmax_t size = entry_->file_size(fileError);
                 if (!fileError && FromNativePath(entry_->path(), path)) listed_.push_back(OnDisk{path, Stamp{size, written}});
             }
