@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 // A folder of thousands of replays costs the same few entries and reads a
 // look: the listing is spread over several looks, and a replay that appears
 // is still read within two listings.
-TEST(NewReplayLook, ListsAThousandsOfFilesFolderASliceALookAndReadsAFewAtMost) {
+TEST(NewReplayLook, ListsAFolderOfThousandsOfFilesASliceALookAndReadsAFewFilesAtMost) {
     TempProgramFolder folder;
     const fs::file_time_type since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
-    constexpr size_t kOld = 3 * NewReplayLook::kEntriesPerLook + 100;
+    constexpr size_t kOld = 5 * NewReplayLook::kEntriesPerLook + 100;
     constexpr size_t kNew = 10;
     const char* subfolders[] = {"replays/", "replays/2026-12/", "replays/2026-12/ladder/"};
     for (size_t i = 0; i < kOld; ++i) {
