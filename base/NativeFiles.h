@@ -27,4 +27,11 @@ bool ReplaceFileWith(const std::string& from, const std::string& to);
 // whole before it replaces another. False when that failed.
 bool FlushToDisk(std::FILE* file);
 
+// When the file was last written, to the precision the file system keeps
+// (the standard library of the Windows build keeps only whole seconds: a
+// replay's age, which tells how late a clocked game's key came, needs
+// milliseconds), on the clock of std::filesystem::file_time_type. False when
+// it cannot be asked.
+bool LastWriteTime(const std::filesystem::path& path, std::filesystem::file_time_type& written);
+
 }  // namespace tempora

@@ -38,7 +38,11 @@ int GameResults::Write(int gameApm, const BuildOrder& plannedBuildOrder, const s
     ReadWholeFile(path, content);
     std::vector<std::pair<std::string, std::string>> values{
         {"player", player}, {"trfile", trfile}, {"apm", std::to_string(apm)}, {"date", date}};
-    if (clockOffKnown) values.emplace_back("clockoff", std::to_string(clockOffMs));
+    // The earlier game's clock offset is not this game's.
+    if (clockOffKnown)
+        values.emplace_back("clockoff", std::to_string(clockOffMs));
+    else
+        content = WithoutProfileString(content, "main", "clockoff");
     content = WithProfileStrings(content, "main", values);
     // Only the player's build order and the planned one go to the file.
     for (size_t i = 0; i < buildOrders.size() && i < 2; ++i) content += BuildOrderSectionText(buildOrders[i]);

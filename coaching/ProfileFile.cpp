@@ -55,6 +55,12 @@ struct SectionRange {
     size_t end = 0;
 };
 
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
 SectionRange FindSection(const std::vector<std::string>& lines, const std::string& section) {
     SectionRange range;
     std::string name;
@@ -98,9 +104,18 @@ std::string WithProfileStrings(const std::string& content, const std::string& se
         ++range.end;
     }
 
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
+    return JoinedLines(lines);
+}
+
+std::string WithoutProfileString(const std::string& content, const std::string& section, const std::string& key) {
+    std::vector<std::string> lines = SplitLines(content);
+    const SectionRange range = FindSection(lines, section);
+    if (range.header != std::string::npos) {
+        for (size_t i = range.end; i-- > range.header + 1;) {
+            if (IsKeyLine(lines[i], key, nullptr)) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return JoinedLines(lines);
 }
 
 std::string GetProfileString(const std::string& path, const std::string& section,

@@ -16,6 +16,10 @@ namespace tempora {
 std::string WithProfileStrings(const std::string& content, const std::string& section,
                                const std::vector<std::pair<std::string, std::string>>& keys);
 
+// The text of such a file without `key` in `section` (the rest as it was,
+// every line ending with CR LF).
+std::string WithoutProfileString(const std::string& content, const std::string& section, const std::string& key);
+
 // The value of a key (blanks around key and value removed), or `fallback`.
 std::string GetProfileString(const std::string& path, const std::string& section,
                              const std::string& key, const std::string& fallback);

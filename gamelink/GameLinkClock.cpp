@@ -21,6 +21,10 @@ namespace {
 
 // A clocked game looks for its replay once a second (every fourth tick).
 constexpr int kTicksPerLook = 4;
+// A later version makes its replay folder with its first replay: until then
+// the folder is looked for every fifth look, since that lists the Documents
+// folder (on some systems the user's whole home folder).
+constexpr int kLooksPerFolderSearch = 5;
 
 }  // namespace
 
@@ -115,8 +119,10 @@ void GameLink::RunClockedGame() {
 
     clockReplayFolder_ = ClockReplayFolder();
     std::unique_ptr<review::ClockedReplayLook> look;
-    if (clockReplayFolder_.empty()) {
-        // A later version makes its folder with its first replay: looked for again at each look.
+    if (!clockReplayFolder_.empty()) {
+        look = std::make_unique<review::ClockedReplayLook>(clockReplayFolder_, startKeyFileTime_);
+    } else {
+        // A later version makes its folder with its first replay: looked for again every few seconds.
         platform_.log.Log("The game's replay folder is not known yet: the game ends by its replay once it is, or by " +
                           KeyName(clock_key::kStop) + " or F11");
     }
@@ -127,6 +133,7 @@ void GameLink::RunClockedGame() {
     text_.UseOverlay(&overlayTexts_);
     int tickCounter = 0;
     int lookCounter = 0;
+    int looksWithoutFolder = 0;
     review::ClockedReplayLook::Outcome found;
     while (!StopRequested()) {
         platform_.clock.Sleep(kTickMs);
@@ -135,7 +142,8 @@ void GameLink::RunClockedGame() {
         game.gameTimeMs = GameTimeFromFrames(game.frames);
         if (++lookCounter == kTicksPerLook) {
             lookCounter = 0;
-            if (!look && !folderGone) {
+            if (!look && !folderGone && ++looksWithoutFolder == kLooksPerFolderSearch) {
+                looksWithoutFolder = 0;
                 clockReplayFolder_ = ClockReplayFolder();
                 if (!clockReplayFolder_.empty())
                     look = std::make_unique<review::ClockedReplayLook>(clockReplayFolder_, startKeyFileTime_);

@@ -13,8 +13,7 @@ std::string Counted(size_t count, const char* one, const char* many) {
 // The word beside a refused file in the count.
 std::string Word(const DamagedFile& refused) {
     if (refused.reason == kCannotRead) return "cannot be read";
-    const std::string said = replay::ReplayRefusal("", refused.reason);
-    return said.rfind(" is not a replay", 0) == 0 ? "not a replay" : "damaged";
+    return replay::RefusalWord(refused.reason);
 }
 
 }  // namespace

@@ -96,22 +96,25 @@ std::string SecondsText(std::int64_t ms) {
 
 namespace {
 
-// What rounds to 0.0 s is neither early nor before.
-bool Negative(std::int64_t ms) { return ms <= -50; }
+// What rounds to 0.0 s is neither early nor late.
+bool Negligible(std::int64_t ms) { return ms > -50 && ms < 50; }
+
+// How far ahead of the start key a clock starts: "2.0 s ahead", "at the key".
+std::string Ahead(std::int64_t aheadMs) {
+    return Negligible(aheadMs) ? "at the key" : SecondsText(aheadMs) + " ahead";
+}
 
 }  // namespace
 
 std::string ClockOffWords(std::int64_t clockOffMs) {
-    return "clock started " + SecondsText(clockOffMs) + (Negative(clockOffMs) ? " early" : " late");
+    if (Negligible(clockOffMs)) return "clock started on time";
+    return "clock started " + SecondsText(clockOffMs) + (clockOffMs < 0 ? " early" : " late");
 }
 
 std::string LatenessLine(std::int64_t latenessMs, std::int64_t aheadMs, std::int64_t nextAheadMs) {
-    std::string line = "Your " + ClockOffWords(latenessMs - aheadMs) + " (the start key " + SecondsText(latenessMs) +
-                       (Negative(latenessMs) ? " before" : " after") +
-                       " the game began";
-    if (aheadMs != 0) line += ", the clock set " + SecondsText(aheadMs) + " earlier";
-    line += ")";
-    if (nextAheadMs >= 0) line += "; the next game's clock is set " + SecondsText(nextAheadMs) + " earlier";
+    std::string line = "Your " + ClockOffWords(latenessMs - aheadMs);
+    if (!Negligible(aheadMs)) line += " (" + Ahead(aheadMs) + ", by your usual delay)";
+    if (nextAheadMs >= 0) line += "; the next game's clock starts " + Ahead(nextAheadMs);
     return line;
 }
 

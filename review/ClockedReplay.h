@@ -49,14 +49,17 @@ constexpr std::int64_t kStartAgreementMs = 3000;
 StartLateness LearnStartLateness(const replay::Replay& replay, std::int64_t keyUnixMs,
                                  std::int64_t writtenAfterKeyMs, bool clockPaused);
 
-// What the event log says of it: "Your clock started 1.6 s late (the start
-// key 1.6 s after the game began); the next game's clock starts 1.6 s early".
-// `aheadMs`: how early this game's clock was set; `nextAheadMs`: the next's,
-// or a negative value when the usual delay is not used.
+// What the event log says of it, short: "Your clock started 1.6 s late;
+// the next game's clock starts 1.6 s ahead", "Your clock started on
+// time (2.0 s ahead, by your usual delay); ...". `latenessMs`: the
+// start key after the game's beginning; `aheadMs`: how early this game's
+// clock was set; `nextAheadMs`: the next's, or a negative value when the
+// usual delay is not used.
 std::string LatenessLine(std::int64_t latenessMs, std::int64_t aheadMs, std::int64_t nextAheadMs);
 
 // How far a clock was off (`clockOffMs`, late when positive), as a clocked
-// game's review says it: "clock started 2.0 s late", "clock started 0.4 s early".
+// game's review says it: "clock started 2.0 s late", "clock started 0.4 s
+// early", "clock started on time" (within 0.05 s).
 std::string ClockOffWords(std::int64_t clockOffMs);
 
 // The player of a clocked game in its replay: the one human of `race` who

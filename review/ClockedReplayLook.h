@@ -1,22 +1,21 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "replay/Replay.h"
+#include "review/NewReplayLook.h"
 
 namespace tempora::review {
 
 // Looks for a clocked game's replay while its clock runs, once a second, in
-// the replay folder and its subfolders: the game writes it as the game ends
-// (a later version writes LastReplay.rep and a dated copy of it: the first
-// found of the two is the game's, the other is the same game). A file whose
-// size still changes, or that cannot be read yet, is tried again at the next
-// look; a file of another game, or a damaged one, is left alone with a line
-// for the event log. Files written up to ten minutes before the start key are
-// judged too, so that the game before's replay gets its line.
+// the replay folder and its subfolders, as NewReplayLook looks: the game
+// writes it as the game ends (a later version writes LastReplay.rep and a
+// dated copy of it: the first found of the two is the game's, the other is
+// the same game). A file of another game, or a damaged one, is left alone
+// with a line for the event log. Files written up to ten minutes before the
+// start key are judged too, so that the game before's replay gets its line.
 class ClockedReplayLook {
 public:
     static constexpr std::int64_t kLookBackMs = 10 * 60 * 1000;
@@ -37,13 +36,7 @@ public:
     Outcome Look(std::int64_t sinceKeyMs, std::int64_t clockMs, std::filesystem::file_time_type now);
 
 private:
-    std::string folder_;
-    std::filesystem::file_time_type keyTime_;
-    // The size and time each file had at the last look.
-    std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> seen_;
-    // A file left alone, by its path, size and time: LastReplay.rep is
-    // written again by the next game, maybe at the same size.
-    std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> leftAlone_;
+    NewReplayLook look_;
 };
 
 // The replay folder of a later version of the game when the player chose

@@ -1,13 +1,11 @@
 #include "review/ReplayWatch.h"
 
-#include <algorithm>
-
 #include "base/FileSystem.h"
 #include "base/Folders.h"
 #include "base/NativeFiles.h"
 #include "base/TextCompare.h"
 #include "replay/ImportRequest.h"
-#include "review/ReplayFilesSince.h"
+#include "replay/ReplayRefusal.h"
 
 namespace tempora::review {
 
@@ -15,19 +13,34 @@ namespace fs = std::filesystem;
 
 ReplayWatch::ReplayWatch(const CoachedGame& game, const std::string& folder, fs::file_time_type gameStart,
                          std::uint32_t startTick)
-    : game_(game), folder_(folder), gameStart_(gameStart), startTick_(startTick) {}
+    : game_(game), folder_(folder), startTick_(startTick), look_(folder, gameStart) {}
 
 ReplayWatch::Outcome ReplayWatch::Look(std::uint32_t nowTick) {
     Outcome outcome;
-    // The files of the last listing are read first; then the folder is
-    // listed again, a slice a look.
-    if (toJudge_.empty() && !listing_.underWay && !StartListing(outcome)) return outcome;
-    if (toJudge_.empty()) ListSlice();
-    size_t reads = 0;
-    for (size_t taken = 0; !toJudge_.empty() && reads < kReadsPerLook && taken < kEntriesPerLook; ++taken) {
-        const OnDisk file = std::move(toJudge_.back());
-        toJudge_.pop_back();
-        Judge(file, outcome, reads);
+    const NewReplayLook::Taken taken = look_.Look();
+    if (taken.folderMissing) {
+        outcome.finished = outcome.folderMissing = true;
+        outcome.log.push_back("Replay folder " + folder_ + " does not exist: the game is not reviewed");
+        return outcome;
+    }
+    for (const NewReplayLook::File& file : taken.files) {
+        std::string why;
+        replay::Player player;
+        const ReplayVerdict verdict = JudgeReplay(game_, file.bytes, player, why);
+        if (verdict == ReplayVerdict::ThisGame) {
+            // The newest of this game's, should there be more; the others read
+            // in this look are still judged, so that each gets its line.
+            if (outcome.found.empty()) {
+                outcome.finished = true;
+                outcome.found = file.path;
+                outcome.player = player;
+                outcome.log.push_back("Replay of the game found: " + file.path);
+            }
+            continue;
+        }
+        outcome.log.push_back(LeftAloneLine(file.path, verdict == ReplayVerdict::OtherGame ? "another game's, " + why
+                                                                                           : replay::RefusalWords(why)));
+        look_.LeaveAlone(file);
     }
     if (outcome.finished) return outcome;
     if (nowTick - startTick_ >= kLongestMs) {
@@ -35,87 +48,6 @@ ReplayWatch::Outcome ReplayWatch::Look(std::uint32_t nowTick) {
         outcome.log.push_back("No replay of the game in " + folder_ + " after 3 minutes: the game is not reviewed");
     }
     return outcome;
-}
-
-bool ReplayWatch::StartListing(Outcome& outcome) {
-    fs::path folder;
-    std::error_code error;
-    if (!ToNativePath(folder_, folder) || !fs::is_directory(folder, error)) {
-        outcome.finished = outcome.folderMissing = true;
-        outcome.log.push_back("Replay folder " + folder_ + " does not exist: the game is not reviewed");
-        return false;
-    }
-    listing_.entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
-    listing_.underWay = !error;
-    listing_.found.clear();
-    return true;
-}
-
-// Up to kEntriesPerLook more entries of the listing; at its end, its files
-// are the next to judge.
-void ReplayWatch::ListSlice() {
-    std::error_code error;
-    fs::recursive_directory_iterator& entry = listing_.entry;
-    const fs::recursive_directory_iterator end;
-    for (size_t listed = 0; listing_.underWay && listed < kEntriesPerLook; ++listed) {
-        if (entry == end) {
-            listing_.underWay = false;
-            break;
-        }
-        std::error_code fileError;
-        if (entry.depth() >= kDeepestReplaySubfolder) entry.disable_recursion_pending();
-        if (entry->is_regular_file(fileError) && IsReplayName(entry->path())) {
-            const fs::file_time_type written = entry->last_write_time(fileError);
-            const std::uintmax_t size = entry->file_size(fileError);
-            std::string path;
-            if (!fileError && written >= gameStart_ && FromNativePath(entry->path(), path))
-                listing_.found.push_back(OnDisk{path, size, written});
-        }
-        entry.increment(error);
-        if (error) listing_.underWay = false;
-    }
-    if (listing_.underWay) return;
-    // The newest last: the back is read first.
-    std::sort(listing_.found.begin(), listing_.found.end(),
-              [](const OnDisk& a, const OnDisk& b) { return a.written < b.written; });
-    toJudge_ = std::move(listing_.found);
-    listing_.found.clear();
-}
-
-void ReplayWatch::Judge(const OnDisk& file, Outcome& outcome, size_t& reads) {
-    // A file left alone is judged again once it changes: the game may have
-    // paused while writing it.
-    const auto alone = leftAlone_.find(file.path);
-    if (alone != leftAlone_.end() && alone->second == FileStamp{file.size, file.written}) return;
-    // A size that changed since the last listing: the game may still be writing.
-    const auto known = sizes_.find(file.path);
-    const bool settled = known != sizes_.end() && known->second == file.size;
-    sizes_[file.path] = file.size;
-    if (!settled) return;
-    ++reads;
-    std::string bytes;
-    if (!ReadWholeFile(file.path, bytes)) return;
-    std::string why;
-    replay::Player player;
-    switch (JudgeReplay(game_, bytes, player, why)) {
-    case ReplayVerdict::ThisGame:
-        // The newest of this game's, should there be more; the others read
-        // in this look are still judged, so that each gets its line.
-        if (outcome.found.empty()) {
-            outcome.finished = true;
-            outcome.found = file.path;
-            outcome.player = player;
-            outcome.log.push_back("Replay of the game found: " + file.path);
-        }
-        return;
-    case ReplayVerdict::OtherGame:
-        outcome.log.push_back("Replay " + file.path + " left alone: another game's, " + why);
-        break;
-    case ReplayVerdict::Damaged:
-        outcome.log.push_back("Replay " + file.path + " left alone: damaged, " + why);
-        break;
-    }
-    leftAlone_[file.path] = FileStamp{file.size, file.written};
 }
 
 FoundReplay TakeFoundReplay(const std::string& replayPath, const ReplayWatchRequest& request) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "coaching/HeldResults.h"
 #include "replay/Replay.h"
 #include "review/GameReplayMatch.h"
+#include "review/NewReplayLook.h"
 
 namespace tempora::review {
 
@@ -25,21 +25,16 @@ struct ReplayWatchRequest {
 // Looks for a coached game's replay after the game: once a second (the
 // caller's timer, outside the game loop), for up to three minutes, in the
 // replay folder and its subfolders, among the *.rep files written since the
-// game started. A file whose size still changes, or that cannot be read yet,
-// is tried again when the folder is next listed; a damaged one or another game's is left
-// alone, with a line for the event log that says why, until its size or
-// write time changes.
-//
-// A look costs a few milliseconds whatever the folder holds: the folder is
-// listed a slice of entries at a time (a listing spans several looks in a
-// folder of thousands of replays), and a look reads a few of the files
-// listed at most, the newest first.
+// game started (NewReplayLook: a file still written is tried again, a look
+// costs a few milliseconds whatever the folder holds). A damaged file or
+// another game's is left alone, with a line for the event log that says why,
+// until its size or write time changes.
 class ReplayWatch {
 public:
     static constexpr std::uint32_t kLookMs = 1000;
     static constexpr std::uint32_t kLongestMs = 3 * 60 * 1000;
-    static constexpr size_t kEntriesPerLook = 500;  // listed in one look
-    static constexpr size_t kReadsPerLook = 4;      // files read in one look
+    static constexpr size_t kEntriesPerLook = NewReplayLook::kEntriesPerLook;
+    static constexpr size_t kReadsPerLook = NewReplayLook::kReadsPerLook;
 
     ReplayWatch(const CoachedGame& game, const std::string& folder, std::filesystem::file_time_type gameStart,
                 std::uint32_t startTick);
@@ -57,34 +52,10 @@ public:
     Outcome Look(std::uint32_t nowTick);
 
 private:
-    struct OnDisk {
-        std::string path;
-        std::uintmax_t size;
-        std::filesystem::file_time_type written;
-    };
-    // A listing of the folder under way, kept from one look to the next.
-    struct Listing {
-        bool underWay = false;
-        std::filesystem::recursive_directory_iterator entry;
-        std::vector<OnDisk> found;  // the *.rep written since the game started
-    };
-    bool StartListing(Outcome& outcome);
-    void ListSlice();
-    void Judge(const OnDisk& file, Outcome& outcome, size_t& reads);
-
     CoachedGame game_;
     std::string folder_;
-    std::filesystem::file_time_type gameStart_;
     std::uint32_t startTick_;
-    Listing listing_;
-    std::vector<OnDisk> toJudge_;                  // of the last listing, the newest last
-    std::map<std::string, std::uintmax_t> sizes_;  // the size each file had when last listed
-    struct FileStamp {
-        std::uintmax_t size;
-        std::filesystem::file_time_type written;
-        bool operator==(const FileStamp& other) const { return size == other.size && written == other.written; }
-    };
-    std::map<std::string, FileStamp> leftAlone_;  // the files judged, as they were then
+    NewReplayLook look_;
 };
 
 // Copies the replay found into the results folder beside the results file,

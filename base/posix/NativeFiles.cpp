@@ -25,4 +25,10 @@ bool ReplaceFileWith(const std::string& from, const std::string& to) {
 
 bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
 
+bool LastWriteTime(const std::filesystem::path& path, std::filesystem::file_time_type& written) {
+    std::error_code error;
+    written = std::filesystem::last_write_time(path, error);
+    return !error;
+}
+
 }  // namespace tempora

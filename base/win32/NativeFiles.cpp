@@ -4,6 +4,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <chrono>
+
 namespace tempora {
 
 bool ToNativePath(const std::string& text, std::filesystem::path& path) {
@@ -43,5 +45,42 @@ bool ReplaceFileWith(const std::string& from, const std::string& to) {
 }
 
 bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && _commit(_fileno(file)) == 0; }
+
+namespace {
+
+// FILETIME counts 100 ns intervals.
+using FileTimeUnits = std::chrono::duration<long long, std::ratio<1, 10000000>>;
+
+FileTimeUnits Units(const FILETIME& time) {
+    return FileTimeUnits((static_cast<long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+}
+
+// The system's time now as a FILETIME, to the precision the system has.
+FILETIME SystemTimeNow() {
+    using PreciseFn = void(WINAPI*)(LPFILETIME);
+    static const auto precise = reinterpret_cast<PreciseFn>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetSystemTimePreciseAsFileTime")));
+    FILETIME now;
+    if (precise != nullptr)
+        precise(&now);
+    else
+        GetSystemTimeAsFileTime(&now);
+    return now;
+}
+
+}  // namespace
+
+bool LastWriteTime(const std::filesystem::path& path, std::filesystem::file_time_type& written) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
+    // The standard library's file clock counts from an epoch of its own: the
+    // two clocks read once, at once, tie them. Only the difference from that
+    // moment is converted (a FILETIME in nanoseconds would not fit).
+    static const std::filesystem::file_time_type fileNow = std::filesystem::file_time_type::clock::now();
+    static const FileTimeUnits systemNow = Units(SystemTimeNow());
+    written = fileNow + std::chrono::duration_cast<std::filesystem::file_time_type::duration>(
+                            Units(data.ftLastWriteTime) - systemNow);
+    return true;
+}
 
 }  // namespace tempora

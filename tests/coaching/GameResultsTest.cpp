@@ -114,6 +114,30 @@ TEST(GameResults, KeepsHowFarAClockedGamesClockWasOff) {
     }
 }
 
+// The file of an earlier game in the same minute holds that game's clock
+// offset: a second game whose clock's offset is not known must not keep it.
+TEST(GameResults, ASecondGameInTheSameMinuteKeepsNoClockOffsetOfTheFirst) {
+    TempProgramFolder program;
+    const std::string name = "results/Player1-040605-2107.res";
+    auto clocked = Recording("Player1");
+    clocked->clockOffKnown = true;
+    clocked->clockOffMs = 2040;
+    ASSERT_EQ(clocked->Write(142, PlannedBuildOrder(), At(2004, 6, 5, 21, 30)), 0);
+    auto second = Recording("Player1");
+    second->clockOffKnown = true;
+    second->clockOffMs = -300;
+    ASSERT_EQ(second->Write(120, PlannedBuildOrder(), At(2004, 6, 5, 21, 31)), 0);
+    EXPECT_NE(program.Read(name).find("clockoff=-300\r\n"), std::string::npos) << program.Read(name);
+    ASSERT_EQ(Recording("Player1")->Write(99, PlannedBuildOrder(), At(2004, 6, 5, 21, 32)), 0);
+
+    const std::string content = program.Read(name);
+    EXPECT_EQ(content.find("clockoff"), std::string::npos) << content;
+    GameResults loaded;
+    ASSERT_EQ(loaded.Load(program.Native(name)), 0);
+    EXPECT_FALSE(loaded.clockOffKnown);
+    EXPECT_EQ(loaded.apm, 99);
+}
+
 TEST(GameResults, ASecondGameInTheSameMinuteReplacesTheMainValuesAndAppends) {
     TempProgramFolder program;
     ASSERT_EQ(Recording("Player1")->Write(142, PlannedBuildOrder(), At(2004, 6, 5, 21, 30)), 0);

@@ -97,7 +97,13 @@ e2e_check "the replay ends the game" tempora_wait_log "Replay of the game found"
 e2e_check "the lateness is learnt" tempora_wait_log "Your clock started" 10000
 line=$(tempora_story | grep "Your clock started" | head -1)
 echo "$line"
-late=$(sed -E 's/.*Your clock started ([0-9.]+) s (late|early).*/\1/' <<<"$line")
+# How far a line says the clock was off, in seconds, late positive: "on time"
+# is within 0.05 s.
+clock_off() {
+  sed -E 's/.*Your clock started on time.*/0 late/; s/.*Your clock started ([0-9.]+) s (late|early).*/\1 \2/' |
+    awk '{ print ($2 == "early" ? -$1 : $1) }'
+}
+late=$(clock_off <<<"$line")
 # The simulator notes when it really pressed the key (a busy machine may press it after 0:02).
 pressed=$(awk 'NR == 1 { printf "%.1f", $2 / 1000 }' "$GAME/keys-pressed.txt")
 echo "the simulator pressed the start key $pressed s after the game began (its scenario: 2.0 s)"
@@ -124,8 +130,7 @@ second=$(tempora_story | grep "Your clock started" | sed -n 2p)
 echo "$second"
 # Signed: late is positive. Set earlier by the first game's delay, the clock is
 # off by this game's key against that delay.
-off=$(sed -E 's/.*Your clock started ([0-9.]+) s (late|early).*/\2 \1/' <<<"$second" |
-  awk '{ print ($1 == "early" ? -$2 : $2) }')
+off=$(clock_off <<<"$second")
 pressed2=$(awk 'NR == 2 { printf "%.1f", $2 / 1000 }' "$GAME/keys-pressed.txt")
 awk -v x="$off" -v p="$pressed2" -v a="$late" 'BEGIN { d = x - (p - a); exit !(d >= -0.5 && d <= 0.5) }' ||
   e2e_fail "the second clock was $off s off; its key came $pressed2 s after the game began, the clock set $late s earlier"

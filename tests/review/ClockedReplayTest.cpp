@@ -122,17 +122,25 @@ TEST(LearnStartLateness, LearnsFromAGameWrittenAsItEndedAndNothingFromAPauseOrAL
     }
 }
 
-TEST(LatenessLine, SaysHowLateTheClockStartedAndHowTheNextOneStarts) {
-    EXPECT_EQ(LatenessLine(1600, 0, 1600),
-              "Your clock started 1.6 s late (the start key 1.6 s after the game began); "
-              "the next game's clock is set 1.6 s earlier");
-    EXPECT_EQ(LatenessLine(2040, 2000, 2000),
-              "Your clock started 0.0 s late (the start key 2.0 s after the game began, the clock set 2.0 s "
-              "earlier); the next game's clock is set 2.0 s earlier");
-    EXPECT_EQ(LatenessLine(1980, 2000, 2000).rfind("Your clock started 0.0 s late (", 0), 0u);
-    EXPECT_EQ(LatenessLine(800, 1500, -1),
-              "Your clock started 0.7 s early (the start key 0.8 s after the game began, the clock set 1.5 s "
-              "earlier)");
+TEST(LatenessLine, SaysShortlyHowFarTheClockWasOffAndHowTheNextOneStarts) {
+    struct Case {
+        long long latenessMs, aheadMs, nextAheadMs;
+        const char* line;
+    } cases[] = {
+        {1600, 0, 1600, "Your clock started 1.6 s late; the next game's clock starts 1.6 s ahead"},
+        // Set right by the usual delay: within 0.05 s is on time, either way.
+        {2040, 2000, 2000,
+         "Your clock started on time (2.0 s ahead, by your usual delay); the next game's clock starts "
+         "2.0 s ahead"},
+        {1960, 2000, 1990,
+         "Your clock started on time (2.0 s ahead, by your usual delay); the next game's clock starts "
+         "2.0 s ahead"},
+        {800, 1500, -1, "Your clock started 0.7 s early (1.5 s ahead, by your usual delay)"},
+        {-300, 0, 0, "Your clock started 0.3 s early; the next game's clock starts at the key"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LatenessLine(c.latenessMs, c.aheadMs, c.nextAheadMs), c.line);
+    EXPECT_EQ(ClockOffWords(-40), "clock started on time");
+    EXPECT_EQ(ClockOffWords(-60), "clock started 0.1 s early");
 }
 
 struct LookFixture : ::testing::Test {
@@ -151,15 +159,18 @@ TEST_F(LookFixture, EndsOnTheGamesReplayOnceItsSizeSettlesAndLeavesTheOthersWith
     using std::chrono::milliseconds;
     // The game before's replay, written 35 s before the key, is judged and left alone.
     Write("LastReplay.rep", Bytes(Game(2000)), key - milliseconds(35000));
+    // A file that is no replay, written during the game: refused in the words used wherever a replay is.
+    Write("notes.rep", "my notes", key + milliseconds(60000));
     ClockedReplayLook look(replays, key);
     const long long sinceKey = kLengthMs - 2000;
     ClockedReplayLook::Outcome first = look.Look(sinceKey, sinceKey, key + milliseconds(sinceKey));
     EXPECT_FALSE(first.found);
     first = look.Look(sinceKey, sinceKey, key + milliseconds(sinceKey));
-    ASSERT_EQ(first.log.size(), 1u);
-    EXPECT_NE(first.log[0].find("left alone: not this game's, it was written 35.0 s before the start key"),
+    ASSERT_EQ(first.log.size(), 2u) << ::testing::PrintToString(first.log);
+    EXPECT_EQ(first.log[0], "Replay " + replays + "notes.rep left alone: not a replay of the game") << "the newest first";
+    EXPECT_NE(first.log[1].find("LastReplay.rep left alone: not this game's, it was written 35.0 s before the start key"),
               std::string::npos)
-        << first.log[0];
+        << first.log[1];
 
     // The game writes its replay and its dated copy: one game.
     const fs::file_time_type written = key + milliseconds(sinceKey);

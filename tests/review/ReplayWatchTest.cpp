@@ -107,7 +107,8 @@ TEST(ReplayWatch, TakesTheGamesReplayOnceItsSizeHoldsAndLeavesTheOthers) {
     };
     ASSERT_EQ(second.log.size(), 2u);
     std::sort(second.log.begin(), second.log.end());
-    EXPECT_EQ(second.log[0].rfind("Replay " + fixture.folder.Path() + "replays/Broken.rep left alone: damaged, ", 0), 0u)
+    // In the words the Replays page and the command line use.
+    EXPECT_EQ(second.log[0], "Replay " + fixture.folder.Path() + "replays/Broken.rep left alone: not a replay of the game")
         << second.log[0];
     EXPECT_EQ(second.log[1], expected[0]);
 
@@ -142,7 +143,11 @@ TEST(ReplayWatch, TriesAFileLeftAloneAgainOnceItChanges) {
     EXPECT_TRUE(fixture.watch.Look(2000).log.empty());
     const ReplayWatch::Outcome damaged = fixture.watch.Look(3000);
     ASSERT_EQ(damaged.log.size(), 1u);
-    EXPECT_NE(damaged.log[0].find("left alone: damaged"), std::string::npos) << damaged.log[0];
+    EXPECT_EQ(damaged.log[0].rfind("Replay " + fixture.folder.Path() + "replays/LastReplay.rep left alone: damaged or "
+                                   "incomplete (section ",
+                                   0),
+              0u)
+        << damaged.log[0];
     EXPECT_TRUE(fixture.watch.Look(4000).log.empty()) << "an unchanged file is not judged again";
 
     fixture.folder.Write("replays/LastReplay.rep", whole);

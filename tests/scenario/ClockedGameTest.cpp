@@ -154,9 +154,8 @@ TEST_F(ClockedGame, CoachesByTheClockFromTheKeyAndEndsAndLearnsByTheReplay) {
     // 2 s late, learnt from the replay's length and time.
     ASSERT_EQ(world.pages.clockLink.delaysMs.size(), 1u);
     EXPECT_NEAR(world.pages.clockLink.delaysMs[0], 2000, 500);
-    EXPECT_EQ(LineStarting("Your clock started 2.0 s late (the start key 2.0 s after the game began)"),
-              "Your clock started 2.0 s late (the start key 2.0 s after the game began); the next game's clock is "
-              "set 2.0 s earlier");
+    EXPECT_EQ(LineStarting("Your clock started"),
+              "Your clock started 2.0 s late; the next game's clock starts 2.0 s ahead");
 
     // Results and the review as after any coached game: the watch looks in the folder in use.
     ASSERT_EQ(world.pages.charted.size(), 1u);
@@ -212,8 +211,7 @@ TEST_F(ClockedGame, CountsFromTheStartKeysStampWhenItIsHandledLate) {
     ASSERT_EQ(world.pages.clockLink.delaysMs.size(), 1u);
     EXPECT_NEAR(world.pages.clockLink.delaysMs[0], 2000, 100);
     EXPECT_EQ(LineStarting("Your clock started"),
-              "Your clock started 2.0 s late (the start key 2.0 s after the game began); the next game's clock is "
-              "set 2.0 s earlier");
+              "Your clock started 2.0 s late; the next game's clock starts 2.0 s ahead");
 }
 
 TEST_F(ClockedGame, TheStartKeyDoesNothingBesideAGameTheLiveLinkReads) {

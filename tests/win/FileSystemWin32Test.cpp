@@ -4,10 +4,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/FileSystem.h"
+#include "base/NativeFiles.h"
 #include "fakes/TempProgramFolder.h"
 
 using namespace tempora;
@@ -102,4 +105,27 @@ TEST(FileSystemWin32, WriteWholeFileReplacesAnExistingFileUnlessItIsHeldOpen) {
     ASSERT_TRUE(ReadWholeFile(path, content));
     EXPECT_EQ(content, "the second");
     EXPECT_FALSE(FileExists(path + ".tmp"));
+}
+
+// A replay's age tells how late a clocked game's start key came: the time a
+// file was written is kept to the millisecond, on the clock the program reads
+// the time by, not cut to its second.
+TEST(FileSystemWin32, AFilesWriteTimeIsKeptToTheMillisecond) {
+    TempProgramFolder program;
+    const std::string path = program.Native("training/written.rep");
+    std::filesystem::path native;
+    ASSERT_TRUE(ToNativePath(path, native));
+    // Four writes 300 ms apart: a time cut to its second is off by 300 ms or more in one of them.
+    for (int write = 0; write < 4; ++write) {
+        Sleep(300);
+        ASSERT_TRUE(WriteWholeFile(path, "replay"));
+        const std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now();
+        std::filesystem::file_time_type written;
+        ASSERT_TRUE(LastWriteTime(native, written));
+        const long long ageMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - written).count();
+        EXPECT_GE(ageMs, -50) << "write " << write;
+        EXPECT_LE(ageMs, 100) << "write " << write;
+    }
+    std::filesystem::file_time_type written;
+    EXPECT_FALSE(LastWriteTime(native.parent_path() / "none.rep", written));
 }
