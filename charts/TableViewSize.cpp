@@ -20,4 +20,12 @@ ContentSize TableViewSize(const std::string& table, int charWidth, int lineHeigh
     return {2 * border + 2 * margin + textWidth, 2 * border + std::min(lines, 100000) * lineHeight};
 }
 
+TableBars TableViewBars(ContentSize content, int width, int height, int barWidth, int barHeight) {
+    TableBars bars;
+    bars.down = content.height > height;
+    bars.across = content.width > width - (bars.down ? barWidth : 0);
+    if (bars.across && !bars.down) bars.down = content.height > height - barHeight;
+    return bars;
+}
+
 }  // namespace tempora

@@ -47,6 +47,7 @@ bool CBuildOrderViewDlg::OnInitDialog() {
     SetWindowTextA(Handle(), caption.c_str());
     FillTable();
     content_ = Content();
+    tableSize_ = TableContent();
     SetChecked(IDC_BOVIEW_CHART, true);
     ShowView(false);
     return true;
@@ -78,13 +79,10 @@ ContentSize CBuildOrderViewDlg::TableContent() const {
     GetTextMetricsA(dc, &metrics);
     SelectObject(dc, previous);
     ReleaseDC(Handle(), dc);
-    // The edit's sunken border, and the bars it keeps.
+    // The edit's sunken border; it shows bars only where the table does not fit.
     const int border = GetSystemMetrics(SM_CXEDGE);
-    ContentSize size = TableViewSize(BuildOrderTable(file_.buildOrders), metrics.tmAveCharWidth, metrics.tmHeight,
-                                     kTableMargin, border);
-    size.width += GetSystemMetrics(SM_CXVSCROLL);
-    size.height += GetSystemMetrics(SM_CYHSCROLL);
-    return size;
+    return TableViewSize(BuildOrderTable(file_.buildOrders), metrics.tmAveCharWidth, metrics.tmHeight, kTableMargin,
+                         border);
 }
 
 void CBuildOrderViewDlg::SizeTo(ContentSize content) {
@@ -116,16 +114,27 @@ void CBuildOrderViewDlg::ShowView(bool table) {
     table_ = table;
     // Each view opens at the size it needs: the chart wide and short, the
     // table as its lines.
-    SizeTo(table ? TableContent() : content_);
+    SizeTo(table ? tableSize_ : content_);
     ShowWindow(Item(IDC_BOVIEW_TEXT), table ? SW_SHOW : SW_HIDE);
     // The table scrolls itself; the window's bars belong to the chart.
     ShowScrollBar(Handle(), SB_BOTH, table ? FALSE : TRUE);
     if (!table) SetScrollRanges();
     RECT client{};
     GetClientRect(Handle(), &client);
-    MoveWindow(Item(IDC_BOVIEW_TEXT), 0, stripHeight_, client.right, std::max(0L, client.bottom - stripHeight_),
-               TRUE);
+    LayOutTable(client.right, client.bottom);
     InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void CBuildOrderViewDlg::LayOutTable(int width, int height) {
+    const HWND text = Item(IDC_BOVIEW_TEXT);
+    const int boxHeight = std::max(0, height - stripHeight_);
+    MoveWindow(text, 0, stripHeight_, width, boxHeight, TRUE);
+    if (!table_) return;
+    // An edit made with bars keeps them, greyed, when all of it shows.
+    const TableBars bars =
+        TableViewBars(tableSize_, width, boxHeight, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL));
+    ShowScrollBar(text, SB_HORZ, bars.across ? TRUE : FALSE);
+    ShowScrollBar(text, SB_VERT, bars.down ? TRUE : FALSE);
 }
 
 bool CBuildOrderViewDlg::OnCommand(int id, int code) {
@@ -157,7 +166,7 @@ bool CBuildOrderViewDlg::OnPaint() {
 void CBuildOrderViewDlg::OnSize(int width, int height) {
     // Sizes come before the controls exist; the layout waits for them.
     if (!Item(IDC_BOVIEW_TEXT) || stripHeight_ == 0) return;
-    MoveWindow(Item(IDC_BOVIEW_TEXT), 0, stripHeight_, width, std::max(0, height - stripHeight_), TRUE);
+    LayOutTable(width, height);
     // The positions stay where they were, within the new ranges.
     if (!table_) SetScrollRanges();
     InvalidateRect(Handle(), nullptr, TRUE);

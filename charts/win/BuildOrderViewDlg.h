@@ -34,6 +34,9 @@ private:
     // The window at the size that shows `content` whole, within the screen, centred.
     void SizeTo(ContentSize content);
     void ShowView(bool table);
+    // The table's box under the strip of a client area `width` x `height`,
+    // with the scroll bars it needs there and no others.
+    void LayOutTable(int width, int height);
     void SetScrollRanges();
     void Erase(HDC dc);
     RECT Strip() const;
@@ -44,7 +47,8 @@ private:
     HFONT tableFont_ = nullptr;
     bool table_ = false;
     int stripHeight_ = 0;
-    ContentSize content_;  // the chart's, measured once
+    ContentSize content_;     // the chart's, measured once
+    ContentSize tableSize_;  // the table's, measured once
 };
 
 }  // namespace tempora

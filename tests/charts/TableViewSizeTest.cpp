@@ -22,5 +22,28 @@ TEST(TableViewSize, TheWholeTableShows) {
     EXPECT_EQ(TableViewSize("", 7, 14, 8, 2).height, 2 + 14 + 2);
 }
 
+// A table that fits shows no bar; a bar comes only for the way that does not
+// fit, and its room may make the other way too small.
+TEST(TableViewSize, TheTableShowsTheBarsItNeedsOnly) {
+    const ContentSize table{300, 200};
+    struct Case {
+        int width, height;
+        bool across, down;
+    } cases[] = {
+        {300, 200, false, false},  // just fits
+        {400, 400, false, false},
+        {299, 400, true, false},   // too narrow, tall enough for the bar across
+        {299, 210, true, true},    // the bar across leaves too little height
+        {400, 199, false, true},   // too short, wide enough for the bar down
+        {310, 199, true, true},    // the bar down leaves too little width
+        {200, 100, true, true},
+    };
+    for (const Case& c : cases) {
+        const TableBars bars = TableViewBars(table, c.width, c.height, 16, 16);
+        EXPECT_EQ(bars.across, c.across) << c.width << " x " << c.height;
+        EXPECT_EQ(bars.down, c.down) << c.width << " x " << c.height;
+    }
+}
+
 }  // namespace
 }  // namespace tempora

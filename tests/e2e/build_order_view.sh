@@ -53,9 +53,16 @@ drive --popup wait-visible 1182 >/dev/null || e2e_fail "the table is not shown"
 read -r -a table <<<"$(drive --popup rect 1182)"
 e2e_check "the table's $lines lines fit its ${table[3]} pixels" test "${table[3]}" -ge $((lines * 12))
 e2e_check "the table is no wider than its lines need: ${table[2]}" test "${table[2]}" -le 900
+e2e_check "the whole table in view shows no scroll bar ($(drive --popup scroll-bars 1182))" \
+  test "$(drive --popup scroll-bars 1182)" = none
 sleep 0.5
 grab_screen "$E2E_WORK/table.png"
 cp "$E2E_WORK/table.png" "$E2E_SHOTS/build-order-table.png"
+# Made smaller than the table, the window gives it the bars it then needs.
+drive --popup resize 300 200 >/dev/null
+sleep 0.5
+e2e_check "a table cut both ways scrolls both ways ($(drive --popup scroll-bars 1182))" \
+  test "$(drive --popup scroll-bars 1182)" = both
 drive --popup close >/dev/null
 drive --popup wait-gone --timeout 5000 >/dev/null || e2e_fail "the view did not close"
 echo "build_order_view: all checks passed"
