@@ -33,8 +33,6 @@ class ReplayWatch {
 public:
     static constexpr std::uint32_t kLookMs = 1000;
     static constexpr std::uint32_t kLongestMs = 3 * 60 * 1000;
-    static constexpr size_t kEntriesPerLook = NewReplayLook::kEntriesPerLook;
-    static constexpr size_t kReadsPerLook = NewReplayLook::kReadsPerLook;
 
     ReplayWatch(const CoachedGame& game, const std::string& folder, std::filesystem::file_time_type gameStart,
                 std::uint32_t startTick);

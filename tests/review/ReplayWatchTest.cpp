@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fakes/TempProgramFolder.h"
+#include "review/NewReplayLook.h"
 #include "review/ReplayWatch.h"
 #include "tests/replay/ReplayWriter.h"
 
@@ -167,7 +168,7 @@ TEST(ReplayWatch, ALookReadsAFewFilesAtMostAndListsTheFolderOverSeveralLooks) {
         fixture.folder.Write("replays/Broken" + std::to_string(i) + ".rep", "not a replay " + std::to_string(i));
     }
     // Older than the game: listed, never read.
-    for (size_t i = 0; i < ReplayWatch::kEntriesPerLook; ++i) {
+    for (size_t i = 0; i < NewReplayLook::kEntriesPerLook; ++i) {
         fixture.folder.Write("replays/old/" + std::to_string(i) + ".rep", "old");
         fs::last_write_time(fixture.folder.Native("replays/old/" + std::to_string(i) + ".rep"),
                             fixture.start - std::chrono::hours(1));
@@ -177,7 +178,7 @@ TEST(ReplayWatch, ALookReadsAFewFilesAtMostAndListsTheFolderOverSeveralLooks) {
     while (judged < kDamaged && looks < 100) {
         const ReplayWatch::Outcome outcome = fixture.watch.Look(tick += 1000);
         ++looks;
-        EXPECT_LE(outcome.log.size(), ReplayWatch::kReadsPerLook) << "look " << looks;
+        EXPECT_LE(outcome.log.size(), NewReplayLook::kReadsPerLook) << "look " << looks;
         judged += outcome.log.size();
     }
     EXPECT_EQ(judged, kDamaged);
