@@ -1,9 +1,8 @@
 #include "review/GameReplayMatch.h"
 
-#include <cstdio>
 #include <cstdlib>
 
-#include "replay/CivilDate.h"
+#include "replay/PlayerActivity.h"
 #include "replay/ReplayReader.h"
 #include "review/ReplayReview.h"
 
@@ -21,13 +20,6 @@ std::string Span(long long seconds) {
 // that day ("2023-10-24"), not in hours.
 constexpr long long kDay = 24 * 3600;
 
-std::string DateOf(long long unixSeconds) {
-    const replay::CivilDate date = replay::CivilDateOf(unixSeconds);
-    char text[48];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", date.year, date.month, date.day);
-    return text;
-}
-
 }  // namespace
 
 ReplayVerdict JudgeReplay(const CoachedGame& game, const std::string& bytes, replay::Player& player, std::string& why) {
@@ -37,7 +29,7 @@ ReplayVerdict JudgeReplay(const CoachedGame& game, const std::string& bytes, rep
     }
     const long long startOff = static_cast<long long>(replay.header.startTime) - game.startTime;
     if (std::llabs(startOff) >= kDay) {
-        why = "it is a game of " + DateOf(replay.header.startTime);
+        why = "it is a game of " + replay::UtcTime(replay.header.startTime).substr(0, 10);
         return ReplayVerdict::OtherGame;
     }
     if (std::llabs(startOff) > kStartTolerance) {
