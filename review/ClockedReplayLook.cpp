@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "base/Folders.h"
 #include "base/NativeFiles.h"
 #include "replay/ReplayRefusal.h"
 #include "review/ClockedReplay.h"

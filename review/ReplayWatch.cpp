@@ -2,8 +2,6 @@
 
 #include "base/FileSystem.h"
 #include "base/Folders.h"
-#include "base/NativeFiles.h"
-#include "base/TextCompare.h"
 #include "replay/ImportRequest.h"
 #include "replay/ReplayRefusal.h"
 
