@@ -62,7 +62,7 @@ std::shared_ptr<const review::Review> ReviewBesideResults(const GameResults& res
         return nullptr;
     }
     review::Review review = review::ReviewReplay(replay, player, plan);
-    review::AddConfirmationDisagreements(review, results.buildOrders[0], review::ReviewedUntil(plan, replay));
+    review::AddConfirmationDisagreements(review, results.buildOrders[0]);
     // A game coached by the clock: its times were the clock's.
     if (results.clockOffKnown) review.summary += "; " + review::ClockOffWords(results.clockOffMs);
     return std::make_shared<const review::Review>(std::move(review));

@@ -5,8 +5,6 @@
 
 #include "coaching/SimulationListing.h"
 #include "review/GoalAction.h"
-#include "review/OpeningFacts.h"
-#include "review/OpeningReview.h"
 
 namespace tempora::review {
 namespace {
@@ -35,8 +33,7 @@ std::string StepName(const ReviewedStep& step, std::string& object) {
 
 }  // namespace
 
-std::vector<std::string> ConfirmationDisagreements(const BuildOrder& confirmations, const Review& review,
-                                                   int reviewedUntil) {
+std::vector<std::string> ConfirmationDisagreements(const BuildOrder& confirmations, const Review& review) {
     // Each goal's confirmation times, in the order they were given.
     std::map<std::string, std::vector<int>> confirmed;
     for (const Goal& goal : confirmations.goals) confirmed[WithoutDuration(goal.text)].push_back(goal.time);
@@ -68,17 +65,13 @@ std::vector<std::string> ConfirmationDisagreements(const BuildOrder& confirmatio
             }
         }
         sentences.push_back(said + "no " + object + " for it " +
-                            (later >= 0 ? "until " + SimulatedTimeText(later) : "up to " + SimulatedTimeText(reviewedUntil)));
+                            (later >= 0 ? "until " + SimulatedTimeText(later) : "up to " + SimulatedTimeText(review.reviewedUntil)));
     }
     return sentences;
 }
 
-int ReviewedUntil(const BuildOrder& plan, const replay::Replay& replay) {
-    return SecondsOf(ReviewUntilFrame(plan, static_cast<int>(replay.header.frames)));
-}
-
-void AddConfirmationDisagreements(Review& review, const BuildOrder& confirmations, int reviewedUntil) {
-    for (const std::string& sentence : ConfirmationDisagreements(confirmations, review, reviewedUntil)) {
+void AddConfirmationDisagreements(Review& review, const BuildOrder& confirmations) {
+    for (const std::string& sentence : ConfirmationDisagreements(confirmations, review)) {
         review.summary += "; " + sentence;
     }
 }

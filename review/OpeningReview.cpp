@@ -123,6 +123,7 @@ Review ReviewOpening(const BuildOrder& plan, const replay::Opening& opening, rep
     MatchSwappedSteps(plannedGoal.size(), played.size(), fits, distance, match);
 
     Review review;
+    review.reviewedUntil = SecondsOf(untilFrame);
     for (const PlannedGoal& goal : goals) {
         ReviewedStep step;
         step.goal = goal.goal->text;

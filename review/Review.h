@@ -54,6 +54,7 @@ struct Review {
     std::vector<SupplyBlock> supplyBlocks;
     std::vector<WorkerCount> workers;  // at each full minute up to the plan's last goal
     int gameEnded = -1;                // seconds: the replay's end, when goals were due after it; else -1
+    int reviewedUntil = 0;             // seconds: what was played up to then was looked at
     std::string summary;
 };
 

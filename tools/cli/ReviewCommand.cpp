@@ -294,7 +294,7 @@ int RunReview(const std::vector<std::string>& args) {
     review::Review review = review::ReviewReplay(replay, player, *plan);
     // A results file holds the goals confirmed with F9 too: where they and the replay disagree, the summary says so.
     if (planFile.record->kindFolder == "results" && !planFile.record->buildOrders.empty()) {
-        review::AddConfirmationDisagreements(review, planFile.record->buildOrders[0], review::ReviewedUntil(*plan, replay));
+        review::AddConfirmationDisagreements(review, planFile.record->buildOrders[0]);
     }
     if (arguments.json) {
         PrintJson(player, *plan, review);
