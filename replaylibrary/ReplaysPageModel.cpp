@@ -151,10 +151,8 @@ void ReplaysPageModel::StartNextFolder() {
 void ReplaysPageModel::FinishFolder() {
     const IndexReport report = indexer_->Finish();
     indexer_.reset();
-    // A file is a copy when its game is another file's too.
-    const int withGame = report.added + report.changed + report.unchanged - static_cast<int>(report.damaged.size());
     gamesInRun_ += report.games;
-    copiesInRun_ += withGame - report.games;
+    copiesInRun_ += report.Copies();
     damaged_.insert(damaged_.end(), report.damaged.begin(), report.damaged.end());
     queue_.erase(queue_.begin());
     if (queue_.empty()) SayDone();
