@@ -228,13 +228,10 @@ void ReplaysPageModel::ShowNewerGames() {
 
 std::string GamesFoundText(size_t firstShown, size_t shown, int64_t found, size_t openings) {
     if (shown == 0) return "No game matches these filters.";
-    const auto counted = [](int64_t count, const char* one, const char* many) {
-        return std::to_string(count) + " " + (count == 1 ? one : many);
-    };
-    std::string games = counted(found, "game", "games");
+    std::string games = Counted(found, "game", "games");
     if (static_cast<int64_t>(shown) < found)
         games = std::to_string(firstShown + 1) + " to " + std::to_string(firstShown + shown) + " of " + games;
-    return games + ", " + counted(static_cast<int64_t>(openings), "opening", "openings");
+    return games + ", " + Counted(static_cast<int64_t>(openings), "opening", "openings");
 }
 
 std::vector<OpeningRow> ReplaysPageModel::Openings() {
