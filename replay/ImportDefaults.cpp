@@ -1,6 +1,5 @@
 #include <cctype>
 
-#include "base/FileSystem.h"
 #include "replay/ImportRequest.h"
 
 namespace tempora::replay {
@@ -30,14 +29,6 @@ bool FitsFilter(const std::string& name, const std::string& filter) {
     return f == filter.size();
 }
 
-std::string NumberedName(const std::string& name, int number) {
-    if (number == 1) return name;
-    const size_t dot = name.rfind('.');
-    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
-    const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
-    return stem + " (" + std::to_string(number) + ")" + extension;
-}
-
 }  // namespace
 
 int PlayerToPreselect(const std::vector<ImportablePlayer>& players, const std::string& filter) {
@@ -46,22 +37,6 @@ int PlayerToPreselect(const std::vector<ImportablePlayer>& players, const std::s
         if (FitsFilter(players[i].name, filter)) return static_cast<int>(i);
     }
     return 0;
-}
-
-std::string FileNameForText(const std::string& folder, const std::string& name, const std::string& text,
-                            bool& alreadyThere) {
-    for (int number = 1;; ++number) {
-        const std::string candidate = NumberedName(name, number);
-        std::string held;
-        if (!PathExists(folder + candidate)) {
-            alreadyThere = false;
-            return candidate;
-        }
-        if (ReadWholeFile(folder + candidate, held) && held == text) {
-            alreadyThere = true;
-            return candidate;
-        }
-    }
 }
 
 std::string MadePlanLine(const std::string& fileName, bool alreadyThere) {

@@ -25,6 +25,15 @@ const char* RaceWord(Race race) {
     }
 }
 
+// "name.ext", then "name (2).ext", "name (3).ext" and so on.
+std::string NumberedName(const std::string& name, int number) {
+    if (number == 1) return name;
+    const size_t dot = name.rfind('.');
+    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+    return stem + " (" + std::to_string(number) + ")" + extension;
+}
+
 }  // namespace
 
 bool ImportRequest::Load(const std::string& path, std::string& error) {
@@ -113,13 +122,25 @@ std::string FileNameOf(const std::string& path) {
 }
 
 std::string UnusedFileName(const std::string& folder, const std::string& name) {
-    if (!PathExists(folder + name)) return name;
-    const size_t dot = name.rfind('.');
-    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
-    const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
-    for (int number = 2;; ++number) {
-        const std::string candidate = stem + " (" + std::to_string(number) + ")" + extension;
+    for (int number = 1;; ++number) {
+        const std::string candidate = NumberedName(name, number);
         if (!PathExists(folder + candidate)) return candidate;
+    }
+}
+
+std::string FileNameForText(const std::string& folder, const std::string& name, const std::string& text,
+                            bool& alreadyThere) {
+    for (int number = 1;; ++number) {
+        const std::string candidate = NumberedName(name, number);
+        std::string held;
+        if (!PathExists(folder + candidate)) {
+            alreadyThere = false;
+            return candidate;
+        }
+        if (ReadWholeFile(folder + candidate, held) && held == text) {
+            alreadyThere = true;
+            return candidate;
+        }
     }
 }
 

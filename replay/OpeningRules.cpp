@@ -1,6 +1,7 @@
 #include "replay/OpeningRules.h"
 
 #include "base/TextCompare.h"
+#include "coaching/Race.h"
 
 namespace tempora::replay {
 namespace {
@@ -36,15 +37,6 @@ bool Meets(const OpeningRule& rule, const std::vector<BuiltStructure>& structure
     return true;
 }
 
-char RaceLetter(GameRace race) {
-    switch (race) {
-    case GameRace::Zerg: return 'Z';
-    case GameRace::Terran: return 'T';
-    case GameRace::Protoss: return 'P';
-    }
-    return '?';
-}
-
 }  // namespace
 
 std::string OpeningName(char race, const std::vector<BuiltStructure>& structures) {
@@ -67,7 +59,7 @@ std::string OpeningName(GameRace race, const Opening& opening) {
         if (step.kind == StepKind::Structure || step.id == unit::kOverlord)
             structures.push_back({step.name, step.supply, static_cast<int>(step.frame / kFramesPerSecond)});
     }
-    return OpeningName(RaceLetter(race), structures);
+    return OpeningName(RaceLetter(RaceFromGameCode(static_cast<int>(race)))[0], structures);
 }
 
 bool IsOpeningName(const std::string& name, std::string& canonical) {

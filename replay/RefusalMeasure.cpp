@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "replay/ClickBursts.h"
 #include "replay/PlayerOrders.h"
 
 namespace tempora::replay {

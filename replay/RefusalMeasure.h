@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "replay/ClickBursts.h"
 #include "replay/OpeningModel.h"
 
 namespace tempora::replay {
@@ -33,7 +32,6 @@ struct RefusalMeasure {
 
 constexpr int kMeasureFromFrames = 4286;  // 3:00
 constexpr int kBankedMinerals = 800;
-
 
 // The measure of one player's opening, up to `untilFrame`.
 RefusalMeasure MeasureRefusals(const Opening& opening, const PlayerOrders& orders, int untilFrame);

@@ -24,6 +24,10 @@ struct IndexReport {
     int games = 0;       // the games of the folder's files, a game kept in several files once
     int dropped = 0;     // files gone from the folder, dropped from the library
     std::vector<DamagedFile> damaged;  // in path order, with what is wrong
+
+    // The files that hold a game another of the folder's files holds too (the
+    // damaged files are among the added, changed or unchanged ones).
+    int Copies() const { return added + changed + unchanged - static_cast<int>(damaged.size()) - games; }
 };
 
 // Indexes one folder (or one file) into the library, a few files at a time

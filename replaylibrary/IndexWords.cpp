@@ -6,10 +6,6 @@
 namespace tempora::replaylibrary {
 namespace {
 
-std::string Counted(size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // The word beside a refused file in the count.
 std::string Word(const DamagedFile& refused) {
     if (refused.reason == kCannotRead) return "cannot be read";
@@ -18,10 +14,14 @@ std::string Word(const DamagedFile& refused) {
 
 }  // namespace
 
+std::string Counted(int64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string IndexedText(int games, int copies, const std::vector<DamagedFile>& refused) {
-    std::string text = Counted(static_cast<size_t>(games), "game", "games");
+    std::string text = Counted(games, "game", "games");
     if (copies > 0) {
-        text += "; " + Counted(static_cast<size_t>(copies), "file is a copy of another", "files are copies of others");
+        text += "; " + Counted(copies, "file is a copy of another", "files are copies of others");
     }
     std::string files, folders;
     size_t fileCount = 0, folderCount = 0;

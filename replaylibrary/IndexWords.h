@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace tempora::replaylibrary {
 // The reasons of a refused path that the replay reader does not give.
 constexpr const char* kCannotRead = "cannot be read";
 constexpr const char* kFolderGone = "the folder is not there";
+
+// A count with its noun, one or many: "1 game", "3 games".
+std::string Counted(int64_t count, const char* one, const char* many);
 
 // What an indexing found, as a player counts it: the games (a game kept in
 // two files is one), the files that are copies of another, and the files

@@ -151,10 +151,8 @@ void ReplaysPageModel::StartNextFolder() {
 void ReplaysPageModel::FinishFolder() {
     const IndexReport report = indexer_->Finish();
     indexer_.reset();
-    // A file is a copy when its game is another file's too.
-    const int withGame = report.added + report.changed + report.unchanged - static_cast<int>(report.damaged.size());
     gamesInRun_ += report.games;
-    copiesInRun_ += withGame - report.games;
+    copiesInRun_ += report.Copies();
     damaged_.insert(damaged_.end(), report.damaged.begin(), report.damaged.end());
     queue_.erase(queue_.begin());
     if (queue_.empty()) SayDone();
@@ -230,13 +228,10 @@ void ReplaysPageModel::ShowNewerGames() {
 
 std::string GamesFoundText(size_t firstShown, size_t shown, int64_t found, size_t openings) {
     if (shown == 0) return "No game matches these filters.";
-    const auto counted = [](int64_t count, const char* one, const char* many) {
-        return std::to_string(count) + " " + (count == 1 ? one : many);
-    };
-    std::string games = counted(found, "game", "games");
+    std::string games = Counted(found, "game", "games");
     if (static_cast<int64_t>(shown) < found)
         games = std::to_string(firstShown + 1) + " to " + std::to_string(firstShown + shown) + " of " + games;
-    return games + ", " + counted(static_cast<int64_t>(openings), "opening", "openings");
+    return games + ", " + Counted(static_cast<int64_t>(openings), "opening", "openings");
 }
 
 std::vector<OpeningRow> ReplaysPageModel::Openings() {

@@ -72,9 +72,8 @@ int RunLibraryAdd(const std::vector<std::string>& args) {
             for (const auto& damaged : report.damaged)
                 std::fprintf(stderr, "%s\n", replaylibrary::RefusalText(damaged).c_str());
             // The games as a player counts them, then what became of the files.
-            const int withGame = report.added + report.changed + report.unchanged - static_cast<int>(report.damaged.size());
             std::printf("%s: %s\n%s: files: %d added, %d changed, %d unchanged, %d dropped\n", root.c_str(),
-                        replaylibrary::IndexedText(report.games, withGame - report.games, report.damaged).c_str(),
+                        replaylibrary::IndexedText(report.games, report.Copies(), report.damaged).c_str(),
                         root.c_str(), report.added, report.changed, report.unchanged, report.dropped);
             if (!report.damaged.empty()) status = kExitSyntaxError;
         } catch (const replaylibrary::SqliteError& error) {

@@ -173,15 +173,7 @@ int RunReplay(const std::vector<std::string>& args) {
     JsonWriter json(kDefaultCodePage);
     json.BeginArray(nullptr);
     int exitCode = kExitOk;
-    for (const std::string& path : paths) {
-        if (!PathExists(path) || FileExists(path)) {
-            exitCode = std::max(exitCode, InfoOfFile(json, path, commands));
-            continue;
-        }
-        for (const std::string& name : FilesWithExtension(path, ".rep")) {
-            exitCode = std::max(exitCode, InfoOfFile(json, FileOfFolder(path, name), commands));
-        }
-    }
+    for (const std::string& path : ReplayPaths(paths)) exitCode = std::max(exitCode, InfoOfFile(json, path, commands));
     json.EndArray();
     std::printf("%s\n", json.Text().c_str());
     return exitCode;

@@ -28,13 +28,26 @@ int LoadReplayFile(const std::string& path, replay::Replay& replay) {
     return kExitOk;
 }
 
-// A file of a folder, named with the separator the folder's own name uses
-// ('/' unless it has only '\\'): the same arguments print the same names on
-// every platform.
+namespace {
+
 std::string FileOfFolder(const std::string& folder, const std::string& name) {
     if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + name;
     const bool backslashes = folder.find('/') == std::string::npos && folder.find('\\') != std::string::npos;
     return folder + (backslashes ? '\\' : '/') + name;
+}
+
+}  // namespace
+
+std::vector<std::string> ReplayPaths(const std::vector<std::string>& named) {
+    std::vector<std::string> paths;
+    for (const std::string& path : named) {
+        if (!PathExists(path) || FileExists(path)) {
+            paths.push_back(path);
+            continue;
+        }
+        for (const std::string& name : FilesWithExtension(path, ".rep")) paths.push_back(FileOfFolder(path, name));
+    }
+    return paths;
 }
 
 bool LacksValue(const std::vector<std::string>& args, size_t i, std::initializer_list<const char*> withValue) {

@@ -24,10 +24,11 @@ struct ImportArguments {
     std::vector<std::string> files;
 };
 
-// A file of a folder, named with the separator the folder's own name uses
-// ('/' unless it has only '\\'): the same arguments print the same names on
-// every platform.
-std::string FileOfFolder(const std::string& folder, const std::string& name);
+// The replays `named` stands for, in order: a folder for its *.rep files,
+// each named with the separator the folder's own name uses ('/' unless it has
+// only '\\', so that the same arguments print the same names on every
+// platform); anything else, a file or a path that is not there, as given.
+std::vector<std::string> ReplayPaths(const std::vector<std::string>& named);
 
 // True, with a message, when the option at args[i] is one of `withValue` and
 // the arguments end before its value.

@@ -6,7 +6,6 @@
 
 #include "CommandTable.h"
 #include "ReplayFile.h"
-#include "base/FileSystem.h"
 #include "replay/GameData.h"
 #include "replay/GameText.h"
 #include "replay/ImportedTraining.h"
@@ -128,14 +127,8 @@ std::string UntilClock(int frames) {
 int RunMeasure(const ImportArguments& arguments) {
     replay::RefusalMeasure total;
     int exitCode = kExitOk;
-    for (const std::string& path : arguments.files) {
-        if (!PathExists(path) || FileExists(path)) {
-            exitCode = std::max(exitCode, MeasureReplay(path, arguments, total));
-            continue;
-        }
-        for (const std::string& name : FilesWithExtension(path, ".rep"))
-            exitCode = std::max(exitCode, MeasureReplay(FileOfFolder(path, name), arguments, total));
-    }
+    for (const std::string& path : ReplayPaths(arguments.files))
+        exitCode = std::max(exitCode, MeasureReplay(path, arguments, total));
     PrintMeasure(("all until " + UntilClock(arguments.untilFrame)).c_str(), total);
     std::vector<int> banked;
     for (int minerals : total.bankedWhenRefusedForGas) {
