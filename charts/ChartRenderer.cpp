@@ -9,8 +9,8 @@
 
 namespace tempora {
 
-void ChartRenderer::DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary,
-                              const BuildOrder* other, int primaryRows, int playedHeight) {
+BlockLayout ChartRenderer::DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary,
+                                     const BuildOrder* other, int primaryRows, int playedHeight) {
     const BlockLayout layout = LayOutBlock(block, other != nullptr, primaryRows, playedHeight, RowLabelHeight());
     width_ = ChartTimeSpan(std::max(TimelineEnd(primary), other ? TimelineEnd(*other) : 0));
     // The boxes go over the grid lines, so the axis comes first.
@@ -18,6 +18,7 @@ void ChartRenderer::DrawBlock(Canvas& canvas, const Rect& block, const BuildOrde
     DrawTitle(canvas, layout.title, primary, other);
     DrawGoalBand(canvas, layout.primaryBand, primary, true);
     if (other) DrawGoalBand(canvas, layout.otherBand, *other, false);
+    return layout;
 }
 
 void ChartRenderer::DrawTimeAxis(Canvas& canvas, const Rect& axis, const Rect& block) {

@@ -23,8 +23,9 @@ public:
     // One block: `primary` in the upper band, `primaryRows` high, `other`
     // (when given) below it down to the axis, after a played row of
     // `playedHeight` pixels left for the caller (LayOutBlock). The blocks are
-    // laid out as high as their goals' rows need (ChartSheets).
-    void DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary, const BuildOrder* other,
+    // laid out as high as their goals' rows need (ChartSheets). Returns the
+    // block's layout, the played row's place among it.
+    BlockLayout DrawBlock(Canvas& canvas, const Rect& block, const BuildOrder& primary, const BuildOrder* other,
                    int primaryRows = kGoalRows, int playedHeight = 0);
     // The base line, a grid line every 10 seconds from the block's top, and
     // a longer tick with its "MM:SS" every 30 seconds.

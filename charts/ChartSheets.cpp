@@ -120,13 +120,9 @@ void DrawResultsBlocks(Canvas& canvas, ResultsChartRenderer& renderer,
             renderer.SetCurrentResults(&record);
             const BuildOrder* confirmed = place.confirmations ? &record.buildOrders[0] : nullptr;
             const int playedHeight = review ? place.playedHeight : 0;
-            renderer.DrawBlock(canvas, block, record.buildOrders[1], confirmed, place.coachRows, playedHeight);
-            if (review) {
-                const Rect row = LayOutBlock(block, confirmed != nullptr, place.coachRows, playedHeight,
-                                             renderer.RowLabelHeight())
-                                     .played;
-                DrawPlayedRow(canvas, row, block.bottom - kAxisHeight, *review);
-            }
+            const BlockLayout layout =
+                renderer.DrawBlock(canvas, block, record.buildOrders[1], confirmed, place.coachRows, playedHeight);
+            if (review) DrawPlayedRow(canvas, layout.played, block.bottom - kAxisHeight, *review);
         }
     }
     renderer.SetCurrentResults(nullptr);

@@ -47,7 +47,6 @@ bool CBuildOrderViewDlg::OnInitDialog() {
     SetWindowTextA(Handle(), caption.c_str());
     FillTable();
     content_ = Content();
-    tableSize_ = TableContent();
     SetChecked(IDC_BOVIEW_CHART, true);
     ShowView(false);
     return true;
@@ -58,7 +57,9 @@ void CBuildOrderViewDlg::FillTable() {
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
     SendMessageA(Item(IDC_BOVIEW_TEXT), WM_SETFONT, reinterpret_cast<WPARAM>(tableFont_), FALSE);
     SendMessageA(Item(IDC_BOVIEW_TEXT), EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(kTableMargin, 0));
-    SetItemText(IDC_BOVIEW_TEXT, WithWindowsLineEnds(BuildOrderTable(file_.buildOrders)));
+    const std::string table = BuildOrderTable(file_.buildOrders);
+    SetItemText(IDC_BOVIEW_TEXT, WithWindowsLineEnds(table));
+    tableSize_ = TableContent(table);
 }
 
 ContentSize CBuildOrderViewDlg::Content() const {
@@ -72,7 +73,7 @@ ContentSize CBuildOrderViewDlg::Content() const {
     return size;
 }
 
-ContentSize CBuildOrderViewDlg::TableContent() const {
+ContentSize CBuildOrderViewDlg::TableContent(const std::string& table) const {
     HDC dc = GetDC(Handle());
     const HGDIOBJ previous = SelectObject(dc, tableFont_);
     TEXTMETRICA metrics{};
@@ -81,8 +82,7 @@ ContentSize CBuildOrderViewDlg::TableContent() const {
     ReleaseDC(Handle(), dc);
     // The edit's sunken border; it shows bars only where the table does not fit.
     const int border = GetSystemMetrics(SM_CXEDGE);
-    return TableViewSize(BuildOrderTable(file_.buildOrders), metrics.tmAveCharWidth, metrics.tmHeight, kTableMargin,
-                         border);
+    return TableViewSize(table, metrics.tmAveCharWidth, metrics.tmHeight, kTableMargin, border);
 }
 
 void CBuildOrderViewDlg::SizeTo(ContentSize content) {

@@ -30,7 +30,8 @@ protected:
 private:
     void FillTable();
     ContentSize Content() const;
-    ContentSize TableContent() const;
+    // The size `table` takes in the table's font.
+    ContentSize TableContent(const std::string& table) const;
     // The window at the size that shows `content` whole, within the screen, centred.
     void SizeTo(ContentSize content);
     void ShowView(bool table);

@@ -47,7 +47,7 @@ void CChartsPage::WatchForReplay(const review::ReplayWatchRequest& request, Even
     log_ = &log;
     LogLines(watches_.Watch(request));
     LogLines(watches_.Resume(DataFolder("results", false), request.folder));
-    StartWatchTimer(log, std::move(showPage));
+    StartWatchTimer(std::move(showPage));
 }
 
 void CChartsPage::ResumeWaitingGames(std::function<std::string()> replayFolder, EventLog& log,
@@ -55,11 +55,10 @@ void CChartsPage::ResumeWaitingGames(std::function<std::string()> replayFolder, 
     log_ = &log;
     replayFolder_ = std::move(replayFolder);
     LogLines(watches_.Resume(DataFolder("results", false), replayFolder_()));
-    StartWatchTimer(log, std::move(showPage));
+    StartWatchTimer(std::move(showPage));
 }
 
-void CChartsPage::StartWatchTimer(EventLog& log, std::function<void()> showPage) {
-    log_ = &log;
+void CChartsPage::StartWatchTimer(std::function<void()> showPage) {
     showPage_ = std::move(showPage);
     SetTimer(Handle(), kReplayWatchTimer, review::ReplayWatch::kLookMs, nullptr);
 }

@@ -70,7 +70,7 @@ private:
     ChartScrollBars bars_;
     RECT chart_{};  // the client area less the strip; empty until the first size change
     RECT strip_{};  // the bottom 32 pixels, where the buttons sit
-    void StartWatchTimer(EventLog& log, std::function<void()> showPage);
+    void StartWatchTimer(std::function<void()> showPage);
     void LogLines(const std::vector<std::string>& lines);
 
     review::ReplayWatches watches_;
