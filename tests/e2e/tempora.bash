@@ -240,7 +240,18 @@ game_start() { # game_start [SUPPLY]: with SUPPLY, the scenario goes on from dem
     echo "$rc" >exit-code.txt
   ) &
   e2e_pids+=($!)
-  drive --class SWarClass wait-window --timeout 30000 >/dev/null || e2e_fail "the simulator's window did not come up"
+  drive --class SWarClass wait-window --timeout 30000 >/dev/null ||
+    e2e_fail "the simulator's window did not come up ($(game_state))"
+}
+
+# What became of the simulator: its exit code and its last error lines, or
+# that it still runs.
+game_state() {
+  if [ -f "$GAME/exit-code.txt" ]; then
+    echo "it ended with exit code $(cat "$GAME/exit-code.txt"): $(tail -n 5 "$GAME/stderr.txt" 2>/dev/null | tr '\n' ' ')"
+  else
+    echo "it still runs; its windows: $(drive --class SWarClass find 2>&1 | tr '\n' ' ')"
+  fi
 }
 
 game_dump() { { tr -d "\r" <"$GAME/dump.txt"; } 2>/dev/null; }
