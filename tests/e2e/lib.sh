@@ -132,9 +132,12 @@ e2e_start_wine() {
   # The name of the wine server's socket folder is the template's own: each
   # prefix must get a server of its own. The server is started here, before
   # the test starts programs side by side: a prefix without that name lets
-  # each of them choose one, and so talk to servers of their own.
+  # each of them choose one, and so talk to servers of their own. It stays
+  # until the test ends (e2e_stop_wine): a server that left with each
+  # program's end raced the next program's start, which then lost its exit
+  # code or never showed its window.
   rm -f "$WINEPREFIX/wineserver"
-  wineserver -p0 >/dev/null 2>&1 || true
+  wineserver -p >/dev/null 2>&1 || true
   local link
   while IFS= read -r -d '' link; do
     if [ "$(readlink "$link")" = "$template.home" ]; then ln -sfn "$HOME" "$link"; fi
